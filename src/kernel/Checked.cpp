@@ -1,0 +1,42 @@
+#include "kernel/Checked.h"
+
+#include <cmath>
+
+#include "kernel/NumberText.h"
+
+namespace tessaro {
+
+double Finite(double v, const char* what) {
+    if (std::isnan(v)) throw TessaroError(ErrorKind::InvalidArgument, std::string("Invalid ") + what);
+    if (std::isinf(v)) throw TessaroError(ErrorKind::Overflow, std::string("Overflow in ") + what);
+    return v;
+}
+
+double Div(double a, double b) {
+    if (b == 0.0) throw TessaroError(ErrorKind::DivisionByZero, "Division by zero");
+    return Finite(a / b, "division");
+}
+
+double Sqrt(double a) {
+    if (std::isnan(a) || a < 0.0) throw TessaroError(ErrorKind::InvalidArgument, "Invalid procedure call or argument");
+    return Finite(std::sqrt(a), "square root");
+}
+
+std::int16_t ToInt16(double v) {
+    double r = RoundHalfEven(Finite(v, "conversion"), 0);
+    if (r < -32768.0 || r > 32767.0) throw TessaroError(ErrorKind::Overflow, "Overflow");
+    return static_cast<std::int16_t>(r);
+}
+
+std::int32_t ToInt32(double v) {
+    double r = RoundHalfEven(Finite(v, "conversion"), 0);
+    if (r < -2147483648.0 || r > 2147483647.0) throw TessaroError(ErrorKind::Overflow, "Overflow");
+    return static_cast<std::int32_t>(r);
+}
+
+std::int16_t CheckInt16(long long v) {
+    if (v < -32768 || v > 32767) throw TessaroError(ErrorKind::Overflow, "Overflow");
+    return static_cast<std::int16_t>(v);
+}
+
+} // namespace tessaro

@@ -1,0 +1,168 @@
+#include "kernel/Geometry.h"
+
+#include <cmath>
+
+#include "kernel/Checked.h"
+#include "kernel/NumberText.h"
+
+namespace tessaro {
+
+namespace {
+KernelMessageHandler& messageHandler() {
+    static KernelMessageHandler handler;
+    return handler;
+}
+}  // namespace
+
+void SetKernelMessageHandler(KernelMessageHandler handler) { messageHandler() = std::move(handler); }
+
+C3DPoint PolarPoint(const C3DPoint& P, double angle, double d) {
+    return C3DPoint(P.x + std::cos(angle) * d, P.y + std::sin(angle) * d, P.z, 0);
+}
+
+double DegToRad(double x) { return x * (PI / 180.0); }
+double RadToDeg(double x) { return Div(x * 180.0, PI); }
+
+double Distance3D(const C3DPoint& A, const C3DPoint& B) {
+    return Sqrt((std::pow(B.x - A.x, 2) + std::pow(B.y - A.y, 2)) + std::pow(B.z - A.z, 2));
+}
+
+double AbsValue(double x) { return x < 0 ? -x : x; }
+
+double AngleFromSides(double& a, double& b, double& c) {
+    const float lim = 1e-8f;
+    for (double* s : {&a, &b, &c}) {
+        float f = static_cast<float>(*s);
+        if (f < lim && f > -lim) *s = 0;
+    }
+    if (a == 0 || b == 0 || c == 0) return 0;
+    return ArcCos(Div((std::pow(b, 2) + std::pow(c, 2)) - std::pow(a, 2), (b + b) * c));
+}
+
+double ArcCos(double x) {
+    Finite(x, "ArcCos");
+    double r = RoundHalfEven(x, 8);
+    if (r == 1) return 0;
+    if (r == -1) return PI;
+    return std::atan(Div(-x, Sqrt(-x * x + 1))) + 2 * std::atan(1.0);
+}
+
+double ArcSin(double x) {
+    Finite(x, "ArcSin");
+    if (x == 1) return HALF_PI;
+    if (x == -1) return -HALF_PI;
+    return std::atan(Div(x, Sqrt(-x * x + 1)));
+}
+
+double PlanAngle2D(double au, double av, double bu, double bv) {
+    double dx = bu - au, dy = bv - av;
+    if (dx == 0) {
+        if (dy == 0) return 0;
+        return dy > 0 ? HALF_PI : THREE_HALF_PI;
+    }
+    if (dx > 0 && dy >= 0) return std::atan(dy / dx);
+    if (dx < 0) return std::atan(dy / dx) + PI;
+    return std::atan(dy / dx) + TWO_PI;
+}
+
+double PlanAngle(const C3DPoint& P1, const C3DPoint& P2) { return PlanAngle2D(P1.x, P1.y, P2.x, P2.y); }
+
+double Hypot(double a, double b) { return Sqrt(a * a + b * b); }
+double Leg(double a, double b) { return Sqrt(b * b - a * a); }
+
+std::optional<C3DPoint> Inters(const C3DPoint& P0, const C3DPoint& P1, const C3DPoint& P2, const C3DPoint& P3) {
+    if (P0.z != 0 || P1.z != 0 || P2.z != 0 || P3.z != 0) {
+        if (messageHandler()) messageHandler()("Error in MathModule:Inters 'Z value present'");
+    }
+    double A1 = PlanAngle(P1, P0) - PlanAngle(P1, P3);
+    double A3 = PlanAngle(P3, P1) - PlanAngle(P3, P2);
+    // The distance is taken in the plane, as if z were absent.
+    C3DPoint p1(P1.x, P1.y, 0), p3(P3.x, P3.y, 0);
+    double L = Distance3D(p1, p3);
+    if (A1 + A3 < PI) {
+        double A2 = PI - (A1 + A3);
+        double d = Div(std::sin(A3) * L, std::sin(A2));
+        return PolarPoint(P1, PlanAngle(P1, P0), d);
+    }
+    return std::nullopt;
+}
+
+C3DPoint MidPoint(const C3DPoint& A, const C3DPoint& B) {
+    return C3DPoint((B.x + A.x) / 2, (B.y + A.y) / 2, (B.z + A.z) / 2, 0);
+}
+
+PlanePoint PolarPoint2D(const PlanePoint& O, double angle, double d) {
+    return PlanePoint{std::cos(angle) * d + O.u, std::sin(angle) * d + O.v};
+}
+
+double Distance2D(double au, double av, double bu, double bv) {
+    return Sqrt(std::pow(bu - au, 2) + std::pow(bv - av, 2));
+}
+
+SurfPtr HalfSurface(SurfPtr& S, bool quarter, bool fromEnd) {
+    if (!S || !S->List1 || !S->List2) throw TessaroError(ErrorKind::AbsentObject, "Object variable not set");
+    auto takes = [](const PointsPtr& l) { return l && l->Count() >= 2; };
+    bool use3 = takes(S->List3), useL1 = takes(S->LapList1), useL2 = takes(S->LapList2);
+    auto R = NewSurf();
+    R->List1 = NewPoints();
+    R->List2 = NewPoints();
+    if (use3) R->List3 = NewPoints();
+    if (useL1) R->LapList1 = NewPoints();
+    if (useL2) R->LapList2 = NewPoints();
+    std::int32_t n = S->List1->Count();
+    std::int16_t last = CheckInt16(quarter ? n / 4 + 1 : n / 2 + 1);
+    auto copyIndex = [&](std::int32_t i) {
+        R->List1->Add(S->List1->Item(i));
+        R->List2->Add(S->List2->Item(i));
+        if (use3) R->List3->Add(S->List3->Item(i));
+        if (useL1) R->LapList1->Add(S->LapList1->Item(i));
+        if (useL2) R->LapList2->Add(S->LapList2->Item(i));
+    };
+    if (!fromEnd) {
+        for (std::int32_t i = 1; i <= last; ++i) copyIndex(i);
+    } else {
+        for (std::int32_t i = n; i >= last; --i) copyIndex(i);
+    }
+    S.reset();
+    return R;
+}
+
+PointsPtr ReverseList(const PointsPtr& L) {
+    if (!L) throw TessaroError(ErrorKind::AbsentObject, "Object variable not set");
+    auto out = NewPoints();
+    for (std::int32_t i = CheckInt16(L->Count()); i >= 1; --i) out->Add(L->Item(i));
+    return out;
+}
+
+double EllipseRadius(double a, double b, double theta) {
+    if (a == 0 || b == 0) return 0;
+    if ((theta > 1.570796316794895 && theta < 1.570796336794895) ||
+        (theta > 4.712388970384685 && theta < 4.712388990384685))
+        return std::fabs(b);
+    double t = std::tan(theta);
+    double u = Div(t * a, b);
+    double w = std::cos(std::atan(u));
+    return std::fabs(Div(w * a, std::cos(theta)));
+}
+
+PointsPtr SelectOddFlagPoints(const PointsPtr& L) {
+    if (!L) throw TessaroError(ErrorKind::AbsentObject, "Object variable not set");
+    auto out = NewPoints();
+    for (const C3DPoint& p : *L)
+        if (p.Flag == 7 || p.Flag == 5 || p.Flag == 3 || p.Flag == 1) out->Add(p);
+    return out;
+}
+
+double CutPlaneZ(double r, double theta, double z0, double alpha) {
+    return Finite((std::cos(theta) * std::tan(alpha)) * r + z0, "CutPlaneZ");
+}
+
+double ApexToCutDistance(double theta, double H, double R, double phi, double alpha, double h) {
+    double beta = std::atan(Div(std::cos(theta) * R, H));
+    double gamma = alpha + HALF_PI;
+    double delta = PI - (gamma + beta);
+    double t = Div((H - h) * std::sin(gamma), std::sin(delta));
+    return Div(std::cos(beta) * t, std::cos(phi));
+}
+
+} // namespace tessaro

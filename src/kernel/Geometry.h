@@ -1,0 +1,63 @@
+#pragma once
+// The kernel's shared geometry procedures. The order of the operations and the angle
+// constants are part of the definition: patterns are cut from these results.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "kernel/Constants.h"
+#include "kernel/Points.h"
+
+namespace tessaro {
+
+C3DPoint PolarPoint(const C3DPoint& P, double angle, double d);
+double DegToRad(double x);
+double RadToDeg(double x);
+double Distance3D(const C3DPoint& A, const C3DPoint& B);
+double AbsValue(double x);
+// The triangle angle between sides b and c (opposite a). Sides with |x| < 1e-8 are
+// set to 0 in the caller's variables; a zero side gives 0.
+double AngleFromSides(double& a, double& b, double& c);
+// Arccos that takes values within 5e-9 beyond +-1 as +-1; raises further out.
+double ArcCos(double x);
+// Arcsin without tolerance; raises outside [-1, 1].
+double ArcSin(double x);
+// Direction from P1 to P2 in the x-y plane, in [0, 2pi).
+double PlanAngle(const C3DPoint& P1, const C3DPoint& P2);
+double Hypot(double a, double b);
+// The other leg of a right triangle with leg a and hypotenuse b; raises when |a| > |b|.
+double Leg(double a, double b);
+// Where the line P1->P0 meets the line P3->P2 (x-y plane); nothing when they do not
+// meet on the side the sine rule allows.
+std::optional<C3DPoint> Inters(const C3DPoint& P0, const C3DPoint& P1, const C3DPoint& P2, const C3DPoint& P3);
+C3DPoint MidPoint(const C3DPoint& A, const C3DPoint& B);
+
+// Plane procedures over (u, v) coordinates, used by the surface rotation.
+struct PlanePoint {
+    double u = 0;
+    double v = 0;
+};
+PlanePoint PolarPoint2D(const PlanePoint& O, double angle, double d);
+double Distance2D(double au, double av, double bu, double bv);
+double PlanAngle2D(double au, double av, double bu, double bv);
+
+// Half (or a quarter) of the rulings of S. The caller's S is released (set empty).
+SurfPtr HalfSurface(SurfPtr& S, bool quarter, bool fromEnd);
+// Copies of L's points in reverse order.
+PointsPtr ReverseList(const PointsPtr& L);
+// Polar radius of the ellipse with semi-axes a (x) and b (y) in the direction theta.
+double EllipseRadius(double a, double b, double theta);
+// Copies of the points of L whose flag is exactly 1, 3, 5 or 7.
+PointsPtr SelectOddFlagPoints(const PointsPtr& L);
+// Height of an inclined cutting plane above the circle point of radius r at angle theta.
+double CutPlaneZ(double r, double theta, double z0, double alpha);
+// Slant distance from a right cone's apex to an inclined cutting plane.
+double ApexToCutDistance(double theta, double H, double R, double phi, double alpha, double h);
+
+// The message Inters shows for z values present. The user interface installs a
+// handler that shows it (critical-stop icon, OK button); without one it is ignored.
+using KernelMessageHandler = std::function<void(const std::string&)>;
+void SetKernelMessageHandler(KernelMessageHandler handler);
+
+} // namespace tessaro

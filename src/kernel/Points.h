@@ -1,0 +1,123 @@
+#pragma once
+// Points, point lists and ruled surfaces: the data model every item, drawing and file
+// shares. These are reference objects: lists and surfaces hold shared pointers, and
+// Item() hands back the stored object itself.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "kernel/Error.h"
+
+namespace tessaro {
+
+class C3DPoint {
+public:
+    double x = 0;
+    double y = 0;
+    double z = 0;
+    std::int16_t Flag = 0;
+
+    C3DPoint() = default;
+    C3DPoint(double x_, double y_, double z_, std::int16_t flag = 0) : x(x_), y(y_), z(z_), Flag(flag) {}
+};
+
+using PointPtr = std::shared_ptr<C3DPoint>;
+
+// A 1-based list of points. Add stores a copy and returns the stored copy.
+template <typename T>
+class CRefList {
+public:
+    using Ptr = std::shared_ptr<T>;
+
+    std::int32_t Count() const { return static_cast<std::int32_t>(items_.size()); }
+
+    // The stored element at a 1-based index; raises InvalidIndex outside 1..Count.
+    T& Item(std::int32_t index) const { return *items_[checked(index)]; }
+    Ptr ItemPtr(std::int32_t index) const { return items_[checked(index)]; }
+
+    void Remove(std::int32_t index) { items_.erase(items_.begin() + checked(index)); }
+
+    // Enumeration in index order (range-for gives references to the stored elements).
+    class Iterator {
+    public:
+        explicit Iterator(typename std::vector<Ptr>::const_iterator it) : it_(it) {}
+        T& operator*() const { return **it_; }
+        Iterator& operator++() { ++it_; return *this; }
+        bool operator!=(const Iterator& o) const { return it_ != o.it_; }
+        bool operator==(const Iterator& o) const { return it_ == o.it_; }
+    private:
+        typename std::vector<Ptr>::const_iterator it_;
+    };
+    Iterator begin() const { return Iterator(items_.begin()); }
+    Iterator end() const { return Iterator(items_.end()); }
+
+    void Reserve(std::size_t n) { items_.reserve(n); }
+
+protected:
+    std::size_t checked(std::int32_t index) const {
+        if (index < 1 || index > Count()) throw TessaroError(ErrorKind::InvalidIndex, "Subscript out of range");
+        return static_cast<std::size_t>(index - 1);
+    }
+    T& append(Ptr p) {
+        items_.push_back(std::move(p));
+        return *items_.back();
+    }
+    std::vector<Ptr> items_;
+};
+
+class C3DPoints : public CRefList<C3DPoint> {
+public:
+    // Stores a new point with the coordinates and flag of p; returns the stored point.
+    C3DPoint& Add(const C3DPoint& p) { return append(std::make_shared<C3DPoint>(p)); }
+    C3DPoint& Add(double x, double y, double z, std::int16_t flag = 0) {
+        return append(std::make_shared<C3DPoint>(x, y, z, flag));
+    }
+};
+
+using PointsPtr = std::shared_ptr<C3DPoints>;
+
+inline PointsPtr NewPoints() { return std::make_shared<C3DPoints>(); }
+
+// One ruled surface: ruling i joins List1 point i and List2 point i.
+class CRuleSurf {
+public:
+    PointsPtr List1;
+    PointsPtr List2;
+    PointsPtr List3;       // optional further outline (a hole)
+    PointsPtr LapList1;    // lap outlines
+    PointsPtr LapList2;
+    std::shared_ptr<void> DimensionList;  // stored and returned only
+    PointPtr RefPoint;
+    bool RefPointDisplay = false;
+
+    // Translates the surface by the vector A->B, replacing every list and the reference
+    // point with new objects; absent parts stay absent.
+    void Move(const C3DPoint& A, const C3DPoint& B);
+    // A new list of translated copies of L; raises AbsentObject when L is absent.
+    static PointsPtr MoveList(const PointsPtr& L, const C3DPoint& A, const C3DPoint& B);
+    // Turns the surface about a line through C parallel to axis 1 (x), 2 (y) or 3 (z).
+    void Rotate(int axis, const C3DPoint& C, double angle);
+    // Turns one list: 1 List1, 2 List2, 3 List3, 4 LapList1, 5 LapList2.
+    void RotateList(int listNumber, int axis, const C3DPoint& C, double angle);
+
+    // The list by its RotateList number (1..5); nullptr for any other number.
+    PointsPtr* ListByNumber(int listNumber);
+
+    static C3DPoint MovePoint(const C3DPoint& P, const C3DPoint& A, const C3DPoint& B);
+    static C3DPoint RotatePoint(int axis, const C3DPoint& P, const C3DPoint& C, double angle);
+};
+
+using SurfPtr = std::shared_ptr<CRuleSurf>;
+
+inline SurfPtr NewSurf() { return std::make_shared<CRuleSurf>(); }
+
+class CRuleSurfs : public CRefList<CRuleSurf> {
+public:
+    // Stores a new surface sharing s's lists and reference point (not DimensionList).
+    CRuleSurf& Add(const CRuleSurf& s);
+};
+
+using SurfsPtr = std::shared_ptr<CRuleSurfs>;
+
+} // namespace tessaro

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "kernel/Checked.h"
+#include "kernel/NumberText.h"
+
+using namespace tessaro;
+
+TEST(NumberText, TextAndPrintedForms) {
+    struct Case { double v; const char* text; const char* printed; };
+    const Case cases[] = {
+        {12.5, "12.5", " 12.5 "},     {-0.25, "-0.25", "-.25 "},  {0, "0", " 0 "},
+        {0.985, "0.985", " .985 "},   {0.5, "0.5", " .5 "},       {1e-6, "1E-06", " 1E-06 "},
+        {180.0 / 7, "25.7142857142857", " 25.7142857142857 "},    {12.0, "12", " 12 "},
+        {24, "24", " 24 "},           {1e16, "1E+16", " 1E+16 "}, {0.1 + 0.2, "0.3", " .3 "},
+        {-3, "-3", "-3 "},            {1e-20, "1E-20", " 1E-20 "},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TextForm(c.v), c.text) << c.v;
+        EXPECT_EQ(PrintedForm(c.v), c.printed) << c.v;
+    }
+}
+
+TEST(NumberText, ParseAcceptsBothFormsAndRejectsTheRest) {
+    struct Case { const char* text; std::optional<double> v; };
+    const Case cases[] = {
+        {" 12.5 ", 12.5}, {"-.25 ", -0.25}, {" 0 ", 0.0}, {" .985 ", 0.985}, {"0.5", 0.5},
+        {"1E-06", 1e-6}, {"25.7142857142857", 25.7142857142857}, {"+3", 3.0}, {"5.", 5.0},
+        {"", std::nullopt}, {"-", std::nullopt}, {".", std::nullopt}, {",", std::nullopt},
+        {"1,5", std::nullopt}, {"inf", std::nullopt}, {"nan", std::nullopt}, {"1e", std::nullopt},
+        {"12a", std::nullopt}, {"1 2", std::nullopt}, {"1e999", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ParseNumber(c.text), c.v) << '"' << c.text << '"';
+}
+
+TEST(NumberText, RoundingSendsHalvesToEven) {
+    struct Case { double v; int places; double r; };
+    const Case cases[] = {
+        {2.5, 0, 2}, {3.5, 0, 4}, {-2.5, 0, -2}, {2.25, 1, 2.2}, {12.5, 0, 12}, {13.5, 0, 14},
+        {12.34, 1, 12.3}, {0.125, 2, 0.12}, {0.375, 2, 0.38}, {-0.4, 0, 0},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(RoundHalfEven(c.v, c.places), c.r) << c.v;
+    EXPECT_EQ(TextForm(RoundHalfEven(2.25, 1)), "2.2");
+    EXPECT_EQ(TextForm(RoundHalfEven(-0.4, 0)), "0");
+}
+
+TEST(Checked, FaultsRaiseTheOneErrorType) {
+    EXPECT_THROW(Div(1, 0), TessaroError);
+    EXPECT_THROW(Div(1e308, 1e-308), TessaroError);
+    EXPECT_THROW(Sqrt(-1), TessaroError);
+    EXPECT_THROW(ToInt16(32767.6), TessaroError);
+    EXPECT_THROW(ToInt16(-32769), TessaroError);
+    EXPECT_THROW(CheckInt16(40000), TessaroError);
+    EXPECT_EQ(ToInt16(2.5), 2);
+    EXPECT_EQ(ToInt16(-32768), -32768);
+    EXPECT_EQ(ToInt32(3.5), 4);
+    EXPECT_DOUBLE_EQ(Sqrt(9), 3);
+}
