@@ -32,7 +32,9 @@ TEST(ItemCatalogue, NamesAreExactAndCellsMatchTheDisplayOrder) {
     for (const auto& c : cases) {
         auto e = FindCatalogueItem(c.name);
         ASSERT_EQ(e.has_value(), c.found) << c.name;
-        if (e) EXPECT_STREQ(e->window, c.window);
+        if (e) {
+            EXPECT_STREQ(e->window, c.window);
+        }
     }
     std::set<std::string> hidden;
     for (const auto& e : cat)
