@@ -17,7 +17,8 @@ KernelMessageHandler& messageHandler() {
 void SetKernelMessageHandler(KernelMessageHandler handler) { messageHandler() = std::move(handler); }
 
 C3DPoint PolarPoint(const C3DPoint& P, double angle, double d) {
-    return C3DPoint(P.x + std::cos(angle) * d, P.y + std::sin(angle) * d, P.z, 0);
+    return C3DPoint(Finite(P.x + std::cos(angle) * d, "PolarPoint"), Finite(P.y + std::sin(angle) * d, "PolarPoint"),
+                    P.z, 0);
 }
 
 double DegToRad(double x) { return x * (PI / 180.0); }
@@ -30,13 +31,17 @@ double Distance3D(const C3DPoint& A, const C3DPoint& B) {
 double AbsValue(double x) { return x < 0 ? -x : x; }
 
 double AngleFromSides(double& a, double& b, double& c) {
+    // The tiny-side test is made in single precision, as sides always have been tested.
     const float lim = 1e-8f;
     for (double* s : {&a, &b, &c}) {
+        Finite(*s, "AngleFromSides");
+        if (std::fabs(*s) >= 1.0) continue;  // far from the limit, and no float overflow
         float f = static_cast<float>(*s);
         if (f < lim && f > -lim) *s = 0;
     }
     if (a == 0 || b == 0 || c == 0) return 0;
-    return ArcCos(Div((std::pow(b, 2) + std::pow(c, 2)) - std::pow(a, 2), (b + b) * c));
+    double num = Finite((std::pow(b, 2) + std::pow(c, 2)) - std::pow(a, 2), "AngleFromSides");
+    return ArcCos(Div(num, Finite((b + b) * c, "AngleFromSides")));
 }
 
 double ArcCos(double x) {
@@ -55,15 +60,17 @@ double ArcSin(double x) {
 }
 
 double PlanAngle2D(double au, double av, double bu, double bv) {
-    double dx = bu - au, dy = bv - av;
+    double dx = Finite(bu - au, "PlanAngle"), dy = Finite(bv - av, "PlanAngle");
     if (dx == 0) {
         if (dy == 0) return 0;
         return dy > 0 ? HALF_PI : THREE_HALF_PI;
     }
-    if (dx > 0 && dy >= 0) return std::atan(dy / dx);
-    if (dx < 0) return std::atan(dy / dx) + PI;
-    return std::atan(dy / dx) + TWO_PI;
+    if (dx > 0 && dy >= 0) return std::atan(Div(dy, dx));
+    if (dx < 0) return std::atan(Div(dy, dx)) + PI;
+    return std::atan(Div(dy, dx)) + TWO_PI;
 }
+
+double PlanAngle2D(const PlanePoint& A, const PlanePoint& B) { return PlanAngle2D(A.u, A.v, B.u, B.v); }
 
 double PlanAngle(const C3DPoint& P1, const C3DPoint& P2) { return PlanAngle2D(P1.x, P1.y, P2.x, P2.y); }
 
@@ -88,7 +95,8 @@ std::optional<C3DPoint> Inters(const C3DPoint& P0, const C3DPoint& P1, const C3D
 }
 
 C3DPoint MidPoint(const C3DPoint& A, const C3DPoint& B) {
-    return C3DPoint((B.x + A.x) / 2, (B.y + A.y) / 2, (B.z + A.z) / 2, 0);
+    return C3DPoint(Finite((B.x + A.x) / 2, "MidPoint"), Finite((B.y + A.y) / 2, "MidPoint"),
+                    Finite((B.z + A.z) / 2, "MidPoint"), 0);
 }
 
 PlanePoint PolarPoint2D(const PlanePoint& O, double angle, double d) {
@@ -98,6 +106,8 @@ PlanePoint PolarPoint2D(const PlanePoint& O, double angle, double d) {
 double Distance2D(double au, double av, double bu, double bv) {
     return Sqrt(std::pow(bu - au, 2) + std::pow(bv - av, 2));
 }
+
+double Distance2D(const PlanePoint& A, const PlanePoint& B) { return Distance2D(A.u, A.v, B.u, B.v); }
 
 SurfPtr HalfSurface(SurfPtr& S, bool quarter, bool fromEnd) {
     if (!S || !S->List1 || !S->List2) throw TessaroError(ErrorKind::AbsentObject, "Object variable not set");

@@ -11,6 +11,7 @@
 
 namespace tessaro {
 
+// The point at distance d from P in the plan direction angle; P's z, flag 0.
 C3DPoint PolarPoint(const C3DPoint& P, double angle, double d);
 double DegToRad(double x);
 double RadToDeg(double x);
@@ -28,8 +29,11 @@ double PlanAngle(const C3DPoint& P1, const C3DPoint& P2);
 double Hypot(double a, double b);
 // The other leg of a right triangle with leg a and hypotenuse b; raises when |a| > |b|.
 double Leg(double a, double b);
-// Where the line P1->P0 meets the line P3->P2 (x-y plane); nothing when they do not
-// meet on the side the sine rule allows.
+// Where the line P1->P0 meets the line P3->P2 (x-y plane, by the sine rule over the
+// triangle P1, P3, X); nothing when the two angles at P1 and P3, taken as plain
+// differences of plan angles, add up to pi or more. Any z other than 0 shows a
+// message (see SetKernelMessageHandler) and is then left out of the computation; the
+// result lies on the ray from P1 toward P0 with P1's z and flag 0.
 std::optional<C3DPoint> Inters(const C3DPoint& P0, const C3DPoint& P1, const C3DPoint& P2, const C3DPoint& P3);
 C3DPoint MidPoint(const C3DPoint& A, const C3DPoint& B);
 
@@ -40,7 +44,10 @@ struct PlanePoint {
 };
 PlanePoint PolarPoint2D(const PlanePoint& O, double angle, double d);
 double Distance2D(double au, double av, double bu, double bv);
+double Distance2D(const PlanePoint& A, const PlanePoint& B);
+// The PlanAngle rule in the (u, v) plane: direction from A to B in [0, 2pi), 0 when equal.
 double PlanAngle2D(double au, double av, double bu, double bv);
+double PlanAngle2D(const PlanePoint& A, const PlanePoint& B);
 
 // Half (or a quarter) of the rulings of S. The caller's S is released (set empty).
 SurfPtr HalfSurface(SurfPtr& S, bool quarter, bool fromEnd);

@@ -2,12 +2,31 @@
 
 #include <cmath>
 
+#include "kernel/Checked.h"
 #include "kernel/Geometry.h"
 
 namespace tessaro {
 
+namespace {
+// Runs one step of Move or Rotate: a step that fails leaves its part as it was.
+template <typename F>
+void step(F&& f) {
+    try {
+        f();
+    } catch (const TessaroError&) {
+    }
+}
+
+C3DPoint finitePoint(const C3DPoint& p) {
+    Finite(p.x, "point");
+    Finite(p.y, "point");
+    Finite(p.z, "point");
+    return p;
+}
+}  // namespace
+
 C3DPoint CRuleSurf::MovePoint(const C3DPoint& P, const C3DPoint& A, const C3DPoint& B) {
-    return C3DPoint((B.x - A.x) + P.x, (B.y - A.y) + P.y, (B.z - A.z) + P.z, P.Flag);
+    return finitePoint(C3DPoint((B.x - A.x) + P.x, (B.y - A.y) + P.y, (B.z - A.z) + P.z, P.Flag));
 }
 
 PointsPtr CRuleSurf::MoveList(const PointsPtr& L, const C3DPoint& A, const C3DPoint& B) {
@@ -20,8 +39,8 @@ PointsPtr CRuleSurf::MoveList(const PointsPtr& L, const C3DPoint& A, const C3DPo
 
 void CRuleSurf::Move(const C3DPoint& A, const C3DPoint& B) {
     for (PointsPtr* l : {&List1, &List2, &List3, &LapList1, &LapList2})
-        if (*l) *l = MoveList(*l, A, B);
-    if (RefPoint) RefPoint = std::make_shared<C3DPoint>(MovePoint(*RefPoint, A, B));
+        if (*l) step([&] { *l = MoveList(*l, A, B); });
+    if (RefPoint) step([&] { RefPoint = std::make_shared<C3DPoint>(MovePoint(*RefPoint, A, B)); });
 }
 
 C3DPoint CRuleSurf::RotatePoint(int axis, const C3DPoint& P, const C3DPoint& C, double angle) {
@@ -33,16 +52,16 @@ C3DPoint CRuleSurf::RotatePoint(int axis, const C3DPoint& P, const C3DPoint& C, 
         case 3: pu = P.x; pv = P.y; cu = C.x; cv = C.y; break;
         default: return R;  // no other axis is defined: the point stays
     }
-    double r = Distance2D(cu, cv, pu, pv);
-    double a = PlanAngle2D(cu, cv, pu, pv);
-    double u = std::cos(a + angle) * r + cu;
-    double v = std::sin(a + angle) * r + cv;
+    const PlanePoint c{cu, cv}, p{pu, pv};
+    double r = Distance2D(c, p);
+    double a = PlanAngle2D(c, p);
+    PlanePoint t = PolarPoint2D(c, a + angle, r);
     switch (axis) {
-        case 1: R.y = u; R.z = v; break;
-        case 2: R.x = u; R.z = v; break;
-        default: R.x = u; R.y = v; break;
+        case 1: R.y = t.u; R.z = t.v; break;
+        case 2: R.x = t.u; R.z = t.v; break;
+        default: R.x = t.u; R.y = t.v; break;
     }
-    return R;
+    return finitePoint(R);
 }
 
 PointsPtr* CRuleSurf::ListByNumber(int listNumber) {
@@ -59,15 +78,17 @@ PointsPtr* CRuleSurf::ListByNumber(int listNumber) {
 void CRuleSurf::RotateList(int listNumber, int axis, const C3DPoint& C, double angle) {
     PointsPtr* l = ListByNumber(listNumber);
     if (!l || !*l) return;
-    auto out = NewPoints();
-    out->Reserve(static_cast<std::size_t>((*l)->Count()));
-    for (const C3DPoint& p : **l) out->Add(RotatePoint(axis, p, C, angle));
-    *l = out;
+    step([&] {
+        auto out = NewPoints();
+        out->Reserve(static_cast<std::size_t>((*l)->Count()));
+        for (const C3DPoint& p : **l) out->Add(RotatePoint(axis, p, C, angle));
+        *l = out;
+    });
 }
 
 void CRuleSurf::Rotate(int axis, const C3DPoint& C, double angle) {
     for (int n = 1; n <= 5; ++n) RotateList(n, axis, C, angle);
-    if (RefPoint) RefPoint = std::make_shared<C3DPoint>(RotatePoint(axis, *RefPoint, C, angle));
+    if (RefPoint) step([&] { RefPoint = std::make_shared<C3DPoint>(RotatePoint(axis, *RefPoint, C, angle)); });
 }
 
 CRuleSurf& CRuleSurfs::Add(const CRuleSurf& s) {
@@ -80,6 +101,11 @@ CRuleSurf& CRuleSurfs::Add(const CRuleSurf& s) {
     n->RefPoint = s.RefPoint;
     n->RefPointDisplay = s.RefPointDisplay;
     return append(n);
+}
+
+CRuleSurf& CRuleSurfs::Add(const std::shared_ptr<CRuleSurf>& s) {
+    if (!s) throw TessaroError(ErrorKind::AbsentObject, "Object variable not set");
+    return Add(*s);
 }
 
 } // namespace tessaro

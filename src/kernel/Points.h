@@ -73,6 +73,11 @@ public:
     C3DPoint& Add(double x, double y, double z, std::int16_t flag = 0) {
         return append(std::make_shared<C3DPoint>(x, y, z, flag));
     }
+    // As Add(p); raises AbsentObject when p is absent.
+    C3DPoint& Add(const std::shared_ptr<C3DPoint>& p) {
+        if (!p) throw TessaroError(ErrorKind::AbsentObject, "Object variable not set");
+        return Add(*p);
+    }
 };
 
 using PointsPtr = std::shared_ptr<C3DPoints>;
@@ -92,13 +97,17 @@ public:
     bool RefPointDisplay = false;
 
     // Translates the surface by the vector A->B, replacing every list and the reference
-    // point with new objects; absent parts stay absent.
+    // point with new objects. Each part is a step of its own: an absent part stays
+    // absent, and a part whose move fails (overflow) keeps what it had.
     void Move(const C3DPoint& A, const C3DPoint& B);
     // A new list of translated copies of L; raises AbsentObject when L is absent.
     static PointsPtr MoveList(const PointsPtr& L, const C3DPoint& A, const C3DPoint& B);
-    // Turns the surface about a line through C parallel to axis 1 (x), 2 (y) or 3 (z).
+    // Turns the surface about a line through C parallel to axis 1 (x), 2 (y) or 3 (z):
+    // a positive angle turns +y toward +z (axis 1), +x toward +z (axis 2), +x toward +y
+    // (axis 3). Steps fail and are skipped as in Move; other axis codes leave the points.
     void Rotate(int axis, const C3DPoint& C, double angle);
-    // Turns one list: 1 List1, 2 List2, 3 List3, 4 LapList1, 5 LapList2.
+    // Turns one list: 1 List1, 2 List2, 3 List3, 4 LapList1, 5 LapList2; any other
+    // number changes nothing.
     void RotateList(int listNumber, int axis, const C3DPoint& C, double angle);
 
     // The list by its RotateList number (1..5); nullptr for any other number.
@@ -116,6 +125,8 @@ class CRuleSurfs : public CRefList<CRuleSurf> {
 public:
     // Stores a new surface sharing s's lists and reference point (not DimensionList).
     CRuleSurf& Add(const CRuleSurf& s);
+    // As Add(s); raises AbsentObject when s is absent.
+    CRuleSurf& Add(const std::shared_ptr<CRuleSurf>& s);
 };
 
 using SurfsPtr = std::shared_ptr<CRuleSurfs>;
