@@ -1,0 +1,138 @@
+#include "settings/Messages.h"
+
+#include <array>
+
+#include "settings/AppContext.h"
+
+namespace tessaro {
+
+namespace {
+
+constexpr const char* CRLF = "\r\n";
+
+struct Entry {
+    int number;
+    const char* text;
+};
+
+// The fixed entries. Texts are letter-exact, odd spellings included.
+constexpr Entry kFixed[] = {
+    {1, "DXF created"},
+    {3, "DXF File location = "},
+    {4, " "},
+    {5, "This dimension must be less than "},
+    {6, "This dimension cannot be 0"},
+    {7, "This dimension must be 0 or greater"},
+    {8, "This dimension must be greater than "},
+    {9, "Not a valid number"},
+    {10, "This dimension must be greater than 0"},
+    {11, "Help file not available"},
+    {12, "This dimension must be equal to or greater than "},
+    {13, "This dimension must be equal to or less than "},
+    {14, "This dimension must be between "},
+    {15, "This dimension cannot be equal to "},
+    {16, " and less than "},
+    {17, "This dimension must be increased to allow for material thickness"},
+    {18, "This dimension must be an integer (whole number)"},
+    {19, "Half pattern not applicable to this item"},
+    {20, "Half pattern"},
+    {21, "Full pattern"},
+    {22, "Thickness = "},
+    {23, "X or Y axis of rotation must be selected"},
+    {24, "A lap join has been requested but no 'Lap Size' is specified"},
+    {25, "Lap join along seam may be too large"},
+    {26, "A pattern must be selected"},
+    {27, "Dimensions are based on the "},
+    {28, "Top lap is too large"},
+    {34, "Thickness of branch pipe = "},
+    {35, "Thickness of trunk pipe = "},
+    {38, "Branch type is Set IN"},
+    {39, "Branch type is Set ON"},
+    {40, "Branch type is Mean to Mean"},
+    {50, "No help for this item"},
+    {51, "Insufficient lblLabelItems on frmLabelDialog"},
+    {52, "Unable to initializing printer settings"},
+    {70, "No view selected"},
+    {71, "This option is only available in pattern view"},
+    {72, "No label to remove"},
+    {73, "Position label"},
+    {74, "No frame to remove"},
+    {75, "Nothing to window"},
+    {76, "Operation cannot be carried out at this time"},
+    {77, "No coordinate grid to remove"},
+    {78, "No true length dimensions to remove"},
+    {79, "No diagonal dimensions to remove"},
+    {80, "No coordinate table to remove"},
+    {81, "Exceeded maximum zoom"},
+    {82, ""},
+    {83, "Create or update pattern"},
+    {84, "Select dimension for removal"},
+    {85, "The item has no extents"},
+    {86, "Press left mouse button down at first point and release at second point"},
+    {87, "Press left mouse button down at first rotation reference point and release at second point"},
+    {100, "Save parameter file"},
+    {101, "Nothing to save!"},
+    {102, "Sorry, no help for this item!"},
+    {103, "Settings"},
+    {104, "Global Options"},
+    {105, "DXF successfully saved to: "},
+    {106, "Exporting unfolded pattern"},
+    {107, "Exporting wire-frame model"},
+    {108, "This file is already open by another process"},
+    {109, "Error loading parameter file"},
+    {111, "A problem has occured creating the DXF file"},
+    {113, "No printer were settings retrieved!"},
+    {114, "Nothing to print!"},
+    {117, "Printer Error"},
+    {118, "No Printer available"},
+    {140, "Could not locate an active AutoCAD 2000 drawing."},
+    {141, "Pick the insertion point on the AutoCAD screen"},
+    {142, "Transfer to AutoCAD complete"},
+    {143, "Transferring to AutoCAD, please wait..."},
+    {150, "Unsuitable DXF: "},
+    {151, "No ENTITIES Section"},
+    {152, "No suitable mesh found.  (see Help for more information)"},
+    {153, "Suitable mesh located"},
+    {154, "Mesh must have at least two vertices in the M direction"},
+    {155, "Select a mesh object from the AutoCAD screen"},
+    {156, "This mesh is a closed surface.  That is, it has no start or end edges. See help for further information"},
+    {157, "The 3D polygon mesh cannot be transfered to a drawing layout, only to model space"},
+};
+
+std::optional<std::string> Built(int number) {
+    switch (number) {
+    case 2:
+        return gAppTitle;
+    case 29:
+        return std::string("Either the branch pipe diameter or the offset distance is too large.") + CRLF + CRLF +
+               "This may also be due to the values for material thickness and Set-In/Set-On.";
+    case 110:
+        return "Not a valid " + gAppTitle + " File";
+    case 112:
+        return std::string("The currently selected paper size was not supported by this printer. ") + CRLF +
+               "Using the default paper size for this printer";
+    case 115:
+        return std::string("This printer driver doesn't allow orientation or paper size to be set by this method. ") +
+               CRLF + "Using the default paper size for this printer";
+    case 116:
+        return std::string("The Settings.ini file is being updated.") + CRLF +
+               "The global settings will revert to default values.";
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::optional<std::string> Message(int number) {
+    if (gOptions.Language != "English") return std::nullopt;
+    if (number < 1 || number > 157) return std::nullopt;
+    if (auto built = Built(number)) return built;
+    for (const Entry& e : kFixed)
+        if (e.number == number) return std::string(e.text);
+    return std::nullopt;
+}
+
+std::string MessageText(int number) { return Message(number).value_or(std::string()); }
+
+} // namespace tessaro
