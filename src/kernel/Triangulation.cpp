@@ -1,0 +1,70 @@
+#include "kernel/Triangulation.h"
+
+#include <vector>
+
+#include "kernel/Checked.h"
+#include "kernel/Geometry.h"
+
+namespace tessaro {
+
+void CTriangulation::DevelopSurface() {
+    const SurfPtr S = ModelSurface;
+    if (!S || !S->List1 || !S->List2) throw TessaroError(ErrorKind::AbsentObject, "Object variable not set");
+    const C3DPoints& L1 = *S->List1;
+    const C3DPoints& L2 = *S->List2;
+    const std::int32_t n = CheckInt16(L1.Count());
+
+    // The running foot point: the base point object itself for the first ruling.
+    C3DPoint origin;
+    C3DPoint* P = BasePoint ? BasePoint.get() : &origin;
+    C3DPoint next;  // holds A'flat once P has moved on
+    double phi = 0;
+
+    std::vector<C3DPoint> f1, f2;
+    f1.reserve(static_cast<std::size_t>(n));
+    f2.reserve(static_cast<std::size_t>(n));
+
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const std::int32_t j = i == n ? 1 : i + 1;
+        const C3DPoint& A = L1.Item(i);
+        const C3DPoint& B = L2.Item(i);
+        const C3DPoint& A1 = L1.Item(j);
+        const C3DPoint& B1 = L2.Item(j);
+
+        double g = Distance3D(A, B);
+        double a = Distance3D(A, A1);
+        double b = Distance3D(B, B1);
+        double d1 = Distance3D(A, B1);
+        double d2 = Distance3D(B, A1);
+
+        // The angles at A from the ruling A->B to A->A' and to A->B'. Sides close to
+        // zero are zeroed in these variables and the later steps use the zeroed values.
+        const double t1 = AngleFromSides(d2, a, g);
+        const double t2 = AngleFromSides(b, g, d1);
+
+        C3DPoint bFlat = PolarPoint(*P, phi, g);
+        const C3DPoint aNext = PolarPoint(*P, phi - t1, a);
+        const C3DPoint bNext = PolarPoint(*P, phi - t2, d1);
+        phi = PlanAngle(aNext, bNext);
+
+        P->Flag = A.Flag;
+        bFlat.Flag = B.Flag;
+        f1.push_back(*P);
+        f2.push_back(bFlat);
+
+        next = aNext;
+        P = &next;
+    }
+
+    // The flat lists, reversed.
+    auto pattern = NewSurf();
+    pattern->List1 = NewPoints();
+    pattern->List2 = NewPoints();
+    pattern->List1->Reserve(f1.size());
+    pattern->List2->Reserve(f2.size());
+    for (auto it = f1.rbegin(); it != f1.rend(); ++it) pattern->List1->Add(*it);
+    for (auto it = f2.rbegin(); it != f2.rend(); ++it) pattern->List2->Add(*it);
+    Pattern = pattern;
+}
+
+} // namespace tessaro
