@@ -1,0 +1,204 @@
+#include "items/cones_cylinders/RightCone.h"
+
+#include <cmath>
+
+#include "kernel/Checked.h"
+#include "kernel/Constants.h"
+#include "kernel/Geometry.h"
+#include "kernel/LapJoin.h"
+#include "platform/MessageSeam.h"
+#include "settings/Messages.h"
+
+namespace tessaro {
+
+namespace {
+
+// The run bound of the ridge variants: 2*pi and a little, so that the last regular
+// generator comes back to the seam despite the drift of the repeated additions.
+constexpr double kRingEnd = 6.28319530717958;
+
+// A loop that counts 1..last in a 16-bit counter steps the counter past `last` at its
+// end: raises Overflow when that step leaves the 16-bit range.
+void CheckCountedLoop(long long last) {
+    if (last >= 1) CheckInt16(last + 1);
+}
+
+std::int16_t NextCounter(std::int16_t i) { return CheckInt16(static_cast<long long>(i) + 1); }
+
+// Reserves room for `count` points (nothing for a count of 0 or less).
+void ReserveFor(C3DPoints& list, long long count) {
+    if (count > 0) list.Reserve(static_cast<std::size_t>(count));
+}
+
+std::int16_t Parity(std::int16_t i) { return static_cast<std::int16_t>(i % 2); }
+
+C3DPoint FinitePoint(C3DPoint p) {
+    Finite(p.x, "point");
+    Finite(p.y, "point");
+    Finite(p.z, "point");
+    return p;
+}
+
+// What one ConstructModel builds; committed to the object only when all of it is built.
+struct ConeBuild {
+    double apexHeight = 0;
+    PointsPtr list1 = NewPoints();
+    PointsPtr list2 = NewPoints();
+    PointsPtr baseCircle = NewPoints();
+};
+
+}  // namespace
+
+C3DPoint CRightCone::GeneratorPoint(double theta, double H, double alpha, double s) {
+    const double rho = std::sin(alpha) * s;
+    return FinitePoint(C3DPoint(std::cos(theta) * rho, std::sin(theta) * rho, H - std::cos(alpha) * s, 0));
+}
+
+void CRightCone::ConstructModel() {
+    const std::int16_t n = CheckInt16(2LL * segs);
+    const double step = Div(TWO_PI, n);
+
+    ConeBuild b;
+    b.apexHeight = Finite(std::tan(HALF_PI - ConeAngle) * BaseRad, "apex height");
+    const double H = b.apexHeight;
+    const C3DPoint centre = BaseCentre;
+
+    // The edge point at azimuth a on the plane z = h - x*tan(phi).
+    auto cutPoint = [&](double a, double phi, double h, std::int16_t flag) {
+        C3DPoint p = GeneratorPoint(a, H, ConeAngle, ApexToCutDistance(a, H, BaseRad, ConeAngle, phi, h));
+        p.Flag = flag;
+        return p;
+    };
+    auto basePoint = [&](double a, std::int16_t flag) {
+        C3DPoint p = PolarPoint(centre, a, BaseRad);
+        p.Flag = flag;
+        return p;
+    };
+
+    if (Dtype == 3 || Dtype == 4) {
+        // The ridge: x = Offset at the ridge height; the generators at azimuths c and
+        // 2*pi - c reach it. Plane A serves the side of azimuth 0 (x > Offset), plane B
+        // the side of azimuth pi; both contain the ridge line.
+        const double ridgeHeight = Dtype == 3 ? CPHeight1 : CPHeight2;
+        const double tiltA = Dtype == 3 ? CPAngle1 : CPAngle2;
+        const double r = Div((H - ridgeHeight) * BaseRad, H);
+        const double c = ArcCos(Div(Offset, r));
+        const double c2 = TWO_PI - c;
+        const double hA = ridgeHeight + Offset * std::tan(tiltA);
+        const double hB = ridgeHeight + Offset * std::tan(CPAngle3);
+
+        double a = JoinAngle;
+        std::int16_t i = 1;
+        for (C3DPoints* l : {b.list1.get(), b.list2.get(), b.baseCircle.get()}) ReserveFor(*l, n + 3LL);
+
+        // One generator: plane choice by side (A or B), flags as given.
+        auto add = [&](double az, bool sideA, std::int16_t f1, std::int16_t f2, std::int16_t fb) {
+            const double tilt = sideA ? tiltA : CPAngle3;
+            const double h = sideA ? hA : hB;
+            if (Dtype == 3) {
+                b.list1->Add(cutPoint(az, tilt, h, f1));
+                b.list2->Add(basePoint(az, f2));
+            } else {
+                b.list1->Add(cutPoint(az, CPAngle1, CPHeight1, f1));
+                b.list2->Add(cutPoint(az, tilt, h, f2));
+                b.baseCircle->Add(basePoint(az, fb));
+            }
+        };
+        auto run = [&](double bound, bool sideA) {
+            while (a < bound) {
+                const std::int16_t f = Parity(i);
+                add(a, sideA, f, f, f);
+                a += step;
+                i = NextCounter(i);
+            }
+        };
+        // Ridge generators: 5 on the two-plane edge, 1 on its partner.
+        const std::int16_t ridge1 = Dtype == 3 ? 5 : 1, ridge2 = Dtype == 3 ? 1 : 5;
+
+        run(c, true);
+        add(c, true, ridge1, ridge2, 0);
+        run(c2, false);
+        add(c2, false, ridge1, ridge2, 0);
+        run(kRingEnd, true);
+
+        if (Dtype == 3)
+            for (const C3DPoint& p : *b.list2) b.baseCircle->Add(p);
+    } else {
+        CheckCountedLoop(static_cast<long long>(n) + 1);
+        for (C3DPoints* l : {b.list1.get(), b.list2.get(), b.baseCircle.get()}) ReserveFor(*l, n + 1LL);
+        double a = JoinAngle;
+        for (std::int32_t i = 1; i <= n + 1; ++i) {
+            const auto f = static_cast<std::int16_t>(i % 2);
+            b.list1->Add(cutPoint(a, CPAngle1, CPHeight1, f));
+            b.list2->Add(cutPoint(a, CPAngle2, CPHeight2, f));
+            b.baseCircle->Add(basePoint(a, f));
+            a += step;
+        }
+    }
+
+    SurfPtr surface = NewSurf();
+    surface->List1 = b.list1;
+    surface->List2 = b.list2;
+    if (HalfPattern) surface = HalfSurface(surface, false, false);
+
+    ApexHeight = b.apexHeight;
+    ApexPoint = C3DPoint(ApexPoint.x, ApexPoint.y, ApexHeight + BaseCentre.z, ApexPoint.Flag);
+    BaseCircle = b.baseCircle;
+    modelSurface_ = surface;
+}
+
+void CRightCone::DevelopModel() {
+    ConstructModel();
+
+    const C3DPoints& m1 = *modelSurface_->List1;
+    const C3DPoints& m2 = *modelSurface_->List2;
+    const std::int16_t m = CheckInt16(m1.Count());
+    CheckCountedLoop(m);
+
+    const double L = BaseRad * TWO_PI;
+    const double slant = Hypot(BaseRad, ApexHeight);
+
+    auto p1 = NewPoints();
+    auto p2 = NewPoints();
+    ReserveFor(*p1, m + 1LL);
+    ReserveFor(*p2, m + 1LL);
+
+    double previous = 0;
+    for (std::int32_t i = 1; i <= m; ++i) {
+        const C3DPoint& a = m1.Item(i);
+        const C3DPoint& b = m2.Item(i);
+        const double d1 = Distance3D(ApexPoint, a);
+        const double d2 = Distance3D(ApexPoint, b);
+        double g = PlanAngle(BaseCentre, BaseCircle->Item(i));
+        if (g < previous) g += TWO_PI;
+        previous = g;
+        const double theta = Div(g / TWO_PI * L, slant);
+        const double c = std::cos(theta), s = std::sin(theta);
+        p1->Add(d1 * c, d1 * s, 0, a.Flag);
+        p2->Add(d2 * c, d2 * s, 0, b.Flag);
+    }
+
+    SurfPtr pattern = NewSurf();
+    pattern->List1 = p1;
+    pattern->List2 = p2;
+    pattern->RefPoint = std::make_shared<C3DPoint>(0, 0, 0);
+    pattern->RefPointDisplay = true;
+
+    if (JoinType > 0) {
+        const C3DPoint apex(0, 0, 0);
+        for (const C3DPoint& p : *pattern->List1) {
+            if (Distance3D(apex, p) < LapSize0) {
+                MsgBox(MessageText(28), MsgButtons::OK, MsgIcon::None, "");
+                break;
+            }
+        }
+        AddLapJoins(pattern, JoinType, LapSize0, LapSize1, LapSize2);
+        const std::int32_t k = pattern->List1->Count();
+        if (k >= 2 && PlanAngle(apex, pattern->List1->Item(k - 1)) > PlanAngle(apex, pattern->List1->Item(k)))
+            MsgBox(MessageText(25), MsgButtons::OK, MsgIcon::None, "");
+    }
+
+    patternSurface_ = pattern;
+}
+
+} // namespace tessaro

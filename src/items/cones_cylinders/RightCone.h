@@ -1,0 +1,71 @@
+#pragma once
+// Right circular cone: apex on the z axis above the centre of the base circle (radius
+// BaseRad, plane z = 0), cut between two edges. Each edge is where the cone meets one
+// cutting plane z = h - x*tan(phi) (parallel to y), or, in the ridge variants, two planes
+// that meet in a horizontal ridge line x = Offset. The model is one ruled surface whose
+// rulings are generators (List1 point i and List2 point i lie on the generator at the
+// azimuth of BaseCircle point i); the pattern is its exact development, a sector about
+// the apex at (0, 0, 0).
+//
+// Variants (Dtype):
+//   3      List1 on two planes meeting in a ridge at height CPHeight1 (tilts CPAngle1 on
+//          the side x > Offset, CPAngle3 on the side x < Offset); List2 the base circle.
+//   4      List1 on plane (CPAngle1, CPHeight1); List2 on two planes meeting in a ridge at
+//          height CPHeight2 (tilts CPAngle2 on the side x > Offset, CPAngle3 on the other).
+//   other  List1 on plane (CPAngle1, CPHeight1), List2 on plane (CPAngle2, CPHeight2).
+// The ridge variants run from the absolute azimuths of the ridge generators; they close
+// the ring only with JoinAngle 0.
+//
+// Failures (segs 0, more points than a 16-bit count holds, a ridge beyond the cone, a
+// zero apex height, a generator parallel to a plane) raise TessaroError; the model, the
+// pattern and the apex keep the values of the last build that succeeded.
+
+#include <cstdint>
+
+#include "items/Item.h"
+#include "kernel/Points.h"
+
+namespace tessaro {
+
+class CRightCone : public CItem {
+public:
+    // The base centre, (0, 0, 0).
+    C3DPoint BaseCentre;
+    // The apex, (0, 0, ApexHeight) after ConstructModel.
+    C3DPoint ApexPoint;
+    // For every generator of the full model, in edge-list order, its base-circle point;
+    // DevelopModel takes the generators' azimuths from it. Always the full ring.
+    PointsPtr BaseCircle;
+    // Base radius.
+    double BaseRad = 0;
+    // Axis height of plane 1 (Dtype 3: of the ridge).
+    double CPHeight1 = 0;
+    // Apex height above the base: BaseRad * tan(pi/2 - ConeAngle), set by ConstructModel.
+    double ApexHeight = 0;
+    // Tilt of plane 1, radians.
+    double CPAngle1 = 0;
+    // Half-angle between the axis and a generator, radians.
+    double ConeAngle = 0;
+    // Tilt of plane 2, radians.
+    double CPAngle2 = 0;
+    // Axis height of plane 2 (Dtype 4: of the ridge).
+    double CPHeight2 = 0;
+    // Distance of the ridge line from the axis along +x (Dtype 3 and 4).
+    double Offset = 0;
+    // Tilt of the ridge plane on the side x < Offset, radians (Dtype 3 and 4).
+    double CPAngle3 = 0;
+    // Dimensioning variant, see above.
+    std::int16_t Dtype = 0;
+
+    // Builds ModelSurface (and ApexHeight, ApexPoint, BaseCircle).
+    void ConstructModel() override;
+    // Builds the model, then a new PatternSurface: List1/List2 developed about the apex at
+    // (0, 0, 0), RefPoint the apex shown. With JoinType > 0 it adds the laps and warns
+    // (message box) when the top lap reaches past the apex or the seam lap overlaps.
+    void DevelopModel() override;
+
+private:
+    static C3DPoint GeneratorPoint(double theta, double H, double alpha, double s);
+};
+
+} // namespace tessaro

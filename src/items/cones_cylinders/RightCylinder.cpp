@@ -1,0 +1,152 @@
+#include "items/cones_cylinders/RightCylinder.h"
+
+#include <cmath>
+#include <exception>
+
+#include "kernel/Checked.h"
+#include "kernel/Constants.h"
+#include "kernel/Geometry.h"
+#include "kernel/LapJoin.h"
+
+namespace tessaro {
+
+namespace {
+
+// The last bound of the ridge path: 2*pi and a little, so that the last regular
+// generator lands on the seam despite the drift of the repeated additions.
+constexpr double kRingEnd = 6.28319530717958;
+
+// A generator that has come back to the seam: placed at the end of the girth.
+constexpr double kSeamTolerance = 0.0001;
+
+// A loop that counts 1..last in a 16-bit counter steps the counter past `last` at its
+// end: raises Overflow when that step leaves the 16-bit range.
+void CheckCountedLoop(long long last) {
+    if (last >= 1) CheckInt16(last + 1);
+}
+
+std::int16_t NextCounter(std::int16_t i) { return CheckInt16(static_cast<long long>(i) + 1); }
+
+void ReserveFor(C3DPoints& list, long long count) {
+    if (count > 0) list.Reserve(static_cast<std::size_t>(count));
+}
+
+}  // namespace
+
+SurfPtr CRightCylinder::BuildModel() const {
+    const double step = Div(TWO_PI, 2.0 * segs);
+    auto list1 = NewPoints();
+    auto list2 = NewPoints();
+    ReserveFor(*list1, 2LL * segs + 3);
+    ReserveFor(*list2, 2LL * segs + 3);
+
+    // The circle point at azimuth a, at height z.
+    auto circlePoint = [&](double a, double z, std::int16_t flag) {
+        C3DPoint p = PolarPoint(BaseCentre, a, BaseRad);
+        p.z = z;
+        p.Flag = flag;
+        return p;
+    };
+
+    if (Dtype == 3 || Dtype == 5) {
+        const double c = ArcCos(Div(Offset, BaseRad));
+        const double c2 = TWO_PI - c;
+        const double z3 = CPHeight1 + Offset * std::tan(CPAngle3);  // side x > Offset
+        const double z1 = CPHeight1 - Offset * std::tan(CPAngle1);  // side x < Offset
+        double a = 0;
+        std::int16_t i = 1;
+        auto regular = [&](bool outerSide) {
+            const auto f = static_cast<std::int16_t>(i % 2);
+            const double top = outerSide ? CutPlaneZ(BaseRad, a, z3, -CPAngle3) : CutPlaneZ(BaseRad, a, z1, CPAngle1);
+            list1->Add(circlePoint(a, top, f));
+            list2->Add(circlePoint(a, CPHeight2, f));
+            a += step;
+            i = NextCounter(i);
+        };
+        auto ridge = [&](double az) {
+            list1->Add(circlePoint(az, CPHeight1, 5));
+            list2->Add(circlePoint(az, CPHeight2, 1));
+        };
+        while (a < c) regular(true);
+        ridge(c);
+        while (a < c2) regular(false);
+        ridge(c2);
+        while (a <= kRingEnd) regular(true);
+    } else {
+        const long long last = 2LL * segs + 1;
+        CheckInt16(last);
+        CheckCountedLoop(last);
+        double a = JoinAngle;
+        for (long long i = 1; i <= last; ++i) {
+            const auto f = static_cast<std::int16_t>(i % 2);
+            list1->Add(circlePoint(a, CutPlaneZ(BaseRad, a, CPHeight1, CPAngle1), f));
+            list2->Add(circlePoint(a, CutPlaneZ(BaseRad, a + Rotation, CPHeight2, -CPAngle2), f));
+            a += step;
+        }
+    }
+
+    SurfPtr surface = NewSurf();
+    surface->List1 = list1;
+    surface->List2 = list2;
+    if (HalfPattern) surface = HalfSurface(surface, false, false);
+    return surface;
+}
+
+void CRightCylinder::ConstructModel() {
+    try {
+        modelSurface_ = BuildModel();
+        lastModelError_.clear();
+    } catch (const std::exception& e) {
+        lastModelError_ = e.what();
+        if (lastModelError_.empty()) lastModelError_ = "The model could not be built";
+    }
+}
+
+void CRightCylinder::DevelopModel() {
+    SurfPtr model = BuildModel();
+    modelSurface_ = model;
+    lastModelError_.clear();
+
+    const double L = TemplateType == 0 ? TWO_PI * BaseRad : TWO_PI * (BaseRad + Thickness / 2);
+    Finite(L, "girth");
+    const C3DPoint origin(0, 0, 0);
+
+    const C3DPoints& m1 = *model->List1;
+    const C3DPoints& m2 = *model->List2;
+    const std::int32_t n = m1.Count();
+    CheckCountedLoop(n);
+    const double seam = PlanAngle(origin, m1.Item(1));
+
+    // Copies of the edges turned by -seam about the z axis: the seam generator to azimuth 0.
+    SurfPtr work = NewSurf();
+    work->List1 = NewPoints();
+    work->List2 = NewPoints();
+    ReserveFor(*work->List1, n);
+    ReserveFor(*work->List2, n);
+    for (const C3DPoint& p : m1) work->List1->Add(p);
+    for (const C3DPoint& p : m2) work->List2->Add(p);
+    work->Rotate(3, origin, -seam);
+
+    auto p1 = NewPoints();
+    auto p2 = NewPoints();
+    ReserveFor(*p1, n + 1LL);
+    ReserveFor(*p2, n + 1LL);
+    const C3DPoints& t1 = *work->List1;
+    const C3DPoints& t2 = *work->List2;
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const C3DPoint& a = t1.Item(i);
+        const C3DPoint& b = t2.Item(i);
+        double g = PlanAngle(origin, a);
+        if (i > 1 && g < kSeamTolerance) g = TWO_PI;
+        const double x = g / TWO_PI * L;
+        p1->Add(x, a.z, 0, a.Flag);
+        p2->Add(x, b.z, 0, b.Flag);
+    }
+
+    work->List1 = p1;
+    work->List2 = p2;
+    if (JoinType > 0) AddLapJoins(work, JoinType, LapSize0, LapSize1, LapSize2);
+    patternSurface_ = work;
+}
+
+} // namespace tessaro

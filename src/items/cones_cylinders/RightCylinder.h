@@ -1,0 +1,74 @@
+#pragma once
+// Right circular cylinder (a round pipe) about the z axis, radius BaseRad. The top edge
+// (List1) is cut by one plane or by two planes meeting in a ridge; the bottom edge (List2)
+// by a plane that may be tilted and turned about the axis. Rulings are the vertical
+// generators; the pattern is the exact stretch-out along the girth from the seam.
+//
+// Planes are parallel to y; heights come from CutPlaneZ(BaseRad, a, z0, tilt):
+//   standard path (Dtype other than 3 and 5), seam at JoinAngle:
+//     top     CPHeight1 + x*tan(CPAngle1)
+//     bottom  CPHeight2 - BaseRad*cos(a + Rotation)*tan(CPAngle2)
+//   ridge path (Dtype 3 and 5), from azimuth 0 whatever JoinAngle holds: a ridge line
+//   x = Offset, z = CPHeight1 with CPAngle3 falling away on the side x > Offset and
+//   CPAngle1 on the side x < Offset; flat bottom at CPHeight2. The two ridge generators
+//   are inserted in azimuth order (top flag 5, bottom flag 1).
+//
+// ConstructModel traps its failures (segs 0, more points than a 16-bit count holds, a
+// ridge beyond the pipe): ModelSurface keeps its previous value and LastModelError()
+// tells why. DevelopModel builds its own model and raises on the same failures, keeping
+// the previous PatternSurface: it never develops an older model as if it were new.
+
+#include <cstdint>
+#include <string>
+
+#include "items/Item.h"
+#include "kernel/Points.h"
+
+namespace tessaro {
+
+class CRightCylinder : public CItem {
+public:
+    // The centre of the circle, (0, 0, 0).
+    C3DPoint BaseCentre;
+    // Dimensioning variant: 3 and 5 the ridge path, any other value the standard path.
+    std::int16_t Dtype = 0;
+    // Radius.
+    double BaseRad = 0;
+    // Axis height of the top plane; with a ridge, the height of the ridge.
+    double CPHeight1 = 0;
+    // Tilt of the top plane (radians); with a ridge, of the plane on the side x < Offset.
+    double CPAngle1 = 0;
+    // Tilt of the bottom plane (radians, standard path).
+    double CPAngle2 = 0;
+    // Axis height of the bottom plane; with a ridge, the height of the flat bottom.
+    double CPHeight2 = 0;
+    // Tilt of the ridge plane on the side x > Offset (radians).
+    double CPAngle3 = 0;
+    // Distance of the ridge line from the axis along +x.
+    double Offset = 0;
+    // Turn of the bottom plane about the axis (radians, standard path).
+    double Rotation = 0;
+    // 0: the girth is taken on BaseRad; any other value: on BaseRad + Thickness/2.
+    std::int16_t TemplateType = 0;
+    // Material thickness, used only with TemplateType.
+    double Thickness = 0;
+
+    // Stores the surface ConstructModel would otherwise have built (nothing else).
+    void setModelSurface(SurfPtr surface) { modelSurface_ = std::move(surface); }
+    void setModelSurfaceList(SurfsPtr list) { modelSurfaceList_ = std::move(list); }
+
+    // Builds ModelSurface; a failure leaves it as it was (see LastModelError).
+    void ConstructModel() override;
+    // Builds the model, then a new PatternSurface; raises TessaroError when the model
+    // cannot be built or developed, keeping the previous PatternSurface.
+    void DevelopModel() override;
+
+    // Why the last ConstructModel kept the previous model; empty when it succeeded.
+    const std::string& LastModelError() const { return lastModelError_; }
+
+private:
+    SurfPtr BuildModel() const;
+    std::string lastModelError_;
+};
+
+} // namespace tessaro

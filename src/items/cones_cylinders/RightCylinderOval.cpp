@@ -1,0 +1,107 @@
+#include "items/cones_cylinders/RightCylinderOval.h"
+
+#include "kernel/Checked.h"
+#include "kernel/Constants.h"
+#include "kernel/Geometry.h"
+#include "kernel/LapJoin.h"
+
+namespace tessaro {
+
+namespace {
+
+void ReserveFor(C3DPoints& list, long long count) {
+    if (count > 0) list.Reserve(static_cast<std::size_t>(count));
+}
+
+// Releases the half-circle centres when ConstructModel ends, however it ends.
+struct CentreRelease {
+    PointPtr& c1;
+    PointPtr& c2;
+    ~CentreRelease() {
+        c1.reset();
+        c2.reset();
+    }
+};
+
+}  // namespace
+
+void CRightCylinderOval::ConstructModel() {
+    CenterPoint1 = std::make_shared<C3DPoint>();
+    CenterPoint2 = std::make_shared<C3DPoint>();
+    CentreRelease release{CenterPoint1, CenterPoint2};
+    BaseCentre = C3DPoint();
+
+    const double step = Div(TWO_PI, 2.0 * segs);
+    CenterPoint1->y = BaseCentre.y + OvalCenterDistance / 2;
+    CenterPoint2->y = BaseCentre.y - OvalCenterDistance / 2;
+
+    const long long last = 2LL * segs + 1;
+    CheckInt16(last + 1);  // the 16-bit point counter steps past the last point
+
+    auto list1 = NewPoints();
+    auto list2 = NewPoints();
+    ReserveFor(*list1, last + 2);
+    ReserveFor(*list2, last + 2);
+
+    auto addPair = [&](const C3DPoint& centre, double a, std::int16_t flag) {
+        C3DPoint p = PolarPoint(centre, a, BaseRad);
+        p.Flag = flag;
+        p.z = CutPlaneZ(BaseRad, a, CPHeight1, CPAngle1);
+        list1->Add(p);
+        p.z = CutPlaneZ(BaseRad, a, CPHeight2, -CPAngle2);
+        list2->Add(p);
+    };
+
+    double a = JoinAngle;
+    for (long long i = 1; i <= last; ++i) {
+        const auto flag = static_cast<std::int16_t>(i % 2);
+        if (i <= segs + 1LL) addPair(*CenterPoint1, a, flag);
+        if (i >= segs + 1LL) addPair(*CenterPoint2, a, flag);
+        if (i == last) {
+            list1->Add(list1->Item(1));
+            list2->Add(list2->Item(1));
+        }
+        a += step;
+    }
+
+    SurfPtr surface = NewSurf();
+    surface->List1 = list1;
+    surface->List2 = list2;
+    if (HalfPattern) surface = HalfSurface(surface, false, false);
+    modelSurface_ = surface;
+}
+
+void CRightCylinderOval::DevelopModel() {
+    ConstructModel();
+
+    const C3DPoints& m1 = *modelSurface_->List1;
+    const C3DPoints& m2 = *modelSurface_->List2;
+    const std::int32_t count = m1.Count();
+    const double s = Div(2 * PI * BaseRad, 2.0 * segs);
+
+    auto p1 = NewPoints();
+    auto p2 = NewPoints();
+    ReserveFor(*p1, count + 1LL);
+    ReserveFor(*p2, count + 1LL);
+
+    // Point k lies at (k-1)*s on the first half circle, one straight side further on the
+    // second, and the closing point one more straight side on: the x of each is reached by
+    // the same running sum whether the model is whole or halved.
+    double x = 0;
+    for (std::int32_t k = 1; k <= count; ++k) {
+        if (k == segs + 2 || k == 2 * segs + 3) x += OvalCenterDistance - s;
+        const C3DPoint& a = m1.Item(k);
+        const C3DPoint& b = m2.Item(k);
+        p1->Add(x, a.z, 0, a.Flag);
+        p2->Add(x, b.z, 0, b.Flag);
+        x += s;
+    }
+
+    SurfPtr pattern = NewSurf();
+    pattern->List1 = p1;
+    pattern->List2 = p2;
+    if (JoinType > 0) AddLapJoins(pattern, JoinType, LapSize0, LapSize1, LapSize2);
+    patternSurface_ = pattern;
+}
+
+} // namespace tessaro

@@ -1,0 +1,55 @@
+#pragma once
+// Right cylinder of oval (obround) section about the z axis: two half circles of radius
+// BaseRad about CenterPoint1 (0, OvalCenterDistance/2) and CenterPoint2
+// (0, -OvalCenterDistance/2), joined by two straight sides of length OvalCenterDistance.
+// The top edge (List1) is cut by the plane CPHeight1 + x*tan(CPAngle1), the bottom edge
+// (List2) by CPHeight2 - x*tan(CPAngle2). Rulings are the vertical generators; the pattern
+// is the exact stretch-out along the perimeter.
+//
+// Each edge list holds 2*segs+3 points: segs+1 on the first half circle (from JoinAngle),
+// segs+1 on the second (the two at the ends of a straight side share one azimuth), and a
+// last point repeating the first. With HalfPattern the model keeps its first segs+2
+// points (the first half circle and the far end of the first straight side), and the
+// pattern develops exactly those points: half the perimeter.
+//
+// Failures (segs 0, more points than a 16-bit count holds) raise TessaroError; the model
+// and the pattern keep their previous values.
+
+#include <cstdint>
+
+#include "items/Item.h"
+#include "kernel/Points.h"
+
+namespace tessaro {
+
+class CRightCylinderOval : public CItem {
+public:
+    // The origin; a new point (0, 0, 0) at every ConstructModel.
+    C3DPoint BaseCentre;
+    // The half-circle centres: present only while ConstructModel runs.
+    PointPtr CenterPoint1;
+    PointPtr CenterPoint2;
+    // Stored only.
+    std::int16_t Dtype = 0;
+    // Radius of the half circles.
+    double BaseRad = 0;
+    // Axis height and tilt (radians) of the top plane.
+    double CPHeight1 = 0;
+    double CPAngle1 = 0;
+    // Tilt (radians) and axis height of the bottom plane.
+    double CPAngle2 = 0;
+    double CPHeight2 = 0;
+    // Stored only.
+    double CPAngle3 = 0;
+    double Offset = 0;
+    double Rotation = 0;
+    // Distance between the two centres: the length of each straight side.
+    double OvalCenterDistance = 0;
+
+    // Builds ModelSurface.
+    void ConstructModel() override;
+    // Builds the model, then a new PatternSurface.
+    void DevelopModel() override;
+};
+
+} // namespace tessaro
