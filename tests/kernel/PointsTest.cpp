@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "kernel/Constants.h"
+#include "kernel/Points.h"
+
+using namespace tessaro;
+
+namespace {
+
+PointsPtr ListOf(std::initializer_list<C3DPoint> pts) {
+    auto l = NewPoints();
+    for (const auto& p : pts) l->Add(p);
+    return l;
+}
+
+void ExpectNear(const C3DPoint& p, double x, double y, double z, const char* what) {
+    EXPECT_NEAR(p.x, x, 1e-12) << what;
+    EXPECT_NEAR(p.y, y, 1e-12) << what;
+    EXPECT_NEAR(p.z, z, 1e-12) << what;
+}
+
+} // namespace
+
+TEST(Points, AddStoresACopyAndItemGivesTheStoredPoint) {
+    C3DPoints list;
+    C3DPoint given(1, 2, 3, 5);
+    C3DPoint& stored = list.Add(given);
+    given.x = 99;                       // the given point is not stored
+    EXPECT_EQ(list.Item(1).x, 1);
+    EXPECT_EQ(list.Item(1).Flag, 5);
+    stored.y = 20;                      // the returned point is the stored one
+    EXPECT_EQ(list.Item(1).y, 20);
+    list.Item(1).Flag = 1;              // and so is Item's
+    EXPECT_EQ(stored.Flag, 1);
+    EXPECT_EQ(list.ItemPtr(1).get(), &list.Item(1));
+}
+
+TEST(Points, IndexesAreOneBasedAndBadIndexesChangeNothing) {
+    auto l = ListOf({{1, 0, 0}, {2, 0, 0}, {3, 0, 0}});
+    ASSERT_EQ(l->Count(), 3);
+    for (int bad : {0, -1, 4}) {
+        EXPECT_THROW(l->Item(bad), TessaroError) << bad;
+        try { l->Remove(bad); FAIL(); } catch (const TessaroError& e) { EXPECT_EQ(e.kind(), ErrorKind::InvalidIndex); }
+        EXPECT_EQ(l->Count(), 3);
+    }
+    l->Remove(2);
+    ASSERT_EQ(l->Count(), 2);
+    EXPECT_EQ(l->Item(2).x, 3);  // later points move down
+    double sum = 0;
+    for (const C3DPoint& p : *l) sum = sum * 10 + p.x;  // enumeration in index order
+    EXPECT_EQ(sum, 13);
+    EXPECT_THROW(l->Add(PointPtr{}), TessaroError);
+    CRuleSurfs surfs;
+    EXPECT_THROW(surfs.Add(SurfPtr{}), TessaroError);
+    EXPECT_EQ(surfs.Count(), 0);
+}
+
+TEST(Points, SurfsAddSharesListsWhileMoveReplacesThem) {
+    auto S = NewSurf();
+    S->List1 = ListOf({{0, 0, 0, 1}, {1, 0, 0}});
+    S->List2 = ListOf({{0, 1, 0}, {1, 1, 0}});
+    S->RefPoint = std::make_shared<C3DPoint>(5, 5, 0);
+    S->RefPointDisplay = true;
+    S->DimensionList = std::make_shared<int>(7);
+
+    CRuleSurfs surfs;
+    CRuleSurf& stored = surfs.Add(S);
+    EXPECT_EQ(stored.List1, S->List1);
+    EXPECT_EQ(stored.RefPoint, S->RefPoint);
+    EXPECT_TRUE(stored.RefPointDisplay);
+    EXPECT_FALSE(stored.DimensionList);  // not carried
+    EXPECT_FALSE(stored.List3);
+    EXPECT_FALSE(stored.LapList1);
+
+    S->List1->Item(1).x = -4;  // a change through the shared list is seen by both
+    EXPECT_EQ(surfs.Item(1).List1->Item(1).x, -4);
+
+    S->Move(C3DPoint(0, 0, 0), C3DPoint(10, 0, 0));
+    EXPECT_EQ(surfs.Item(1).List1->Item(1).x, -4);  // the stored surface keeps the old lists
+    EXPECT_EQ(surfs.Item(1).RefPoint->x, 5);
+    EXPECT_EQ(S->List1->Item(1).x, 6);
+    EXPECT_EQ(S->RefPoint->x, 15);
+    EXPECT_NE(S->List1, surfs.Item(1).List1);
+
+    S->Rotate(3, C3DPoint(0, 0, 0), HALF_PI);
+    EXPECT_EQ(surfs.Item(1).List2->Item(2).x, 1);  // rotation does not reach shared points either
+}
+
+TEST(Points, MoveTranslatesOnlyThePartsPresent) {
+    CRuleSurf S;
+    S.List1 = ListOf({{1, 2, 3, 4}});
+    S.List2 = ListOf({{4, 5, 6, 8}});
+    S.DimensionList = std::make_shared<int>(1);
+    S.Move(C3DPoint(1, 1, 1), C3DPoint(2, 3, 4));
+    ExpectNear(S.List1->Item(1), 2, 4, 6, "List1");
+    ExpectNear(S.List2->Item(1), 5, 7, 9, "List2");
+    EXPECT_EQ(S.List1->Item(1).Flag, 4);
+    EXPECT_EQ(S.List2->Item(1).Flag, 8);
+    EXPECT_FALSE(S.List3);
+    EXPECT_FALSE(S.LapList1);
+    EXPECT_FALSE(S.LapList2);
+    EXPECT_FALSE(S.RefPoint);
+    EXPECT_TRUE(S.DimensionList);
+
+    auto L = ListOf({{1, 1, 1, 3}});
+    auto M = CRuleSurf::MoveList(L, C3DPoint(0, 0, 0), C3DPoint(1, 0, 0));
+    EXPECT_EQ(L->Item(1).x, 1);  // the source list is unchanged
+    ExpectNear(M->Item(1), 2, 1, 1, "MoveList");
+    EXPECT_EQ(M->Item(1).Flag, 3);
+    EXPECT_THROW(CRuleSurf::MoveList(nullptr, C3DPoint(), C3DPoint()), TessaroError);
+}
+
+TEST(Points, AMoveThatWouldOverflowLeavesThatPartAsItWas) {
+    CRuleSurf S;
+    const double big = std::numeric_limits<double>::max();
+    S.List1 = ListOf({{big, 0, 0}});
+    S.List2 = ListOf({{0, 0, 0}});
+    auto old1 = S.List1;
+    S.Move(C3DPoint(-big, 0, 0), C3DPoint(0, 0, 0));
+    EXPECT_EQ(S.List1, old1);
+    EXPECT_EQ(S.List1->Item(1).x, big);
+    EXPECT_EQ(S.List2->Item(1).x, big);  // the next step still ran
+}
+
+TEST(Points, RotationSenseAboutEachAxis) {
+    const C3DPoint O(0, 0, 0);
+    struct Case { int axis; C3DPoint p; C3DPoint c; double angle; C3DPoint want; };
+    const Case cases[] = {
+        {3, {1, 0, 5}, O, HALF_PI, {0, 1, 5}},      // +x toward +y, z kept
+        {2, {1, 0, 0}, O, HALF_PI, {0, 0, 1}},      // +x toward +z
+        {1, {7, 1, 0}, O, HALF_PI, {7, 0, 1}},      // +y toward +z, x kept
+        {3, {2, 1, 9}, {1, 1, 0}, PI, {0, 1, 9}},   // about an off-origin centre
+        {1, {0, 0, 2}, O, -HALF_PI, {0, 2, 0}},
+        {2, {3, 4, 0}, O, TWO_PI, {3, 4, 0}},
+        {3, {1, 1, 3}, {1, 1, 0}, 1.0, {1, 1, 3}},  // a point on the axis stays there
+    };
+    for (const auto& c : cases) {
+        CRuleSurf S;
+        S.List1 = ListOf({c.p});
+        S.Rotate(c.axis, c.c, c.angle);
+        const C3DPoint& r = S.List1->Item(1);
+        EXPECT_NEAR(r.x, c.want.x, 1e-12) << "axis " << c.axis;
+        EXPECT_NEAR(r.y, c.want.y, 1e-12) << "axis " << c.axis;
+        EXPECT_NEAR(r.z, c.want.z, 1e-12) << "axis " << c.axis;
+    }
+}
+
+TEST(Points, RotateTurnsEveryListAndTheReferencePointKeepingFlags) {
+    CRuleSurf S;
+    S.List1 = ListOf({{1, 0, 0, 1}});
+    S.List2 = ListOf({{2, 0, 0, 4}});
+    S.List3 = ListOf({{3, 0, 0, 7}});
+    S.LapList1 = ListOf({{4, 0, 0, 8}});
+    S.LapList2 = ListOf({{5, 0, 0, 5}});
+    S.RefPoint = std::make_shared<C3DPoint>(6, 0, 0, 3);
+    S.Rotate(3, C3DPoint(0, 0, 0), HALF_PI);
+    const PointsPtr lists[] = {S.List1, S.List2, S.List3, S.LapList1, S.LapList2};
+    const int flags[] = {1, 4, 7, 8, 5};
+    for (int i = 0; i < 5; ++i) {
+        ExpectNear(lists[i]->Item(1), 0, i + 1, 0, "list");
+        EXPECT_EQ(lists[i]->Item(1).Flag, flags[i]);
+    }
+    ExpectNear(*S.RefPoint, 0, 6, 0, "RefPoint");
+    EXPECT_EQ(S.RefPoint->Flag, 3);
+}
+
+TEST(Points, RotateListTurnsOnlyTheChosenList) {
+    for (int n = 1; n <= 6; ++n) {
+        CRuleSurf S;
+        PointsPtr* lists[] = {&S.List1, &S.List2, &S.List3, &S.LapList1, &S.LapList2};
+        PointsPtr before[5];
+        for (int i = 0; i < 5; ++i) before[i] = *lists[i] = ListOf({{1, 0, 0}});
+        S.RotateList(n, 3, C3DPoint(0, 0, 0), PI);
+        for (int i = 0; i < 5; ++i) {
+            if (i + 1 == n) {
+                EXPECT_NE(*lists[i], before[i]);
+                EXPECT_NEAR((*lists[i])->Item(1).x, -1, 1e-12);
+                EXPECT_EQ(before[i]->Item(1).x, 1);  // the old list is not changed in place
+            } else {
+                EXPECT_EQ(*lists[i], before[i]) << "list " << n;
+            }
+        }
+    }
+    CRuleSurf empty;
+    empty.RotateList(3, 1, C3DPoint(), 1.0);
+    empty.Rotate(2, C3DPoint(), 1.0);
+    EXPECT_FALSE(empty.List3);
+    EXPECT_FALSE(empty.RefPoint);
+}
+
+TEST(Points, AxisOtherThanOneToThreeLeavesThePoints) {
+    for (int axis : {0, 4, -1}) {
+        CRuleSurf S;
+        S.List1 = ListOf({{1, 2, 3, 1}});
+        S.Rotate(axis, C3DPoint(0, 0, 0), 1.0);
+        ExpectNear(S.List1->Item(1), 1, 2, 3, "other axis");
+        EXPECT_EQ(S.List1->Item(1).Flag, 1);
+    }
+}
