@@ -70,7 +70,7 @@ class C3DPoints : public CRefList<C3DPoint> {
 public:
     // Stores a new point with the coordinates and flag of p; returns the stored point.
     C3DPoint& Add(const C3DPoint& p) { return append(std::make_shared<C3DPoint>(p)); }
-    C3DPoint& Add(double x, double y, double z, std::int16_t flag = 0) {
+    C3DPoint& Add(double x, double y, double z = 0, std::int16_t flag = 0) {
         return append(std::make_shared<C3DPoint>(x, y, z, flag));
     }
     // As Add(p); raises AbsentObject when p is absent.
