@@ -1,0 +1,83 @@
+#include "kernel/LapJoin.h"
+
+#include "kernel/Checked.h"
+#include "kernel/Constants.h"
+#include "kernel/Geometry.h"
+
+namespace tessaro {
+
+namespace {
+
+// Pushes every point of `edge` out by `width` along its own ruling, away from the point
+// of the same index on `other`; `lap` receives a copy of each point before it moves.
+void PushOutEdge(C3DPoints& edge, const C3DPoints& other, C3DPoints& lap, double width) {
+    const std::int32_t n = edge.Count();
+    lap.Reserve(static_cast<std::size_t>(n));
+    for (std::int32_t i = 1; i <= n; ++i) {
+        C3DPoint& p = edge.Item(i);
+        lap.Add(p);
+        const double theta = PlanAngle(other.Item(i), p);
+        const C3DPoint q = PolarPoint(p, theta, width);
+        p.x = q.x;
+        p.y = q.y;
+    }
+}
+
+}  // namespace
+
+void CLapJoin::AddLapJoin() {
+    const SurfPtr in = Surface;
+    if (!in || !in->List1 || !in->List2) throw TessaroError(ErrorKind::AbsentObject, "Object variable not set");
+    // Checked before anything changes, so a bad surface is left as it was.
+    const std::int32_t n1 = in->List1->Count(), n2 = in->List2->Count();
+    if (n2 < n1 || (LapSize2 > 0 && n1 < n2))
+        throw TessaroError(ErrorKind::InvalidIndex, "Subscript out of range");
+
+    auto R = NewSurf();
+    LappedSurface = R;
+    R->List1 = in->List1;
+    R->List2 = in->List2;
+    R->List3 = in->List3;
+    R->LapList1 = NewPoints();
+    R->LapList2 = NewPoints();
+
+    C3DPoints& L1 = *R->List1;
+    C3DPoints& L2 = *R->List2;
+
+    // Seam tab: a rectangle of width LapSize1 beyond the last ruling, which becomes a
+    // corner ruling.
+    if (LapSize1 > 0) {
+        const std::int32_t n = L1.Count();
+        C3DPoint& e1 = L1.Item(n);
+        C3DPoint& e2 = L2.Item(n);
+        const std::int16_t f1 = CheckInt16(static_cast<long long>(e1.Flag) + 4);
+        const std::int16_t f2 = CheckInt16(static_cast<long long>(e2.Flag) + 4);
+        e1.Flag = f1;
+        e2.Flag = f2;
+        const double theta = PlanAngle(e1, e2) + HALF_PI;
+        C3DPoint t1 = PolarPoint(e1, theta, LapSize1);
+        C3DPoint t2 = PolarPoint(e2, theta, LapSize1);
+        t1.Flag = 8;
+        t2.Flag = 8;
+        L1.Add(t1);
+        L2.Add(t2);
+    }
+
+    // Edge laps: the old edge stays as the fold line, the cut edge moves out.
+    if (LapSize0 > 0) PushOutEdge(L1, L2, *R->LapList1, LapSize0);
+    if (LapSize2 > 0) PushOutEdge(L2, L1, *R->LapList2, LapSize2);
+}
+
+SurfPtr AddLapJoins(SurfPtr& surface, std::int16_t joinType, double lapSize0, double lapSize1, double lapSize2) {
+    CLapJoin lap;
+    lap.Surface = surface;
+    lap.JoinType = joinType;
+    lap.LapSize0 = lapSize0;
+    lap.LapSize1 = lapSize1;
+    lap.LapSize2 = lapSize2;
+    lap.AddLapJoin();
+    surface = lap.LappedSurface;
+    return surface;
+}
+
+} // namespace tessaro
