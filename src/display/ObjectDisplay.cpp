@@ -1,0 +1,280 @@
+// Projection, world window and scales, zoom and extents, and the output primitives of
+// the display object.
+
+#include "display/ObjectDisplay.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "display/ViewCommands.h"
+#include "kernel/Checked.h"
+#include "kernel/Constants.h"
+#include "kernel/Geometry.h"
+#include "kernel/NumberText.h"
+
+namespace tessaro {
+
+namespace {
+
+[[noreturn]] void Absent() { throw TessaroError(ErrorKind::AbsentObject, "Object variable not set"); }
+
+// A world value in the single precision the pens and texts take; raises Overflow
+// where the value does not fit.
+float ToSingle(double v) {
+    Finite(v, "drawing coordinate");
+    if (std::fabs(v) > static_cast<double>(FLT_MAX)) throw TessaroError(ErrorKind::Overflow, "Overflow");
+    return static_cast<float>(v);
+}
+
+// The zoom-fit factor: the rectangle fills 99 % of the binding side.
+constexpr double kZoomFit = 0.99;
+
+// The margin of the frame's origin corner from the printable area's lower-left corner.
+constexpr double kPrintMarginMm = 5;
+constexpr double kPrintMarginInches = 0.1968503937007874;  // 5 / 25.4
+
+} // namespace
+
+DrawingDevice& CObjectDisplay::CurrentDevice() const {
+    if (!Device) Absent();
+    return *Device;
+}
+
+const CViewPoint& CObjectDisplay::CurrentView() const {
+    if (!ViewPoint) Absent();
+    return *ViewPoint;
+}
+
+// ---- projection ------------------------------------------------------------------------
+
+PointsPtr CObjectDisplay::ProjectList(const C3DPoints& list) const {
+    const CViewPoint& view = CurrentView();
+    const double e = view.FromXY;
+    // The view from straight above is not turned; the comparison is exact on purpose.
+    const double phi = (e == HALF_PI) ? 0.0 : view.AroundZ + HALF_PI;
+
+    C3DPoints turned;
+    turned.Reserve(static_cast<std::size_t>(list.Count()));
+    for (const C3DPoint& p : list) {
+        C3DPoint O(0, 0, p.z);
+        double r = Distance3D(O, p);
+        double theta = PlanAngle(O, p);
+        C3DPoint q = PolarPoint(O, theta + phi, r);
+        q.Flag = p.Flag;
+        turned.Add(q);
+    }
+    auto result = NewPoints();
+    result->Reserve(static_cast<std::size_t>(turned.Count()));
+    const double ce = std::cos(e), se = std::sin(e);
+    for (const C3DPoint& q : turned) result->Add(q.x, q.z * ce - q.y * se, 0, q.Flag);
+    return result;
+}
+
+// ---- world window and scales -----------------------------------------------------------
+
+void CObjectDisplay::InitWorldWindow(double width, double height) { WorldExtents = width >= height ? width : height; }
+
+void CObjectDisplay::SelectDevice() {
+    if (PrintRequested) {
+        Device = PrintDevice;
+        CurrentDevice().PrintLine(" ");
+    } else {
+        Device = DisplayDevice;
+    }
+}
+
+void CObjectDisplay::SetScale() {
+    if (PrintRequested && PrintScale != 0)
+        SetPrintScale();
+    else
+        SetDisplayScale();
+}
+
+void CObjectDisplay::SetDisplayScale() {
+    DrawingDevice& d = CurrentDevice();
+    const CViewPoint& view = CurrentView();
+    const double z = view.ZoomFactor == 0 ? 1.0 : Div(1.0, view.ZoomFactor);
+    const double r = Div(d.Height(), d.Width());
+    const double E = WorldExtents;
+    if (r < 1) {
+        d.setScaleWidth(Div(E, r) * z);
+        d.setScaleHeight(-E * z);
+    } else {
+        d.setScaleWidth(E * z);
+        d.setScaleHeight(-E * r * z);
+    }
+    // The window's centre is (PanX + TextSize, PanY + TextSize).
+    d.setScaleTop(-d.ScaleHeight() / 2 + view.PanY + TextSize);
+    d.setScaleLeft(-d.ScaleWidth() / 2 + view.PanX + TextSize);
+}
+
+void CObjectDisplay::SetPrintScale() {
+    DrawingDevice& d = CurrentDevice();
+    double m;
+    if (PrintUnits == 6) {
+        d.setScaleMode(ScaleModes::Millimetres);
+        m = kPrintMarginMm;
+    } else {
+        d.setScaleMode(ScaleModes::Inches);
+        m = kPrintMarginInches;
+    }
+    d.setScaleHeight(-d.ScaleHeight());
+    d.setScaleHeight(d.ScaleHeight() * Div(1.0, PrintScale) * Div(1.0, PrintYCalibration));
+    d.setScaleWidth(d.ScaleWidth() * Div(1.0, PrintScale) * Div(1.0, PrintXCalibration));
+    if (!PrinterPage || !PrinterPage->BoundaryList) Absent();
+    const C3DPoint& c1 = PrinterPage->BoundaryList->Item(1);
+    const C3DPoint& c4 = PrinterPage->BoundaryList->Item(4);
+    const double spare = std::fabs(d.ScaleHeight()) - std::fabs(c4.y - c1.y);
+    d.setScaleTop(c4.y);
+    d.setScaleTop(d.ScaleTop() + spare - m);
+    d.setScaleLeft(c1.x - m);
+}
+
+// ---- zoom and extents ---------------------------------------------------------------------
+
+void CObjectDisplay::ZoomToRectangle(const C3DPoint& a, const C3DPoint& b) {
+    if (!ViewList) Absent();
+    CViewPoint V = ViewList->Count() == 0 ? DefaultView() : CopyCurrentView(*ViewList);
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    V.PanX = a.x + dx / 2;
+    V.PanY = a.y + dy / 2;
+    if (dx == 0 || dy == 0) return;
+    const DrawingDevice& d = CurrentDevice();
+    const double r = std::fabs(dx / dy);
+    const double s = std::fabs(Div(d.ScaleWidth(), d.ScaleHeight()));
+    const double E = WorldExtents;
+    if (s <= 1 && s < r)
+        V.ZoomFactor = Div(E, dx) * kZoomFit;
+    else if (s <= 1)
+        V.ZoomFactor = Div(E, dy * s) * kZoomFit;
+    else if (s < r)
+        V.ZoomFactor = Div(E * s, dx) * kZoomFit;
+    else
+        V.ZoomFactor = Div(E, dy) * kZoomFit;
+    ViewList->Add(V);
+}
+
+PointsPtr CObjectDisplay::PatternExtents() {
+    ExtentsCorners = NewPoints();
+    // The rectangle is seeded from the first drawn point, so that a model view's extents
+    // stay in the projected drawing's own coordinates.
+    if (!DisplaySurfaces) Absent();
+    const CRuleSurf& first = DisplaySurfaces->Item(1);
+    if (!first.List1) Absent();
+    const C3DPoint& seed = first.List1->Item(1);
+    double minX = seed.x, maxX = seed.x, minY = seed.y, maxY = seed.y;
+
+    // From here a missing point leaves the last one read in use.
+    for (const CRuleSurf& S : *DisplaySurfaces) {
+        if (!S.List1) continue;
+        const C3DPoint* p1 = nullptr;
+        const C3DPoint* p2 = nullptr;
+        for (std::int32_t i = 1; i <= S.List1->Count(); ++i) {
+            p1 = &S.List1->Item(i);
+            if (S.List2 && i <= S.List2->Count()) p2 = &S.List2->Item(i);
+            if (p1->x < minX) minX = p1->x;
+            if (p2 && p2->x < minX) minX = p2->x;
+            if (p1->y < minY) minY = p1->y;
+            if (p2 && p2->y < minY) minY = p2->y;
+            if (p1->x > maxX) maxX = p1->x;
+            if (p2 && p2->x > maxX) maxX = p2->x;
+            if (p1->y > maxY) maxY = p1->y;
+            if (p2 && p2->y > maxY) maxY = p2->y;
+        }
+    }
+    ExtentsCorners->Add(minX, minY, 0);
+    ExtentsCorners->Add(maxX, minY, 0);
+    ExtentsCorners->Add(maxX, maxY, 0);
+    ExtentsCorners->Add(minX, maxY, 0);
+    ExtentsCorners->Add(ExtentsCorners->Item(1));
+    return ExtentsCorners;
+}
+
+void CObjectDisplay::ZoomExtents() {
+    PointsPtr E = PatternExtents();
+    ZoomToRectangle(E->Item(1), E->Item(3));
+}
+
+void CObjectDisplay::ZoomWindow(double x1, double y1, double x2, double y2) {
+    C3DPoint a(std::min(x1, x2), std::min(y1, y2), 0);
+    C3DPoint b(std::max(x1, x2), std::max(y1, y2), 0);
+    ZoomToRectangle(a, b);
+}
+
+// ---- output ---------------------------------------------------------------------------------
+
+void CObjectDisplay::DrawLine(const C3DPoint& a, const C3DPoint& b, std::int16_t lineType) {
+    C3DPoints list;
+    list.Add(a);
+    list.Add(b);
+    DrawList(list, lineType);
+}
+
+void CObjectDisplay::DrawList(const C3DPoints& list, std::int16_t lineType) {
+    if (PrintPageRequested) {
+        for (std::int32_t i = 1; i < list.Count(); ++i) DrawClippedSegment(list.Item(i), list.Item(i + 1), lineType);
+    } else {
+        DrawPolyline(list, lineType);
+    }
+}
+
+void CObjectDisplay::DrawPolyline(const C3DPoints& list, std::int16_t lineType) {
+    DrawingDevice& d = CurrentDevice();
+    std::vector<WorldPoint> points;
+    points.reserve(static_cast<std::size_t>(list.Count()));
+    for (const C3DPoint& p : list) points.push_back(WorldPoint{ToSingle(p.x), ToSingle(p.y)});
+    d.Polyline(points, lineType, PrintRequested);
+}
+
+void CObjectDisplay::DrawPointMarker(const C3DPoint& point, std::int16_t lineType) {
+    if (!DisplayDevice) Absent();
+    // Arms of one hundredth of the graphics box's visible height, also when printing.
+    const double d = static_cast<double>(ToSingle(std::fabs(DisplayDevice->ScaleHeight()))) / 100;
+    DrawLine(point, C3DPoint(point.x + d, point.y, 0), lineType);
+    DrawLine(point, C3DPoint(point.x - d, point.y, 0), lineType);
+    DrawLine(point, C3DPoint(point.x, point.y + d, 0), lineType);
+    DrawLine(point, C3DPoint(point.x, point.y - d, 0), lineType);
+}
+
+void CObjectDisplay::DrawText(const C3DPoint& point, double size, const std::string& text, bool /*printing*/,
+                              std::int16_t decimals, std::int16_t code, std::int16_t mode, const C3DPoint& endPoint) {
+    if (PrintPageRequested) {
+        if (!PrinterPage) Absent();
+        if (!IsWithinPage(point, *PrinterPage)) return;
+    }
+    DrawingDevice& d = CurrentDevice();
+    const float sizeSingle = ToSingle(size);
+    switch (mode) {
+    case 1: {
+        // The segment's length, written at its middle along its direction (not folded:
+        // a segment running leftwards gives upside-down text).
+        const double length = Distance3D(point, endPoint);
+        const std::string lengthText = TextForm(RoundHalfEven(length, decimals));
+        const double angle = PlanAngle(point, endPoint);
+        const C3DPoint middle = PolarPoint(point, angle, length / 2);
+        d.Text(middle, lengthText, sizeSingle, angle, code, PrintRequested);
+        break;
+    }
+    case 2:
+        d.Text(point, text, sizeSingle, 0.0, code, PrintRequested);
+        break;
+    case 3:
+        d.Text(point, text, sizeSingle, HALF_PI, code, PrintRequested);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- the page test ----------------------------------------------------------------------------
+
+bool CObjectDisplay::IsWithinPage(const C3DPoint& point, const CPrintPage& page) const {
+    if (!page.BoundaryList) Absent();
+    const C3DPoint& b1 = page.BoundaryList->Item(1);
+    const C3DPoint& b3 = page.BoundaryList->Item(3);
+    auto R = [](double v) { return RoundHalfEven(v, 8); };
+    const double x = R(point.x), y = R(point.y);
+    return R(b1.x) <= x && x <= R(b3.x) && R(b1.y) <= y && y <= R(b3.y);
+}
+
+} // namespace tessaro

@@ -1,0 +1,145 @@
+#pragma once
+// The display object of one item window: it draws the window's item as a projected
+// wire-frame model or as its flat patterns, on the graphics box or on the printer, and
+// keeps what it drew for picking, zooming, the coordinate table, saving and export.
+//
+// Every object member starts absent, every number at 0 and every flag false until the
+// item window sets them. All drawing goes through DrawLine, DrawList, DrawPointMarker
+// and DrawText onto the current Device.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "display/DrawingDevice.h"
+#include "display/PrintPages.h"
+#include "items/Item.h"
+#include "kernel/Points.h"
+#include "kernel/Records.h"
+
+namespace tessaro {
+
+class CPatternSettings;
+
+class CObjectDisplay {
+public:
+    // ---- print frames and printing -------------------------------------------------
+    bool PrintFrameDisplayRequested = false;  // draw the print frames over a pattern view
+    double PrintFrameWidth = 0;               // extent of one frame along y, drawing units
+    double PrintFrameLength = 0;              // extent of one frame along x
+    PrintPagesPtr PrinterPages;               // the frames laid over the pattern
+    bool PrintPageRequested = false;          // the pass prints one frame: clip to PrinterPage
+    PrintPagePtr PrinterPage;                 // the frame being printed
+    double PrintYCalibration = 0;             // printer calibration factors
+    double PrintXCalibration = 0;
+    std::int16_t PrintUnits = 0;              // 6 millimetres, any other value inches
+    double PrintScale = 0;                    // printing scale; 0 fits the view to the page
+    float TextSize = 0;                       // text size in drawing units
+
+    // ---- devices and collaborators -----------------------------------------------------
+    std::shared_ptr<DrawingDevice> DisplayDevice;  // the window's graphics box
+    std::shared_ptr<DrawingDevice> PrintDevice;    // the printer
+    std::shared_ptr<CPatternSettings> PatternSettings;
+    ViewListPtr ViewList;                          // view history; the last entry is current
+
+    // ---- turn and move of the pattern ---------------------------------------------------
+    double RotationAngle = 0;  // about the z axis, radians
+    PointPtr RotationPoint;
+    PointPtr MovePoint2;       // end of the move vector
+    PointPtr MovePoint1;       // start of the move vector
+
+    // ---- annotations ---------------------------------------------------------------------
+    PointPtr LabelPoint;       // anchor of the label block; absent: no label block
+    LabelsPtr LabelList;
+    DimensionsPtr DimensionList;
+    std::shared_ptr<CItem> NewObject;  // the item
+    bool CoordTableRequested = false;
+    bool DiagonalsRequested = false;
+    bool CoordGridRequested = false;
+    bool FrameRequested = false;
+    bool TrueLengthsRequested = false;
+    bool Multiple = false;             // the item has several surfaces
+    void* FormName = nullptr;          // the owning item window; kept, never read here
+
+    // ---- state of the last pass --------------------------------------------------------
+    bool PrintRequested = false;       // the pass draws on the printer
+    SurfsPtr Surfaces;                 // the item's surfaces of the last pass
+    SurfPtr Surface;                   // the single surface of a one-surface item
+    ViewPointPtr ViewPoint;            // the view of the last pass
+    std::int16_t Decimals = 0;         // decimal places of numbers written on the drawing
+    double WorldExtents = 0;           // size of the world window at zoom 1, drawing units
+    std::shared_ptr<DrawingDevice> Device;  // the device of the current pass
+
+    // The surfaces as drawn in the last pass (projected in a model view, the pattern
+    // surfaces themselves in a pattern view); picking and the extents work on them.
+    SurfsPtr DisplaySurfaces;
+    // The closed extents rectangle of the drawn surfaces (made by PatternExtents).
+    PointsPtr ExtentsCorners;
+
+    // ---- zoom commands -------------------------------------------------------------------
+    // Appends a view that shows the extents of the drawn surfaces.
+    void ZoomExtents();
+    // Appends a view that shows the rectangle with corners (x1, y1) and (x2, y2).
+    void ZoomWindow(double x1, double y1, double x2, double y2);
+
+    // ---- picking -------------------------------------------------------------------------
+    // The drawn point nearest to point (earliest wins a tie: surface order, then List1,
+    // List2, List3, the reference point, then the extents corners when FrameRequested).
+    // Answers nothing when nothing is drawn.
+    NearestPointPtr FindClosestPoint(const C3DPoint& point) const;
+
+    // ---- the page test -------------------------------------------------------------------
+    // True when point lies on the page (edges included), every value rounded to 8
+    // decimal places first. Raises AbsentObject for a page without an outline.
+    bool IsWithinPage(const C3DPoint& point, const CPrintPage& page) const;
+
+    // ---- projection, scales and extents ----------------------------------------------------
+    // The points of list projected for the current ViewPoint, in order (z 0, flags kept).
+    PointsPtr ProjectList(const C3DPoints& list) const;
+    // WorldExtents = the larger of the two.
+    void InitWorldWindow(double width, double height);
+    // Device = PrintDevice (starting its page) when PrintRequested, else DisplayDevice.
+    void SelectDevice();
+    // The printing scale for PrinterPage when printing at a scale, else the display scale.
+    void SetScale();
+    void SetDisplayScale();
+    void SetPrintScale();
+    // Appends the view showing the rectangle from a (lower left) to b (upper right) with
+    // a margin; a rectangle of zero width or height makes no view.
+    void ZoomToRectangle(const C3DPoint& a, const C3DPoint& b);
+    // Makes ExtentsCorners from the edge lists of the drawn surfaces and returns it.
+    PointsPtr PatternExtents();
+
+    // ---- output --------------------------------------------------------------------------
+    void DrawLine(const C3DPoint& a, const C3DPoint& b, std::int16_t lineType);
+    // An open polyline through the points; clipped segment by segment to PrinterPage
+    // while a frame is printed.
+    void DrawList(const C3DPoints& list, std::int16_t lineType);
+    // The polyline handed to the device whole.
+    void DrawPolyline(const C3DPoints& list, std::int16_t lineType);
+    // A cross of arms one hundredth of the graphics box's height.
+    void DrawPointMarker(const C3DPoint& point, std::int16_t lineType);
+    // Text modes: 1 the length of point-endPoint written along the segment, 2 horizontal
+    // text at point, 3 vertical text at point; others write nothing. code 0 to 8 places
+    // the text's box on its anchor. printing is not read (PrintRequested decides).
+    void DrawText(const C3DPoint& point, double size, const std::string& text, bool printing,
+                  std::int16_t decimals, std::int16_t code, std::int16_t mode, const C3DPoint& endPoint);
+
+    // ---- clipping to the printed frame ------------------------------------------------------
+    // Draws the part of p1-p2 that lies on PrinterPage.
+    void DrawClippedSegment(const C3DPoint& p1, const C3DPoint& p2, std::int16_t lineType);
+    // True when both points lie beyond the same edge of the page.
+    bool SegmentOutsidePage(const C3DPoint& p1, const C3DPoint& p2, const CPrintPage& page) const;
+    // With p1 on the page and p2 off it: where the way from p1 towards p2 leaves the page.
+    C3DPoint ClipSegmentToPage(const C3DPoint& p1, const C3DPoint& p2, const CPrintPage& page) const;
+
+private:
+    DrawingDevice& CurrentDevice() const;
+    const CViewPoint& CurrentView() const;
+    void DrawSegment(const C3DPoint& a, const C3DPoint& b, std::int16_t lineType);
+    bool DrawAlongFrameEdge(const C3DPoint& p1, const C3DPoint& p2, std::int16_t lineType);
+};
+
+using ObjectDisplayPtr = std::shared_ptr<CObjectDisplay>;
+
+} // namespace tessaro
