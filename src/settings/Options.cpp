@@ -147,7 +147,7 @@ bool COptions::WriteIniFile() {
 bool COptions::CheckIniVersion() {
     std::error_code ec;
     if (!std::filesystem::exists(IniFileName, ec)) return WriteIniFile();
-    auto lines = ReadLines(IniFileName);
+    auto lines = std::filesystem::is_regular_file(IniFileName, ec) ? ReadLines(IniFileName) : std::nullopt;
     if (!lines) {
         MsgBox("Error in COptions.ReadIniFile\r\nThe settings could not be read from " + IniFileName, MsgButtons::OK,
                MsgIcon::Exclamation, "");
