@@ -1,0 +1,60 @@
+// Development timings. One function per case; each runs at segs 24, 500 and 5000
+// (2*segs+1 points on each edge list) and reports the time per ruling.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdint>
+
+#include "kernel/Constants.h"
+#include "kernel/Points.h"
+#include "kernel/Triangulation.h"
+
+using namespace tessaro;
+
+namespace {
+
+void SegsArgs(benchmark::internal::Benchmark* b) {
+    for (int segs : {24, 500, 5000}) b->Arg(segs);
+    b->Complexity(benchmark::oN);
+}
+
+// Reports the rulings developed per second (items) for 2*segs+1 rulings per iteration.
+void CountRulings(benchmark::State& state) {
+    const auto rulings = 2 * state.range(0) + 1;
+    state.SetItemsProcessed(state.iterations() * rulings);
+    state.SetComplexityN(rulings);
+}
+
+// A skewed rectangle-to-round transition: rectangle 400 x 250 at z = 0, circle of
+// radius 90 offset by (60, -30) at height 300.
+SurfPtr TransitionModel(std::int32_t segs) {
+    auto s = NewSurf();
+    s->List1 = NewPoints();
+    s->List2 = NewPoints();
+    const std::int32_t n = 2 * segs + 1;
+    for (std::int32_t i = 0; i < n; ++i) {
+        const double t = i * TWO_PI / (2 * segs);
+        const double c = std::cos(t), sn = std::sin(t);
+        const double r = std::fmin(std::fabs(c) > 1e-12 ? 200 / std::fabs(c) : 1e300,
+                                   std::fabs(sn) > 1e-12 ? 125 / std::fabs(sn) : 1e300);
+        s->List1->Add(r * c, r * sn, 0, static_cast<std::int16_t>(i % 2 == 0 ? 1 : 0));
+        s->List2->Add(60 + 90 * c, -30 + 90 * sn, 300, static_cast<std::int16_t>(i % 2 == 0 ? 1 : 0));
+    }
+    return s;
+}
+
+void BM_TriangulationDevelopSurface(benchmark::State& state) {
+    CTriangulation tri;
+    tri.ModelSurface = TransitionModel(static_cast<std::int32_t>(state.range(0)));
+    for (auto _ : state) {
+        tri.DevelopSurface();
+        benchmark::DoNotOptimize(tri.Pattern);
+    }
+    CountRulings(state);
+}
+BENCHMARK(BM_TriangulationDevelopSurface)->Apply(SegsArgs);
+
+}  // namespace
+
+BENCHMARK_MAIN();
