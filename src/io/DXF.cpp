@@ -1,0 +1,292 @@
+#include "io/DXF.h"
+
+#include "kernel/Checked.h"
+#include "kernel/Geometry.h"
+#include "kernel/NumberText.h"
+
+namespace tessaro {
+
+namespace {
+
+constexpr std::size_t kBufferSize = 1 << 16;
+
+const C3DPoints& Need(const PointsPtr& L) {
+    if (!L) throw TessaroError(ErrorKind::AbsentObject, "Object variable not set");
+    return *L;
+}
+
+bool IsFoldFlag(std::int16_t flag) { return flag == 1 || flag == 3 || flag == 5 || flag == 7; }
+
+// A text or layer name stands on one line of its own: a line break inside it would shift
+// every later value of the entity, so breaks become blanks.
+std::string OneLine(const std::string& text) {
+    std::string s = text;
+    for (char& c : s)
+        if (c == '\r' || c == '\n') c = ' ';
+    return s;
+}
+
+} // namespace
+
+CDXF::~CDXF() = default;
+
+// ---------------------------------------------------------------------------------------
+// Lines and numbers
+
+void CDXF::Line(const std::string& text) {
+    out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out_.write("\r\n", 2);
+    if (!out_) throw TessaroError(ErrorKind::Io, "Error writing the DXF file " + FileName);
+}
+
+void CDXF::Code(const char* code) { Line(code); }
+
+void CDXF::Number6(double v) { Line(PrintedForm(RoundHalfEven(Finite(v, "DXF number"), 6))); }
+
+void CDXF::PrintedNumber(double v) { Line(PrintedForm(Finite(v, "DXF number"))); }
+
+void CDXF::TextNumber(double v) { Line(TextForm(Finite(v, "DXF number"))); }
+
+std::string CDXF::DecimalsText(double v) const { return TextForm(RoundHalfEven(Finite(v, "DXF number"), Decimals)); }
+
+const CRuleSurfs& CDXF::Surfaces() const {
+    if (!SurfaceList) throw TessaroError(ErrorKind::AbsentObject, "Object variable not set");
+    return *SurfaceList;
+}
+
+// ---------------------------------------------------------------------------------------
+// File frame
+
+void CDXF::OpenDXF() {
+    if (out_.is_open()) out_.close();
+    out_.clear();
+    if (!buffer_) buffer_ = std::make_unique<char[]>(kBufferSize);
+    out_.rdbuf()->pubsetbuf(buffer_.get(), static_cast<std::streamsize>(kBufferSize));
+    out_.open(FileName, std::ios::out | std::ios::binary | std::ios::trunc);
+    if (!out_.is_open()) throw TessaroError(ErrorKind::Io, "Cannot open the DXF file " + FileName);
+    Code("0");
+    Line("SECTION");
+    Code("2");
+    Line("ENTITIES");
+}
+
+void CDXF::CloseDXF() {
+    Code("0");
+    Line("ENDSEC");
+    Code("0");
+    Line("EOF");
+    out_.flush();
+    bool ok = static_cast<bool>(out_);
+    out_.close();
+    if (!ok || !out_) throw TessaroError(ErrorKind::Io, "Error writing the DXF file " + FileName);
+}
+
+// ---------------------------------------------------------------------------------------
+// Entities
+
+void CDXF::WriteLineEntity(const C3DPoint& P1, const C3DPoint& P2, const std::string& layer) {
+    Code("0");
+    Line("LINE");
+    Code("8");
+    Line(OneLine(layer));
+    Code("10");
+    Number6(P1.x);
+    Code("20");
+    Number6(P1.y);
+    Code("30");
+    Number6(P1.z);
+    Code("11");
+    Number6(P2.x);
+    Code("21");
+    Number6(P2.y);
+    Code("31");
+    Number6(P2.z);
+}
+
+void CDXF::WritePolylineEntity(const C3DPoints& L, const std::string& layer) {
+    const std::string lay = OneLine(layer);
+    Code("0");
+    Line("POLYLINE");
+    Code("8");
+    Line(lay);
+    Code("66");
+    Line("1");
+    Code("10");
+    PrintedNumber(0);
+    Code("20");
+    PrintedNumber(0);
+    Code("30");
+    PrintedNumber(0);
+    for (const C3DPoint& P : L) {
+        Code("0");
+        Line("VERTEX");
+        Code("8");
+        Line(lay);
+        Code("10");
+        Number6(P.x);
+        Code("20");
+        Number6(P.y);
+        Code("30");
+        Number6(P.z);
+    }
+    Code("0");
+    Line("SEQEND");
+    Code("8");
+    Line(lay);
+}
+
+void CDXF::WriteMeshEntity(const C3DPoints& A, const C3DPoints& B, const std::string& layer) {
+    const std::string lay = OneLine(layer);
+    Code("0");
+    Line("POLYLINE");
+    Code("8");
+    Line(lay);
+    Code("66");
+    Line("1");
+    Code("10");
+    PrintedNumber(0);
+    Code("20");
+    PrintedNumber(0);
+    Code("30");
+    PrintedNumber(0);
+    Code("70");
+    Line("16");
+    Code("71");
+    Line("2");
+    Code("72");
+    TextNumber(A.Count());
+    for (const C3DPoints* row : {&A, &B}) {
+        for (const C3DPoint& P : *row) {
+            Code("0");
+            Line("VERTEX");
+            Code("8");
+            Line(lay);
+            Code("10");
+            Number6(P.x);
+            Code("20");
+            Number6(P.y);
+            Code("30");
+            Number6(P.z);
+            Code("70");
+            Line("64");
+        }
+    }
+    Code("0");
+    Line("SEQEND");
+    Code("8");
+    Line(lay);
+}
+
+void CDXF::WriteArcEntity(const C3DPoint& S, const C3DPoint& E, const C3DPoint& C, const std::string& layer) {
+    double r = Distance3D(C, S);
+    double a = RadToDeg(PlanAngle(C, S));
+    double b = RadToDeg(PlanAngle(C, E));
+    Code("0");
+    Line("ARC");
+    Code("8");
+    Line(OneLine(layer));
+    Code("10");
+    Number6(C.x);
+    Code("20");
+    Number6(C.y);
+    Code("30");
+    Number6(C.z);
+    Code("40");
+    Number6(r);
+    Code("50");
+    Number6(a);
+    Code("51");
+    Number6(b);
+}
+
+void CDXF::WriteTextEntity(const std::string& text, const C3DPoint& P, double angle, const std::string& layer,
+                           std::int16_t justification) {
+    Code("0");
+    Line("TEXT");
+    Code("8");
+    Line(OneLine(layer));
+    Code("10");
+    Number6(P.x);
+    Code("20");
+    Number6(P.y);
+    Code("30");
+    Number6(P.z);
+    Code("40");
+    PrintedNumber(TextSize);
+    Code("11");
+    Number6(P.x);
+    Code("21");
+    Number6(P.y);
+    Code("31");
+    Number6(P.z);
+    Code("72");
+    PrintedNumber(justification);
+    Code("1");
+    Line(OneLine(text));
+    Code("50");
+    PrintedNumber(RadToDeg(angle));
+}
+
+// ---------------------------------------------------------------------------------------
+// The drawing
+
+void CDXF::WriteDXF() {
+    // The file is closed on every path, also when a step fails.
+    struct Closer {
+        std::ofstream& f;
+        ~Closer() {
+            if (f.is_open()) f.close();
+        }
+    } closer{out_};
+
+    OpenDXF();
+    for (const CRuleSurf& S : Surfaces()) WriteSurface(S);
+    if (DimensionsRequested) WriteDimensions();
+    if (TrueLengthsRequested) WriteTrueLengths();
+    if (DiagonalsRequested) WriteDiagonals();
+    if (LabelRequested) WriteLabels();
+    if (CoordinatesRequested) WriteCoordinates();
+    if (FrameRequested) WriteFrameWithSizes();
+    CloseDXF();
+}
+
+void CDXF::WriteSurface(const CRuleSurf& S) {
+    const C3DPoints& L1 = Need(S.List1);
+    const std::int32_t N = L1.Count();
+
+    if (AcadPolygonMesh) WriteMeshEntity(L1, Need(S.List2), FoldLayer);
+
+    for (std::int32_t i = 1; i <= N; ++i) {
+        if (i == 1 || i == N) {
+            if (OutlinesRequested) WriteLineEntity(L1.Item(i), Need(S.List2).Item(i), CutLayer);
+        } else if (BendLinesRequested && IsFoldFlag(L1.Item(i).Flag)) {
+            WriteLineEntity(L1.Item(i), Need(S.List2).Item(i), FoldLayer);
+        }
+    }
+
+    if (OutlinesRequested) {
+        WritePolyline(L1, CutLayer);
+        WritePolyline(Need(S.List2), CutLayer);
+        if (S.List3 && S.List3->Count() >= 2) WritePolyline(*S.List3, CutLayer);
+        if (S.LapList1 && S.LapList1->Count() >= 2) WritePolyline(*S.LapList1, FoldLayer);
+        if (S.LapList2 && S.LapList2->Count() >= 2) WritePolyline(*S.LapList2, FoldLayer);
+    }
+}
+
+void CDXF::WritePolyline(const C3DPoints& L, const std::string& layer) {
+    if (!Pattern) {
+        WriteModelPolyline(L);
+    } else if (L.Count() < 3 || PolyMode != 0) {
+        WritePolylineEntity(L, layer);
+    } else {
+        WriteArcPolyline(L, layer);
+    }
+}
+
+void CDXF::WriteModelPolyline(const C3DPoints& L) {
+    for (std::int32_t i = 1; i <= L.Count() - 1; ++i) {
+        if (Distance3D(L.Item(i), L.Item(i + 1)) > 0) WriteLineEntity(L.Item(i), L.Item(i + 1), CutLayer);
+    }
+}
+
+} // namespace tessaro
