@@ -1,0 +1,113 @@
+#pragma once
+// What saving and loading a parameter file needs of an item window and of its display
+// object. The item windows implement these two interfaces; nothing here depends on a
+// window toolkit, so the file code is testable with a plain fake window.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "kernel/Points.h"
+#include "kernel/Records.h"
+
+namespace tessaro {
+
+class CPatternSettings;
+
+// The option-button arrays a parameter file stores, named as the window's controls.
+// Only some windows have them: optTopAngle and optBaseAngle (two buttons each) in the
+// rectangle-to-round, rectangle (radius)-to-round and rectangle-to-ellipse windows,
+// optPatternSelect in the windows that develop one of several pieces, optFlushSide in
+// the two-piece breech windows.
+enum class OptionArray { optTopAngle, optBaseAngle, optPatternSelect, optFlushSide };
+
+// The display state a parameter file stores: the rotation and move of the pattern, the
+// annotation requests and the label position. Points are shared, as the display holds
+// them; LabelPoint is empty when no label position is set.
+struct DisplayFileState {
+    double RotationAngle = 0;  // radians
+    PointPtr RotationPoint;
+    PointPtr MovePoint1;
+    PointPtr MovePoint2;
+    bool CoordGridRequested = false;
+    bool CoordTableRequested = false;
+    bool DiagonalsRequested = false;
+    bool FrameRequested = false;
+    bool TrueLengthsRequested = false;
+    PointPtr LabelPoint;
+};
+
+// The display object of an item window, as far as saving and loading reach it.
+class DisplayFileAccess {
+public:
+    virtual ~DisplayFileAccess() = default;
+    // The display's current rotation, move, requests and label point.
+    virtual DisplayFileState FileState() const = 0;
+    // Replaces them (after a load).
+    virtual void SetFileState(const DisplayFileState& state) = 0;
+    // The user dimensions the display holds (may be empty).
+    virtual DimensionsPtr DisplayDimensions() const = 0;
+};
+
+// An item window, as far as saving and loading reach it.
+class ItemWindowAccess {
+public:
+    virtual ~ItemWindowAccess() = default;
+
+    // The dimension boxes txtParameter(0 .. count - 1). A text set here counts for the
+    // window as an edit of the box.
+    virtual int ParameterCount() const = 0;
+    virtual std::string ParameterText(int index) const = 0;
+    virtual void SetParameterText(int index, const std::string& text) = 0;
+
+    // The option arrays. A window without the array answers false to HasOptionArray;
+    // the other three members are then not called. Choosing a button by program acts
+    // as the user's click does (a pattern-select click keeps the window's selected
+    // piece up to date).
+    virtual bool HasOptionArray(OptionArray array) const = 0;
+    virtual int OptionCount(OptionArray array) const = 0;
+    virtual bool OptionChosen(OptionArray array, int index) const = 0;
+    virtual void ChooseOption(OptionArray array, int index, bool chosen) = 0;
+
+    // Picture1: one diagram panel per dimensioning variant; lblDtype: the variant label.
+    virtual int DiagramPanelCount() const = 0;
+    virtual void SetDiagramPanelVisible(int index, bool visible) = 0;
+    virtual void SetTypeLabel(const std::string& text) = 0;
+
+    virtual std::string Caption() const = 0;
+    virtual void SetCaption(const std::string& caption) = 0;
+    virtual void Show() = 0;
+
+    // The window's own objects. The references name the window's fields, so that a
+    // load can replace the objects (a new view history, the loaded pattern settings,
+    // the loaded dimensions, the loaded variant).
+    virtual DisplayFileAccess& Display() = 0;
+    virtual ViewListPtr& ViewList() = 0;
+    virtual std::shared_ptr<CPatternSettings>& PatternSettings() = 0;
+    virtual DimensionsPtr& DimensionList() = 0;
+    virtual LabelsPtr& LabelList() = 0;
+    virtual std::int16_t& Dtype() = 0;
+    virtual std::string Category() const = 0;
+    virtual std::string& Comment1() = 0;
+    virtual std::string& Comment2() = 0;
+
+    // True after a successful check of the entered dimensions.
+    virtual bool ModelValid() const = 0;
+    // Redraws from the current boxes (hands view history, settings and dimensions to
+    // the display), and zooms to the extents of the drawing.
+    virtual void RefreshDrawing() = 0;
+    virtual void ZoomExtents() = 0;
+};
+
+// The name of an option array as the window's control is called ("optTopAngle", ...).
+inline const char* OptionArrayName(OptionArray array) {
+    switch (array) {
+    case OptionArray::optTopAngle: return "optTopAngle";
+    case OptionArray::optBaseAngle: return "optBaseAngle";
+    case OptionArray::optPatternSelect: return "optPatternSelect";
+    case OptionArray::optFlushSide: return "optFlushSide";
+    }
+    return "";
+}
+
+} // namespace tessaro

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "io/SaveLoad.h"
+#include "platform/MessageSeam.h"
+#include "settings/AppContext.h"
+#include "settings/Messages.h"
+#include "settings/PatternSettings.h"
+#include "TsrFileFakeWindow.h"
+
+namespace tessaro::test {
+namespace {
+
+// A window with a drawn, rotated and annotated pattern, ready to be saved.
+FakeWindow DrawnWindow() {
+    FakeWindow w = WindowWithOptions();
+    w.dtype = 2;
+    w.views->Add(CViewPoint{0.1, 0.2, 0, 0, 1, false});
+    w.views->Add(CViewPoint{0.3, -0.4, 15, -25, 2.5, true});  // the current view
+    w.settings->Thickness = 3;
+    w.settings->JoinAngle = 90;
+    w.settings->segs = 48;
+    w.settings->BranchMaterialEnable = true;
+    w.settings->ThicknessA = 4;
+    auto& s = w.display.state;
+    s.RotationAngle = 0.7;
+    s.RotationPoint = std::make_shared<C3DPoint>(12, -4, 0);
+    s.MovePoint1 = std::make_shared<C3DPoint>(1, 2, 0);
+    s.MovePoint2 = std::make_shared<C3DPoint>(31, 42, 0);
+    s.FrameRequested = true;
+    s.CoordTableRequested = true;
+    s.LabelPoint = std::make_shared<C3DPoint>(-8, 9.5, 0);
+    w.display.dimensions = NewDimensions();
+    w.display.dimensions->Add(CDimension{1, 5, 1, 2, 1, 1});
+    w.display.dimensions->Add(CDimension{0, 0, 0, 5, 1, 1});
+    AddLabelText("Job 4711", *w.labels);
+    AddLabelText("Hood, left side", *w.labels);
+    AddLabelText("Thickness = 3", *w.labels);
+    return w;
+}
+
+class SaveLoadTest : public ::testing::Test {
+protected:
+    ScratchDir dir;
+    ScopedScriptedMessages messages;
+    std::string path = dir.File("hood.Tsr");
+};
+
+TEST_F(SaveLoadTest, SavedWindowComesBackInAFreshWindow) {
+    FakeWindow saved = DrawnWindow();
+    ASSERT_TRUE(SaveItemWindow(saved, path));
+    ASSERT_TRUE(SaveItemWindow(saved, path));  // a second save replaces the first
+    EXPECT_EQ(saved.caption, path);
+    EXPECT_EQ(saved.redraws, 2);
+    EXPECT_FALSE(std::filesystem::exists(path + ".part"));
+
+    FakeWindow window = WindowWithOptions();
+    window.views->Add(CViewPoint{});
+    window.views->Add(CViewPoint{});
+    auto oldSettings = window.settings;
+    window.dims->Add(CDimension{7, 7, 1, 1, 1, 1});
+    ASSERT_TRUE(LoadItemWindow(window, path));
+    EXPECT_TRUE(messages->shown.empty());
+
+    // One view: the one current when saved.
+    ASSERT_EQ(window.views->Count(), 1);
+    const CViewPoint& v = window.views->Item(1);
+    EXPECT_EQ((std::vector<double>{v.AroundZ, v.FromXY, v.PanX, v.PanY, v.ZoomFactor}),
+              (std::vector<double>{0.3, -0.4, 15, -25, 2.5}));
+    EXPECT_TRUE(v.Patternview);
+
+    // The loaded settings replace the window's; what the file does not hold is new.
+    EXPECT_NE(window.settings, oldSettings);
+    EXPECT_EQ(window.settings->Thickness, 3);
+    EXPECT_EQ(window.settings->segs, 48);
+    EXPECT_FALSE(window.settings->BranchMaterialEnable);
+    EXPECT_EQ(window.settings->ThicknessA, 0);
+    EXPECT_EQ(StatusPanelText(1), " Segments = 48 | Thickness = 3 | Join Angle = 90");
+
+    // The pattern stands where it stood: same rotation and move.
+    const auto& s = window.display.state;
+    EXPECT_EQ((std::vector<double>{s.RotationPoint->x, s.RotationPoint->y, s.RotationAngle}),
+              (std::vector<double>{12, -4, 0.7}));
+    EXPECT_EQ((std::vector<double>{s.MovePoint1->x, s.MovePoint1->y, s.MovePoint2->x, s.MovePoint2->y}),
+              (std::vector<double>{1, 2, 31, 42}));
+    EXPECT_EQ((std::vector<bool>{s.CoordGridRequested, s.CoordTableRequested, s.DiagonalsRequested,
+                                 s.FrameRequested, s.TrueLengthsRequested}),
+              (std::vector<bool>{false, true, false, true, false}));
+    ASSERT_TRUE(s.LabelPoint);
+    EXPECT_EQ(s.LabelPoint->y, 9.5);
+
+    ASSERT_EQ(window.dims->Count(), 2);
+    EXPECT_EQ(window.dims->Item(1).PointNo2, 5);
+
+    // Variant 2: its panel alone is shown, the label counts from 1.
+    EXPECT_EQ(window.dtype, 2);
+    EXPECT_EQ(window.panels, (std::vector<bool>{false, false, true, false}));
+    EXPECT_EQ(window.typeLabel, "Type 3");
+
+    EXPECT_EQ(window.boxes, saved.boxes);
+    EXPECT_EQ(window.options, saved.options);
+    EXPECT_EQ(window.comment1, "Job 4711");
+    EXPECT_EQ(window.comment2, "Hood, left side");
+    EXPECT_EQ(window.caption, path);
+    EXPECT_EQ((std::vector<int>{window.shown, window.redraws, window.zooms}), (std::vector<int>{1, 1, 1}));
+}
+
+TEST_F(SaveLoadTest, FileWithoutDimensionsKeepsTheWindowsList) {
+    FakeWindow saved = DrawnWindow();
+    saved.display.dimensions.reset();
+    saved.display.state.LabelPoint.reset();
+    ASSERT_TRUE(SaveItemWindow(saved, path));
+
+    FakeWindow window = WindowWithOptions();
+    auto own = window.dims;
+    window.display.state.LabelPoint = std::make_shared<C3DPoint>(1, 1, 0);
+    ASSERT_TRUE(LoadItemWindow(window, path));
+    EXPECT_EQ(window.dims, own);
+    EXPECT_EQ(window.dims->Count(), 0);
+    EXPECT_FALSE(window.display.state.LabelPoint);
+}
+
+TEST_F(SaveLoadTest, SaveWithoutValidModelWritesNothing) {
+    FakeWindow window = DrawnWindow();
+    window.modelValid = false;
+    EXPECT_FALSE(SaveItemWindow(window, path));
+    ASSERT_EQ(messages->shown.size(), 1u);
+    EXPECT_EQ(messages->Last(), "Operation cannot be carried out at this time");
+    EXPECT_EQ(messages->shown[0].title, "User Error");
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(window.redraws, 0);
+}
+
+// A load that fails shows message 109 and neither redraws nor zooms; what was read
+// before the failure stays in the window.
+TEST_F(SaveLoadTest, FailedLoadsReportMessage109) {
+    FakeWindow saved = DrawnWindow();
+    ASSERT_TRUE(SaveItemWindow(saved, path));
+    const std::string good = ReadAll(path);
+
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t messages;  // 109 last
+        bool boxesRead;
+    };
+    std::string badDtype = good;
+    badDtype.replace(badDtype.find("\r\n2\r\n"), 5, "\r\n7\r\n");
+    std::string badHeader = good;
+    badHeader.replace(0, badHeader.find("\r\n"), "Tessaro Development-3.x.3");
+    for (const Case& c : std::vector<Case>{
+             {"truncated", good.substr(0, good.find("Start Move")), 1, true},
+             {"empty", "", 2, false},
+             {"variant out of range", badDtype, 1, true},
+             {"header unreadable", badHeader, 2, false},
+         }) {
+        messages->Clear();
+        WriteAll(path, c.text);
+        FakeWindow window;
+        window.boxes = {"a", "b", "c"};
+        window.dtype = 1;
+        EXPECT_FALSE(LoadItemWindow(window, path)) << c.name;
+        ASSERT_EQ(messages->shown.size(), c.messages) << c.name;
+        EXPECT_EQ(messages->Last(), "Error loading parameter file") << c.name;
+        EXPECT_EQ(messages->shown.back().title, kApplicationTitle) << c.name;
+        EXPECT_EQ(window.redraws + window.zooms, 0) << c.name;
+        EXPECT_EQ(window.dtype, 1) << c.name;
+        EXPECT_EQ(window.boxes, c.boxesRead ? saved.boxes : (std::vector<std::string>{"a", "b", "c"})) << c.name;
+    }
+}
+
+// A save that cannot be written is reported and leaves whatever stood at the path.
+// (Tests may run as root, whom file modes do not stop; the failures are made by the
+// file system's shape instead.)
+TEST_F(SaveLoadTest, SaveFailureIsReportedAndKeepsTheOldFile) {
+    const std::string old = "the earlier file\r\n";
+    struct Case {
+        const char* name;
+        std::string target;
+        std::function<void(const std::string&)> prepare;
+    };
+    std::vector<Case> cases = {
+        {"target is a folder", dir.File("folder.Tsr"),
+         [](const std::string& p) { std::filesystem::create_directory(p); }},
+        {"folder does not exist", dir.File("nowhere/item.Tsr"), [](const std::string&) {}},
+        {"temporary file cannot be made", dir.File("kept.Tsr"),
+         [&](const std::string& p) {
+             WriteAll(p, old);
+             std::filesystem::create_directory(p + ".part");
+         }},
+    };
+    if (::geteuid() != 0) {
+        cases.push_back({"read-only folder", dir.File("ro/kept.Tsr"), [&](const std::string& p) {
+                             std::filesystem::create_directory(dir.File("ro"));
+                             WriteAll(p, old);
+                             ::chmod(dir.File("ro").c_str(), 0555);
+                         }});
+    }
+    for (const Case& c : cases) {
+        messages->Clear();
+        c.prepare(c.target);
+        const bool hadOld = std::filesystem::is_regular_file(c.target);
+        FakeWindow window = DrawnWindow();
+        EXPECT_FALSE(SaveItemWindow(window, c.target)) << c.name;
+        ASSERT_EQ(messages->shown.size(), 1u) << c.name;
+        EXPECT_EQ(messages->Last().rfind("Error in CTSRFile:SaveFile  ", 0), 0u) << c.name << ": " << messages->Last();
+        EXPECT_EQ(window.caption, "Development 1") << c.name;
+        if (hadOld) EXPECT_EQ(ReadAll(c.target), old) << c.name;
+        ::chmod(dir.File("ro").c_str(), 0755);
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(dir.File("folder.Tsr")));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("folder.Tsr.part")));
+}
+
+} // namespace
+} // namespace tessaro::test
