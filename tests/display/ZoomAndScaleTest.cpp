@@ -1,0 +1,222 @@
+// The world window, pan and text-size shift, zoom to a rectangle, extents and the
+// print scale.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "DisplayFixture.h"
+#include "display/ViewCommands.h"
+
+namespace tessaro {
+namespace {
+
+using testing::DisplayOnDevice;
+using testing::MakeList;
+
+TEST(WorldWindow, ShorterSideShowsTheWorldExtentsOverTheZoom) {
+    struct Case {
+        double w, h, zoom;
+        double width, height;  // drawing units shown
+    };
+    const Case cases[] = {
+        {800, 400, 1, 400, 200},
+        {400, 800, 1, 200, 400},
+        {600, 600, 2, 100, 100},
+        {800, 400, 0, 400, 200},  // zoom factor 0 is drawn as zoom 1
+    };
+    for (const auto& c : cases) {
+        DisplayOnDevice f(c.w, c.h, c.zoom);
+        f.display.SetDisplayScale();
+        EXPECT_NEAR(f.device->ScaleWidth(), c.width, 1e-9) << c.w << "x" << c.h;
+        EXPECT_NEAR(f.device->ScaleHeight(), -c.height, 1e-9) << "y points up";
+    }
+}
+
+TEST(WorldWindow, CentreIsThePanShiftedByTheTextSize) {
+    struct Case {
+        double panX, panY;
+        float textSize;
+    };
+    const Case cases[] = {{0, 0, 0}, {5, 40, 0}, {5, 40, 3}, {-12.5, 7, 2.5f}};
+    for (const auto& c : cases) {
+        DisplayOnDevice f(800, 400, 2, c.panX, c.panY);
+        f.display.TextSize = c.textSize;
+        f.display.SetDisplayScale();
+        EXPECT_NEAR(f.CentreX(), c.panX + c.textSize, 1e-9);
+        EXPECT_NEAR(f.CentreY(), c.panY + c.textSize, 1e-9);
+    }
+}
+
+TEST(ZoomToRectangle, FitsTheBindingSideWithTheMargin) {
+    struct Case {
+        double w, h;           // device: tall (s = 0.5) or wide (s = 2)
+        double dx, dy;         // rectangle from (10, 20)
+        double zoom;           // expected zoom factor
+        bool widthBinds;
+    };
+    const Case cases[] = {
+        {400, 800, 100, 100, 200.0 / 100 * 0.99, true},          // s <= 1, s < r
+        {400, 800, 20, 100, 200.0 / (100 * 0.5) * 0.99, false},  // s <= 1, s >= r
+        {800, 400, 100, 20, 200.0 * 2 / 100 * 0.99, true},       // s > 1, s < r
+        {800, 400, 100, 100, 200.0 / 100 * 0.99, false},         // s > 1, s >= r
+    };
+    for (const auto& c : cases) {
+        DisplayOnDevice f(c.w, c.h);
+        f.display.TextSize = 0;
+        f.display.SetDisplayScale();
+        f.display.ZoomToRectangle(C3DPoint(10, 20, 0), C3DPoint(10 + c.dx, 20 + c.dy, 0));
+        ASSERT_EQ(f.display.ViewList->Count(), 2);
+        const CViewPoint& v = f.display.ViewList->Item(2);
+        EXPECT_NEAR(v.ZoomFactor, c.zoom, 1e-12);
+        EXPECT_DOUBLE_EQ(v.PanX, 10 + c.dx / 2);
+        EXPECT_DOUBLE_EQ(v.PanY, 20 + c.dy / 2);
+
+        // Drawn with the new view the rectangle fills 99 % of the binding side.
+        f.UseCurrentView();
+        f.display.SetDisplayScale();
+        double fx = c.dx / f.device->ScaleWidth(), fy = c.dy / std::fabs(f.device->ScaleHeight());
+        EXPECT_NEAR(c.widthBinds ? fx : fy, 0.99, 1e-12);
+        EXPECT_LT(c.widthBinds ? fy : fx, 0.99 + 1e-12);
+    }
+}
+
+TEST(ZoomToRectangle, CentresTheRectangleShiftedByTheTextSize) {
+    DisplayOnDevice f;
+    f.display.TextSize = 4;
+    f.display.SetDisplayScale();
+    f.display.ZoomWindow(10, 50, 0, 30);
+    f.display.ZoomWindow(0, 30, 10, 50);
+    ASSERT_EQ(f.display.ViewList->Count(), 3);
+    for (int i : {2, 3}) {
+        EXPECT_DOUBLE_EQ(f.display.ViewList->Item(i).PanX, 5);
+        EXPECT_DOUBLE_EQ(f.display.ViewList->Item(i).PanY, 40);
+    }
+    EXPECT_DOUBLE_EQ(f.display.ViewList->Item(2).ZoomFactor, f.display.ViewList->Item(3).ZoomFactor);
+    f.UseCurrentView();
+    f.display.SetDisplayScale();
+    EXPECT_NEAR(f.CentreX(), 5 + 4, 1e-9);
+    EXPECT_NEAR(f.CentreY(), 40 + 4, 1e-9);
+}
+
+TEST(ZoomToRectangle, ZeroWidthOrHeightMakesNoView) {
+    DisplayOnDevice f;
+    f.display.SetDisplayScale();
+    f.display.ZoomWindow(3, 3, 3, 9);
+    f.display.ZoomWindow(3, 3, 9, 3);
+    f.display.ZoomWindow(3, 3, 3, 3);
+    EXPECT_EQ(f.display.ViewList->Count(), 1);
+}
+
+TEST(ZoomToRectangle, CopiesTheCurrentViewOrStartsFromTheDefault) {
+    DisplayOnDevice f;
+    f.display.SetDisplayScale();
+    CViewPoint& cur = f.display.ViewList->Item(1);
+    cur.FromXY = 0.3;
+    cur.AroundZ = 0.7;
+    cur.Patternview = true;
+    f.display.ZoomWindow(0, 0, 10, 10);
+    const CViewPoint& v = f.display.ViewList->Item(2);
+    EXPECT_EQ(v.FromXY, 0.3);
+    EXPECT_EQ(v.AroundZ, 0.7);
+    EXPECT_TRUE(v.Patternview);
+
+    f.display.ViewList = NewViewList();
+    f.display.ZoomWindow(0, 0, 10, 10);
+    ASSERT_EQ(f.display.ViewList->Count(), 1);
+    EXPECT_EQ(f.display.ViewList->Item(1).FromXY, DefaultView().FromXY);
+    EXPECT_FALSE(f.display.ViewList->Item(1).Patternview);
+}
+
+TEST(Extents, OnlyTheEdgeListsWidenTheRectangle) {
+    DisplayOnDevice f(800, 400);
+    auto s = NewSurf();
+    s->List1 = MakeList({C3DPoint(0, 0, 0), C3DPoint(90, 10, 0), C3DPoint(40, 0, 0)});
+    s->List2 = MakeList({C3DPoint(-10, 50, 0), C3DPoint(80, 50, 0), C3DPoint(40, 45, 0)});
+    s->List3 = MakeList({C3DPoint(0, 200, 0), C3DPoint(500, 200, 0)});
+    s->LapList1 = MakeList({C3DPoint(-300, -300, 0), C3DPoint(-200, -300, 0)});
+    s->RefPoint = std::make_shared<C3DPoint>(1000, 1000, 0);
+    s->RefPointDisplay = true;
+    f.display.DisplaySurfaces = std::make_shared<CRuleSurfs>();
+    f.display.DisplaySurfaces->Add(*s);
+
+    PointsPtr e = f.display.PatternExtents();
+    EXPECT_EQ(e, f.display.ExtentsCorners);
+    const double expected[5][2] = {{-10, 0}, {90, 0}, {90, 50}, {-10, 50}, {-10, 0}};
+    ASSERT_EQ(e->Count(), 5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(e->Item(i + 1).x, expected[i][0]);
+        EXPECT_EQ(e->Item(i + 1).y, expected[i][1]);
+        EXPECT_EQ(e->Item(i + 1).Flag, 0);
+    }
+    EXPECT_NE(&e->Item(5), &e->Item(1));  // a copy closes the rectangle
+
+    f.display.SetDisplayScale();
+    f.display.ZoomExtents();
+    const CViewPoint& v = f.display.ViewList->Item(f.display.ViewList->Count());
+    EXPECT_DOUBLE_EQ(v.PanX, 40);
+    EXPECT_DOUBLE_EQ(v.PanY, 25);
+    EXPECT_NEAR(v.ZoomFactor, 200.0 / 50 * 0.99, 1e-12);  // wide window, height binds
+}
+
+TEST(Extents, NeedADrawnSurface) {
+    DisplayOnDevice f;
+    EXPECT_THROW(f.display.PatternExtents(), TessaroError);
+    f.display.DisplaySurfaces = std::make_shared<CRuleSurfs>();
+    EXPECT_THROW(f.display.PatternExtents(), TessaroError);
+}
+
+TEST(PrintScale, DrawingUnitsPrintAtScaleTimesCalibration) {
+    struct Case {
+        std::int16_t units;  // 6 mm, 5 inches
+        double scale, calX, calY;
+        double perUnitX, perUnitY;  // printed length of one drawing unit in the print unit
+        double margin;              // of the origin corner, drawing units
+    };
+    const Case cases[] = {
+        {6, 2, 1, 1, 2, 2, 5},
+        {6, 1, 1.01, 0.98, 1.01, 0.98, 5},
+        {5, 1, 1, 1, 1, 1, 5 / 25.4},
+    };
+    for (const auto& c : cases) {
+        // 254 dots per inch: 10 pixels per millimetre; a printable area of 200 x 290 mm.
+        auto printer = std::make_shared<RecordingDevice>(2000, 2900, 254);
+        CObjectDisplay d;
+        d.PrintDevice = printer;
+        d.PrintRequested = true;
+        d.PrintScale = c.scale;
+        d.PrintUnits = c.units;
+        d.PrintXCalibration = c.calX;
+        d.PrintYCalibration = c.calY;
+        d.PrinterPage = std::make_shared<CPrintPage>();
+        d.PrinterPage->OriginPoint = std::make_shared<C3DPoint>(30, 60, 0);
+        d.PrinterPage->PageLength = 90;
+        d.PrinterPage->PageWidth = 135;
+        d.PrinterPage->ListBoundaryPoints();
+        d.SelectDevice();
+        EXPECT_EQ(printer->printedLines, std::vector<std::string>{" "}) << "the page is started";
+        d.SetScale();
+
+        const double pixelsPerUnit = c.units == 6 ? 10 : 254;
+        EXPECT_NEAR(printer->PixelsPerUnitX() / pixelsPerUnit, c.perUnitX, 1e-12);
+        EXPECT_NEAR(-printer->PixelsPerUnitY() / pixelsPerUnit, c.perUnitY, 1e-12);
+        // The origin corner lies the margin (in drawing units) in from the lower left.
+        EXPECT_NEAR(printer->ToPixelX(30) / printer->PixelsPerUnitX(), c.margin, 1e-9);
+        EXPECT_NEAR((printer->pixelHeight - printer->ToPixelY(60)) / -printer->PixelsPerUnitY(), c.margin, 1e-9);
+    }
+}
+
+TEST(PrintScale, FitToPageMapsTheViewAsOnTheScreen) {
+    DisplayOnDevice f(800, 400);
+    auto printer = std::make_shared<RecordingDevice>(1600, 800, 300);
+    f.display.PrintDevice = printer;
+    f.display.PrintRequested = true;
+    f.display.PrintScale = 0;
+    f.display.SelectDevice();
+    f.display.SetScale();
+    EXPECT_NEAR(printer->ScaleWidth(), 400, 1e-9);
+    EXPECT_NEAR(printer->ScaleHeight(), -200, 1e-9);
+}
+
+} // namespace
+} // namespace tessaro
