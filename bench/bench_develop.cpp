@@ -9,6 +9,9 @@
 #include "kernel/Constants.h"
 #include "kernel/Points.h"
 #include "kernel/Triangulation.h"
+#include "items/cones_cylinders/RightCone.h"
+#include "items/cones_cylinders/RightCylinder.h"
+#include "items/cones_cylinders/RightCylinderOval.h"
 
 using namespace tessaro;
 
@@ -54,6 +57,60 @@ void BM_TriangulationDevelopSurface(benchmark::State& state) {
     CountRulings(state);
 }
 BENCHMARK(BM_TriangulationDevelopSurface)->Apply(SegsArgs);
+
+// Round items: DevelopModel builds the model itself, then the exact development.
+// A frustum cut by two tilted planes.
+void BM_RightConeDevelopModel(benchmark::State& state) {
+    CRightCone c;
+    c.BaseRad = 300;
+    c.ConeAngle = std::atan(1.0 / 3.0);
+    c.CPHeight1 = 600;
+    c.CPAngle1 = 0.2;
+    c.CPHeight2 = 50;
+    c.CPAngle2 = -0.1;
+    c.segs = static_cast<std::int32_t>(state.range(0));
+    for (auto _ : state) {
+        c.DevelopModel();
+        benchmark::DoNotOptimize(c.PatternSurface());
+    }
+    CountRulings(state);
+}
+BENCHMARK(BM_RightConeDevelopModel)->Apply(SegsArgs);
+
+// A pipe with a tilted top and a tilted, turned bottom.
+void BM_RightCylinderDevelopModel(benchmark::State& state) {
+    CRightCylinder c;
+    c.BaseRad = 50;
+    c.CPHeight1 = 200;
+    c.CPAngle1 = 0.4;
+    c.CPAngle2 = 0.3;
+    c.Rotation = 0.5;
+    c.JoinAngle = 0.25;
+    c.segs = static_cast<std::int32_t>(state.range(0));
+    for (auto _ : state) {
+        c.DevelopModel();
+        benchmark::DoNotOptimize(c.PatternSurface());
+    }
+    CountRulings(state);
+}
+BENCHMARK(BM_RightCylinderDevelopModel)->Apply(SegsArgs);
+
+// An oval pipe with tilted ends.
+void BM_RightCylinderOvalDevelopModel(benchmark::State& state) {
+    CRightCylinderOval c;
+    c.BaseRad = 40;
+    c.OvalCenterDistance = 100;
+    c.CPHeight1 = 300;
+    c.CPAngle1 = 0.35;
+    c.CPAngle2 = 0.2;
+    c.segs = static_cast<std::int32_t>(state.range(0));
+    for (auto _ : state) {
+        c.DevelopModel();
+        benchmark::DoNotOptimize(c.PatternSurface());
+    }
+    CountRulings(state);
+}
+BENCHMARK(BM_RightCylinderOvalDevelopModel)->Apply(SegsArgs);
 
 }  // namespace
 

@@ -117,36 +117,28 @@ void CRightCylinder::DevelopModel() {
     CheckCountedLoop(n);
     const double seam = PlanAngle(origin, m1.Item(1));
 
-    // Copies of the edges turned by -seam about the z axis: the seam generator to azimuth 0.
-    SurfPtr work = NewSurf();
-    work->List1 = NewPoints();
-    work->List2 = NewPoints();
-    ReserveFor(*work->List1, n);
-    ReserveFor(*work->List2, n);
-    for (const C3DPoint& p : m1) work->List1->Add(p);
-    for (const C3DPoint& p : m2) work->List2->Add(p);
-    work->Rotate(3, origin, -seam);
-
+    // Each top point turned by -seam about the z axis brings the seam generator to
+    // azimuth 0; a turn about z keeps heights and flags, so the bottom points are read
+    // as they are. The model itself is not changed.
     auto p1 = NewPoints();
     auto p2 = NewPoints();
     ReserveFor(*p1, n + 1LL);
     ReserveFor(*p2, n + 1LL);
-    const C3DPoints& t1 = *work->List1;
-    const C3DPoints& t2 = *work->List2;
     for (std::int32_t i = 1; i <= n; ++i) {
-        const C3DPoint& a = t1.Item(i);
-        const C3DPoint& b = t2.Item(i);
-        double g = PlanAngle(origin, a);
+        const C3DPoint& a = m1.Item(i);
+        const C3DPoint& b = m2.Item(i);
+        double g = PlanAngle(origin, CRuleSurf::RotatePoint(3, a, origin, -seam));
         if (i > 1 && g < kSeamTolerance) g = TWO_PI;
         const double x = g / TWO_PI * L;
         p1->Add(x, a.z, 0, a.Flag);
         p2->Add(x, b.z, 0, b.Flag);
     }
 
-    work->List1 = p1;
-    work->List2 = p2;
-    if (JoinType > 0) AddLapJoins(work, JoinType, LapSize0, LapSize1, LapSize2);
-    patternSurface_ = work;
+    SurfPtr pattern = NewSurf();
+    pattern->List1 = p1;
+    pattern->List2 = p2;
+    if (JoinType > 0) AddLapJoins(pattern, JoinType, LapSize0, LapSize1, LapSize2);
+    patternSurface_ = pattern;
 }
 
 } // namespace tessaro
