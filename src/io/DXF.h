@@ -114,8 +114,8 @@ private:
     std::string DecimalsText(double v) const;  // rounded to Decimals places, text form
     const CRuleSurfs& Surfaces() const;
 
+    std::unique_ptr<char[]> buffer_;  // the stream's buffer: declared first, outlives the stream
     std::ofstream out_;
-    std::unique_ptr<char[]> buffer_;
     PointsPtr frameCorners_;
 };
 

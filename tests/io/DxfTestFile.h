@@ -15,6 +15,7 @@
 
 #include "io/DXF.h"
 #include "kernel/NumberText.h"
+#include "settings/Options.h"
 #include "support/DxfReader.h"
 
 namespace tessaro::dxftest {
@@ -130,16 +131,17 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
-    // A writer with the default layer names, text size 1 and no requests.
+    // A writer with the layers and text size of the default options and no requests.
     static std::unique_ptr<CDXF> NewWriter(SurfsPtr surfaces) {
+        const COptions defaults;
         auto w = std::make_unique<CDXF>();
         w->SurfaceList = std::move(surfaces);
-        w->CutLayer = "CutLayer";
-        w->FoldLayer = "FoldLayer";
-        w->TextLayer = "TextLayer";
-        w->DimensionLayer = "DimensionLayer";
-        w->BorderLayer = "BorderLayer";
-        w->TextSize = 1;
+        w->CutLayer = defaults.DXFCutLayer;
+        w->FoldLayer = defaults.DXFFoldLayer;
+        w->TextLayer = defaults.DXFTextLayer;
+        w->DimensionLayer = defaults.DXFDimensionLayer;
+        w->BorderLayer = defaults.DXFBorderLayer;
+        w->TextSize = defaults.DXFTextSize;
         return w;
     }
 
