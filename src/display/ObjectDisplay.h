@@ -133,7 +133,68 @@ public:
     // With p1 on the page and p2 off it: where the way from p1 towards p2 leaves the page.
     C3DPoint ClipSegmentToPage(const C3DPoint& p1, const C3DPoint& p2, const CPrintPage& page) const;
 
+    // ==== drawing passes (DisplayDrawing.cpp) =========================================
+    // One drawing pass of the current view (the last entry of ViewList): the pattern view
+    // develops, turns, moves and draws the patterns, then the annotations and, when
+    // requested, the print frames; a model view draws the projected model only. Both
+    // then write the label block when LabelPoint is set and refresh the pattern-settings
+    // summary. A run-time error ends the pass at once and silently; what was drawn stays.
+    void DisplayObject();
+    // Develops the item and draws its patterns turned about RotationPoint by
+    // RotationAngle, then moved by MovePoint1->MovePoint2. Raises on any failure.
+    void DisplayPattern();
+    // Builds the item's model and draws it projected for the current view, without laps
+    // or reference cross; a failing surface is drawn as far as it goes.
+    void DisplayModel();
+    // The text size handed to DrawText: TextSize as a font size on the current device.
+    // Leaves the device's font at "Arial" 9.75.
+    double TextScaleFactor();
+
+    // ==== annotations (Annotations.cpp) ===============================================
+    // The end points of a user dimension: the stored point of the surface list itself,
+    // or none when the end cannot be resolved.
+    PointPtr DimensionPoint1(const CDimension& dimension) const;
+    PointPtr DimensionPoint2(const CDimension& dimension) const;
+    // Removes the user dimension whose middle is nearest to (x, y) (the first of equally
+    // near ones; dimensions with an unresolvable end are passed over) and sets found.
+    // Raises InvalidIndex on an empty DimensionList.
+    void DimRemove(float x, float y, bool& found);
+    // Length texts of the edges between fold lines and of the fold lines.
+    void DisplayTrueLengths();
+    // The diagonal from fold point i of List1 to fold point i+1 of List2, with its length.
+    void DisplayDiagonals();
+    // The extents frame and the coordinates of every fold point from its lower-left corner.
+    void DisplayDimensionGrid();
+
+    // ==== extents frame and label block (ExtentsFrame.cpp) ===========================
+    // Draws the extents rectangle (replacing ExtentsCorners); with sizes also its width,
+    // height and "Area = ".
+    void AddFrame(bool sizes);
+    // Writes the lines of LabelList centred one under the other from LabelPoint.
+    void AddLabel();
+
+    // ==== print frames (PrintFrames.cpp) ==============================================
+    // Lays PrinterPages over the extents (column by column, bottom to top) and draws the
+    // frames, their sheet labels, corner marks and rulers. Frame sizes of 0 or less lay
+    // no frames.
+    void DisplayPrintFrames();
+
 private:
+    // ==== drawing passes and annotations: private steps ================================
+    void PrepareSurfaces();
+    void DrawSurface(const CRuleSurf& surface);
+    void DisplayAnnotations();
+    void DisplayDimensions();
+    void DisplayPointLabels();
+    void DisplayListGrid(const C3DPoints& list);
+    // DrawText with the display's text size, PrintRequested and Decimals; afterwards the
+    // device's font is the one the text was written in.
+    void WriteText(const C3DPoint& point, const std::string& text, std::int16_t code, std::int16_t mode,
+                   const C3DPoint& endPoint = C3DPoint());
+    PointPtr ResolveDimensionEnd(std::int16_t surfaceNo, std::int16_t listNo, std::int16_t pointNo) const;
+    void OffsetTextPoint(const C3DPoint& point, std::int16_t code, const std::string& text, bool show);
+    void DrawSheetLabel(const C3DPoints& boundary, std::int16_t column, std::int16_t row);
+
     DrawingDevice& CurrentDevice() const;
     const CViewPoint& CurrentView() const;
     void DrawSegment(const C3DPoint& a, const C3DPoint& b, std::int16_t lineType);

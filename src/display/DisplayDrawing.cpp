@@ -1,0 +1,167 @@
+// The drawing pass of the display object: the pattern view (develop, turn, move, draw,
+// annotate, print frames) and the projected model view, the line types of a surface's
+// rulings and outlines, and the text size of the annotations.
+
+#include <cmath>
+#include <exception>
+
+#include "display/ObjectDisplay.h"
+#include "kernel/Checked.h"
+#include "kernel/Records.h"
+#include "settings/PatternSettings.h"
+
+namespace tessaro {
+
+namespace {
+
+[[noreturn]] void Absent() { throw TessaroError(ErrorKind::AbsentObject, "Object variable not set"); }
+
+template <typename T>
+T& Need(const std::shared_ptr<T>& p) {
+    if (!p) Absent();
+    return *p;
+}
+
+// Line types of a surface.
+constexpr std::int16_t kOutline = 1;  // outlines, cut lines and the end rulings
+constexpr std::int16_t kFold = 2;     // fold lines and lap outlines
+constexpr std::int16_t kCross = 3;    // the reference-point cross
+
+bool IsFoldFlag(std::int16_t flag) { return flag == 1 || flag == 3 || flag == 5 || flag == 7; }
+
+// Runs one step of a pass whose failures are passed over.
+template <typename F>
+void Tolerant(F&& step) {
+    try {
+        step();
+    } catch (const std::exception&) {
+    }
+}
+
+} // namespace
+
+void CObjectDisplay::DisplayObject() {
+    // Any failure ends the pass here, without a message: what is drawn stays.
+    try {
+        Need(DisplayDevice).Clear();
+        SelectDevice();
+        const CViewPoint& view = Need(ViewList).Item(ViewList->Count());
+        if (view.Patternview) {
+            DisplayPattern();
+            DisplayAnnotations();
+            if (PrintFrameDisplayRequested) DisplayPrintFrames();
+        } else {
+            DisplayModel();
+        }
+        if (LabelPoint) AddLabel();
+        Need(PatternSettings).UpdateSettings();
+    } catch (const std::exception&) {
+    }
+}
+
+void CObjectDisplay::DisplayPattern() {
+    CItem& item = Need(NewObject);
+    item.DevelopModel();
+    const C3DPoint& centre = Need(RotationPoint);
+    const C3DPoint& from = Need(MovePoint1);
+    const C3DPoint& to = Need(MovePoint2);
+    if (!Multiple) {
+        Surface = item.PatternSurface();
+        CRuleSurf& s = Need(Surface);
+        s.Rotate(3, centre, RotationAngle);
+        s.Move(from, to);
+    } else {
+        Surfaces = item.PatternSurfaceList();
+        for (CRuleSurf& s : Need(Surfaces)) {
+            s.Rotate(3, centre, RotationAngle);
+            s.Move(from, to);
+        }
+    }
+    ViewPoint = Need(ViewList).ItemPtr(ViewList->Count());
+    PrepareSurfaces();
+    DisplaySurfaces = std::make_shared<CRuleSurfs>();
+    for (const CRuleSurf& s : *Surfaces) {
+        DrawSurface(s);
+        DisplaySurfaces->Add(s);
+    }
+}
+
+void CObjectDisplay::DisplayModel() {
+    CItem& item = Need(NewObject);
+    item.ConstructModel();
+    if (!Multiple)
+        Surface = item.ModelSurface();
+    else
+        Surfaces = item.ModelSurfaceList();
+    ViewPoint = Need(ViewList).ItemPtr(ViewList->Count());
+    PrepareSurfaces();
+    DisplaySurfaces = std::make_shared<CRuleSurfs>();
+
+    // From here a failing step is passed over: a broken surface is drawn as far as it
+    // goes and the next one follows.
+    Tolerant([&] {
+        for (const CRuleSurf& S : Need(Surfaces)) {
+            CRuleSurf P;  // projected: no laps, no reference point
+            Tolerant([&] { P.List1 = ProjectList(Need(S.List1)); });
+            Tolerant([&] { P.List2 = ProjectList(Need(S.List2)); });
+            Tolerant([&] {
+                if (S.List3 && S.List3->Count() > 1) P.List3 = ProjectList(*S.List3);
+            });
+            Tolerant([&] { DrawSurface(P); });
+            Tolerant([&] { DisplaySurfaces->Add(P); });
+        }
+    });
+}
+
+void CObjectDisplay::PrepareSurfaces() {
+    if (!Multiple) {
+        Surfaces = std::make_shared<CRuleSurfs>();
+        Surfaces->Add(Surface);
+    }
+    if (Need(ViewList).Count() == 1) InitWorldWindow(200, 150);
+    SetScale();
+}
+
+void CObjectDisplay::DrawSurface(const CRuleSurf& S) {
+    const C3DPoints& L1 = Need(S.List1);
+    const std::int32_t n = L1.Count();
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const C3DPoint& A = L1.Item(i);
+        const C3DPoint& B = Need(S.List2).Item(i);
+        if (i == 1 || i == n)
+            DrawLine(A, B, kOutline);
+        else if (IsFoldFlag(A.Flag))
+            DrawLine(A, B, kFold);
+    }
+    DrawList(L1, kOutline);
+    DrawList(Need(S.List2), kOutline);
+    if (S.List3 && S.List3->Count() > 1) DrawList(*S.List3, kOutline);
+    if (S.LapList1 && S.LapList1->Count() > 1) DrawList(*S.LapList1, kFold);
+    if (S.LapList2 && S.LapList2->Count() > 1) DrawList(*S.LapList2, kFold);
+    if (S.RefPointDisplay) DrawPointMarker(Need(S.RefPoint), kCross);
+}
+
+double CObjectDisplay::TextScaleFactor() {
+    DrawingDevice& d = CurrentDevice();
+    d.SetFont("Arial", 9.75, false);
+    const double h = std::fabs(d.TextHeight("1"));
+    const double k = 9.75 / 72 * 25.4;
+    // The last factor is the single-precision constant 4.5454545.
+    return Div(static_cast<double>(TextSize) * k, h) * static_cast<double>(4.5454545f);
+}
+
+void CObjectDisplay::WriteText(const C3DPoint& point, const std::string& text, std::int16_t code, std::int16_t mode,
+                               const C3DPoint& endPoint) {
+    const double size = TextScaleFactor();
+    DrawText(point, size, text, PrintRequested, Decimals, code, mode, endPoint);
+    // A written text leaves its own font on the device: "Arial" of the text's size, at
+    // least 1 and at most 10000 points. The label block spaces its lines by it.
+    if (PrintPageRequested && PrinterPage && !IsWithinPage(point, *PrinterPage)) return;
+    if (mode < 1 || mode > 3) return;
+    double points = std::fabs(static_cast<double>(static_cast<float>(size)));
+    if (points < 1) points = 1;
+    if (points > 10000) points = 10000;
+    CurrentDevice().SetFont("Arial", points, false);
+}
+
+} // namespace tessaro
