@@ -241,3 +241,31 @@ TEST_F(OptionsDialogTest, CancelDiscardsEntriesButKeepsAChosenColour) {
     });
     EXPECT_EQ(gOptions.DisplayCutColor, 255);
 }
+
+TEST_F(OptionsDialogTest, EachColourBoxSetsItsOwnOption) {
+    struct Case {
+        ColourBox* frmOptions::*box;
+        std::int32_t COptions::*option;
+    };
+    const Case cases[] = {
+        {&frmOptions::pboxDisplayCutColor, &COptions::DisplayCutColor},
+        {&frmOptions::pboxDisplayFoldColor, &COptions::DisplayFoldColor},
+        {&frmOptions::pboxDisplayBackColor, &COptions::DisplayBackColor},
+        {&frmOptions::pboxDisplayTextColor, &COptions::DisplayTextColor},
+        {&frmOptions::pboxDisplayDimensionColor, &COptions::DisplayDimensionColor},
+    };
+    int shade = 10;
+    for (const Case& c : cases) {
+        const COptions before = gOptions;
+        shade += 10;
+        Run([&](frmOptions& d) {
+            (d.*c.box)->onClick();
+            d.btnCancel->click();
+        }, [shade] { return QColor(shade, 2, 1); });
+        EXPECT_EQ(gOptions.*c.option, shade | (2 << 8) | (1 << 16));
+        int changed = 0;
+        for (const Case& other : cases) changed += gOptions.*other.option != before.*other.option;
+        EXPECT_EQ(changed, 1);
+        EXPECT_EQ(gOptions.DisplayBorderColor, 16776960);
+    }
+}
