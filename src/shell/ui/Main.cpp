@@ -1,0 +1,56 @@
+#include "shell/ui/Main.h"
+
+#include "io/PrintDialog.h"
+#include "platform/MessageSeam.h"
+#include "platform/ui/PlotterHandoff.h"
+#include "platform/ui/QtPrinterLayer.h"
+#include "settings/AppContext.h"
+#include "settings/Messages.h"
+#include "io/AutoCAD.h"
+#include "shell/ShellGlobals.h"
+#include "shell/ui/ItemWindowRegistry.h"
+#include "shell/ui/frmMain.h"
+
+namespace tessaro {
+
+namespace {
+// gPrintDialog over the system's printers (or the installed creator's object).
+std::string CreatePrinterSettings() {
+    if (const auto& creator = CurrentPrinterSettingsCreator()) return creator();
+    return CreatePrintDialogForSystem().CurrentPrinterName;
+}
+} // namespace
+
+void CreateGlobalObjects() {
+    gOptions = COptions();
+    gOptions.ReadIniFile();
+    if (CreatePrinterSettings().empty()) MsgBox(MessageText(118), MsgButtons::OK, MsgIcon::None);
+    InstallExportFiles();
+    ReleaseMainForm();
+    gMainForm = new frmMain();
+}
+
+void SetTitleAndLogo() {
+    gAppTitle = "Tessaro Development";
+    gMainForm->LoadSplash();
+    gMainForm->Load();
+}
+
+void Main() {
+    static bool registered = false;
+    if (!registered) {
+        RegisterItemWindows();
+        registered = true;
+    }
+    CreateGlobalObjects();
+    SetTitleAndLogo();
+    gAcadVersion = 15;
+    gMainForm->show();
+}
+
+void ReleaseMainForm() {
+    delete gMainForm;
+    gMainForm = nullptr;
+}
+
+} // namespace tessaro

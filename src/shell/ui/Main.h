@@ -1,0 +1,16 @@
+#pragma once
+// Start-up: the program-wide objects in their fixed order, then the main window.
+
+namespace tessaro {
+
+// Creates the global options (loading "settings.ini" from the current directory), the
+// printer settings (reporting a missing printer) and the main window object.
+void CreateGlobalObjects();
+// Sets the window title and loads the splash and the main window (neither shown yet).
+void SetTitleAndLogo();
+// The whole start-up; the main window is shown at its end. The event loop is the caller's.
+void Main();
+// Destroys the main window at the end of the run (and in tests).
+void ReleaseMainForm();
+
+} // namespace tessaro

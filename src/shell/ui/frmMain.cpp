@@ -1,0 +1,607 @@
+#include "shell/ui/frmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTime>
+#include <QTimer>
+#include <QToolBar>
+#include <exception>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
+
+#include "io/AutoCAD.h"
+#include "io/TransferFile.h"
+#include "io/TsrFile.h"
+#include "platform/MessageSeam.h"
+#include "platform/ui/DialogSeam.h"
+#include "settings/Messages.h"
+#include "settings/ui/WidgetEntry.h"
+#include "settings/ui/frmOptions.h"
+#include "shell/ItemCatalogue.h"
+#include "shell/Placement.h"
+#include "shell/ui/FileDialogs.h"
+#include "shell/ui/Help.h"
+#include "shell/ui/ItemWindowRegistry.h"
+#include "shell/ui/ShellDialogs.h"
+#include "shell/ui/frmCategoryMenu.h"
+#include "shell/ui/frmSplash.h"
+
+namespace tessaro {
+
+frmMain* gMainForm = nullptr;
+
+namespace {
+
+const char* CommandName(MainCommand c) {
+    for (const auto& r : MainMenuRows())
+        if (r.command == c) return r.name;
+    for (const auto& b : MainToolButtons())
+        if (b.command == c) return b.key;
+    return "Command";
+}
+
+// The box of messages 76, 101 and 114: exclamation, OK, the window title.
+void ShowCommandMessage(int number) { MsgBox(MessageText(number), MsgButtons::OK, MsgIcon::Exclamation, gAppTitle); }
+
+QSettings OpenStore() { return QSettings(QString(kApplicationTitle), QString(kApplicationTitle)); }
+
+} // namespace
+
+frmMain::frmMain() {
+    setObjectName("frmMain");
+    setWindowIcon(QIcon(":/splash/icon.svg"));
+    mdi_ = new QMdiArea(this);
+    mdi_->setObjectName("mdiArea");
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(mdi_);
+    connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        if (!sub) return;
+        if (auto* w = ItemWindowOf(sub->widget())) {
+            try {
+                w->Activated();
+            } catch (...) {
+            }
+        }
+    });
+    BuildMenus();
+    BuildToolbar();
+    BuildStatusBar();
+    previousHook_ = SetStatusPanelHook([this](int panel, const std::string& text) {
+        if (panel >= 1 && panel <= 3 && panels_[panel - 1]) panels_[panel - 1]->setText(QString::fromStdString(text));
+    });
+}
+
+frmMain::~frmMain() {
+    SetStatusPanelHook(std::move(previousHook_));
+    if (gMainForm == this) gMainForm = nullptr;
+}
+
+void frmMain::BuildMenus() {
+    for (const auto& row : MainMenuRows()) {
+        if (row.IsMenu()) {
+            QMenu* menu = menuBar()->addMenu(QString::fromUtf8(row.caption));
+            menu->setObjectName(row.name);
+            menu->menuAction()->setObjectName(row.name);
+            menus_[row.name] = menu;
+            actions_[row.name] = menu->menuAction();
+            continue;
+        }
+        QMenu* menu = menus_.at(row.parent);
+        QAction* a = row.IsSeparator() ? menu->addSeparator() : menu->addAction(QString::fromUtf8(row.caption));
+        a->setObjectName(row.name);
+        if (row.shortcut[0]) a->setShortcut(QKeySequence(QString::fromUtf8(row.shortcut)));
+        a->setCheckable(row.checkable);
+        a->setChecked(row.checked);
+        a->setVisible(row.visible);
+        a->setEnabled(row.enabled);
+        actions_[row.name] = a;
+        if (row.command == MainCommand::None) continue;
+        const MainCommand command = row.command;
+        connect(a, &QAction::triggered, this, [this, a, command] {
+            // The command itself inverts a check mark (and may decline to): undo Qt's.
+            if (a->isCheckable()) a->setChecked(!a->isChecked());
+            RunCommand(command);
+        });
+    }
+    QMenu* window = menus_.at("mnuWindow");
+    windowListSeparator_ = window->addSeparator();
+    windowListSeparator_->setVisible(false);
+    connect(window, &QMenu::aboutToShow, this, &frmMain::FillWindowList);
+}
+
+void frmMain::BuildToolbar() {
+    toolbar_ = addToolBar("Toolbar");
+    toolbar_->setObjectName("tbToolBar");
+    toolbar_->setMovable(false);
+    toolbar_->setIconSize(QSize(20, 20));
+    for (const auto& b : MainToolButtons()) {
+        if (b.IsSeparator()) {
+            toolbar_->addSeparator();
+            continue;
+        }
+        QAction* a = toolbar_->addAction(QIcon(QString(":/toolbar/%1.svg").arg(b.icon)), QString());
+        a->setObjectName(QString("tb") + b.key);
+        a->setToolTip(QString::fromUtf8(b.toolTip));
+        a->setData(QString::fromUtf8(b.key));
+        buttons_[b.key] = a;
+        const std::string key = b.key;
+        connect(a, &QAction::triggered, this, [this, key] { ToolbarClick(key); });
+    }
+    // The pattern cannot be moved: its button stays hidden (the command does nothing).
+    buttons_.at("MovePattern")->setVisible(false);
+}
+
+void frmMain::BuildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName("sbStatusBar");
+    for (int i = 0; i < 3; ++i) {
+        panels_[i] = new QLabel(this);
+        panels_[i]->setObjectName(QString("sbStatusBarPanel%1").arg(i + 1));
+        panels_[i]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    }
+    panels_[0]->setText("Status");
+    bar->addWidget(panels_[0], 1);
+    bar->addPermanentWidget(panels_[1]);
+    bar->addPermanentWidget(panels_[2]);
+    auto tick = [this] {
+        const QDateTime now = QDateTime::currentDateTime();
+        panels_[1]->setText(QLocale().toString(now.date(), QLocale::ShortFormat));
+        panels_[2]->setText(QLocale().toString(now.time(), QLocale::ShortFormat));
+    };
+    tick();
+    auto* clock = new QTimer(this);
+    connect(clock, &QTimer::timeout, this, tick);
+    clock->start(1000);
+}
+
+QAction* frmMain::MenuAction(const std::string& name) const {
+    auto it = actions_.find(name);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+QMenu* frmMain::Menu(const std::string& name) const {
+    auto it = menus_.find(name);
+    return it == menus_.end() ? nullptr : it->second;
+}
+
+QAction* frmMain::ToolButton(const std::string& key) const {
+    auto it = buttons_.find(key);
+    return it == buttons_.end() ? nullptr : it->second;
+}
+
+QLabel* frmMain::StatusPanel(int panel) const { return panel >= 1 && panel <= 3 ? panels_[panel - 1] : nullptr; }
+
+// ---- load, first activation, close ----
+
+void frmMain::LoadSplash() { splash_ = std::make_unique<frmSplash>(); }
+
+void frmMain::Load() {
+    setWindowTitle(QString::fromStdString(gAppTitle));
+    RestorePlacement();
+    DisableItemCommands();
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!activatedOnce_) QMetaObject::invokeMethod(this, &frmMain::FirstActivation, Qt::QueuedConnection);
+}
+
+void frmMain::FirstActivation() {
+    if (activatedOnce_) return;
+    activatedOnce_ = true;
+    if (!splash_) return;
+    ExecModal(*splash_);
+    splash_.reset();
+}
+
+void frmMain::RestorePlacement() {
+    QSettings store = OpenStore();
+    store.beginGroup("Settings");
+    auto read = [&store](const char* key) -> std::optional<std::string> {
+        if (!store.contains(key)) return std::nullopt;
+        return store.value(key).toString().toStdString();
+    };
+    std::vector<PlacementRect> screens;
+    for (QScreen* s : QGuiApplication::screens()) {
+        const QRect g = s->availableGeometry();
+        screens.push_back({PixelsToTwips(g.x()), PixelsToTwips(g.y()), PixelsToTwips(g.width()),
+                           PixelsToTwips(g.height())});
+    }
+    const PlacementRect r = ReadMainPlacement(read("MainLeft"), read("MainTop"), read("MainWidth"), read("MainHeight"),
+                                          screens);
+    move(TwipsToPixels(r.left), TwipsToPixels(r.top));
+    resize(TwipsToPixels(r.width), TwipsToPixels(r.height));
+}
+
+void frmMain::StorePlacement() {
+    if (isMinimized()) return;
+    QSettings store = OpenStore();
+    store.beginGroup("Settings");
+    store.setValue("MainLeft", QString::fromStdString(PlacementText(PixelsToTwips(pos().x()))));
+    store.setValue("MainTop", QString::fromStdString(PlacementText(PixelsToTwips(pos().y()))));
+    store.setValue("MainWidth", QString::fromStdString(PlacementText(PixelsToTwips(width()))));
+    store.setValue("MainHeight", QString::fromStdString(PlacementText(PixelsToTwips(height()))));
+    store.sync();
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    // Every item window is asked first; one cancel keeps all of them (and the program) open.
+    const QList<QMdiSubWindow*> subs = mdi_->subWindowList();
+    for (QMdiSubWindow* sub : subs) {
+        ItemWindowInterface* w = ItemWindowOf(sub->widget());
+        bool agreed = true;
+        try {
+            agreed = !w || w->QueryClose();
+        } catch (const std::exception& e) {
+            MsgBox(std::string("Error in frmMain.QueryUnload\r\n") + e.what(), MsgButtons::OK, MsgIcon::Critical);
+            agreed = false;
+        } catch (...) {
+            agreed = false;
+        }
+        if (!agreed) {
+            event->ignore();
+            return;
+        }
+    }
+    for (QMdiSubWindow* sub : subs) delete sub;
+    StorePlacement();
+    event->accept();
+}
+
+// ---- item commands on and off ----
+
+void frmMain::EnableItemCommands() {
+    for (const auto& row : ItemCommandRows()) {
+        if (!row.enabledByEnable) continue;
+        actions_.at(row.menu)->setEnabled(true);
+        for (const char* key : row.buttons) buttons_.at(key)->setEnabled(true);
+    }
+    if (gAcadVersion > 14) actions_.at("mnuSendToAcad")->setVisible(true);
+}
+
+void frmMain::DisableItemCommands() {
+    for (const auto& row : ItemCommandRows()) {
+        actions_.at(row.menu)->setEnabled(false);
+        for (const char* key : row.buttons) buttons_.at(key)->setEnabled(false);
+    }
+}
+
+bool frmMain::PrintFramesChecked() const { return actions_.at("mnuPrintFrames")->isChecked(); }
+
+void frmMain::SetSelectFramesEnabled(bool enabled) { actions_.at("mnuSelectFrames")->setEnabled(enabled); }
+
+void frmMain::PopupViewMenu(const QPoint& globalPos) { menus_.at("mnuView")->popup(globalPos); }
+
+std::optional<std::string> frmMain::AskSaveParameterFile() {
+    return AskFileName(this, {true, "SaveAs", gAppTitle + " Files (*.Tsr)|*.Tsr"});
+}
+
+ItemWindowInterface* frmMain::ActiveItemWindow() const {
+    QMdiSubWindow* sub = mdi_->currentSubWindow();
+    return sub ? ItemWindowOf(sub->widget()) : nullptr;
+}
+
+// ---- dispatch ----
+
+void frmMain::ToolbarClick(const std::string& key) {
+    const MainCommand command = ToolbarCommand(key);
+    if (command != MainCommand::None) RunCommand(command);
+}
+
+void frmMain::RunCommand(MainCommand command) {
+    try {
+        RunUnguarded(command);
+    } catch (const std::exception& e) {
+        MsgBox(std::string("Error in frmMain.") + CommandName(command) + "\r\n" + e.what(), MsgButtons::OK,
+               MsgIcon::Exclamation);
+    } catch (...) {
+        MsgBox(std::string("Error in frmMain.") + CommandName(command), MsgButtons::OK, MsgIcon::Exclamation);
+    }
+}
+
+void frmMain::RunUnguarded(MainCommand command) {
+    using C = MainCommand;
+    ItemWindowInterface* w = ActiveItemWindow();
+    // The commands that only disable the item commands when no item window is active.
+    auto need = [&]() -> ItemWindowInterface* {
+        if (!w) DisableItemCommands();
+        return w;
+    };
+    switch (command) {
+    case C::None: return;
+    case C::New:
+    case C::NewWindow: NewItem(false); return;
+    case C::Open: OpenCommand(); return;
+    case C::Close:
+        if (!w) return ShowCommandMessage(101);
+        w->CloseForm();
+        return;
+    case C::Save: SaveCommand(false); return;
+    case C::SaveAs: SaveCommand(true); return;
+    case C::ExportDXF: ExportCommand(1); return;
+    case C::ExportHPGL: ExportCommand(2); return;
+    case C::SendToAcad: ExportCommand(3); return;
+    case C::PageSetup:
+        if (need()) w->PrinterSetup();
+        return;
+    case C::PrintFrames: {
+        if (!need()) return;
+        QAction* check = actions_.at("mnuPrintFrames");
+        check->setChecked(!check->isChecked());
+        buttons_.at("SelectPrintFrames")->setEnabled(check->isChecked());
+        w->SetupPrintFrames();
+        return;
+    }
+    case C::SelectFrames:
+        if (need()) w->SelectPrintFrames();
+        return;
+    case C::Print:
+        if (!w) return ShowCommandMessage(114);
+        w->PrintDrawing();
+        return;
+    case C::Exit: close(); return;
+    case C::ViewToolbar: {
+        QAction* a = actions_.at("mnuViewToolbar");
+        a->setChecked(!a->isChecked());
+        toolbar_->setVisible(a->isChecked());
+        return;
+    }
+    case C::ViewStatusBar: {
+        QAction* a = actions_.at("mnuViewStatusBar");
+        a->setChecked(!a->isChecked());
+        statusBar()->setVisible(a->isChecked());
+        return;
+    }
+    case C::Redraw:
+        if (need()) w->Redraw();
+        return;
+    case C::Pan:
+        if (need()) w->PanView();
+        return;
+    case C::ZoomWindow:
+        if (need()) w->ZoomWindow();
+        return;
+    case C::ZoomIn:
+        if (need()) w->ZoomX(1.0 / 0.9);
+        return;
+    case C::ZoomOut:
+        if (need()) w->ZoomX(0.9);
+        return;
+    case C::ZoomExtents:
+        if (need()) w->ZoomExtents();
+        return;
+    case C::ZoomPrevious:
+        if (need()) w->ZoomPrevious();
+        return;
+    case C::Properties:
+        if (need()) w->Settings();
+        return;
+    case C::GlobalOptions: ShowGlobalOptions(); return;
+    case C::Measure:
+        if (need()) w->MeasureDistance();
+        return;
+    case C::AddDimension:
+        if (need()) w->AddDimension(static_cast<std::int16_t>(1));
+        return;
+    case C::RemoveDimension:
+        if (need()) w->RemoveDimension();
+        return;
+    case C::RemoveAllDimensions:
+        if (need()) w->RemoveAllDimensions();
+        return;
+    case C::DimensionOptions:
+        if (!w) return ShowCommandMessage(76);
+        w->DimensionOptionsDialog();
+        return;
+    case C::MovePattern:
+        if (need()) w->MovePattern();
+        return;
+    case C::RotatePattern:
+        if (need()) w->RotatePattern();
+        return;
+    case C::PlaceLabel:
+        if (need()) w->PlaceLabel();
+        return;
+    case C::Cascade: mdi_->cascadeSubWindows(); return;
+    case C::TileHorizontal: Tile(true); return;
+    case C::TileVertical: Tile(false); return;
+    case C::ArrangeIcons: return;  // minimised children are laid out by the area itself
+    case C::HelpContents:
+        if (w && w->HelpContextId() > 0)
+            ShowHelpContext(w->HelpContextId());
+        else
+            ShowHelpContents();
+        return;
+    case C::HelpSearch: ShowHelpSearch(); return;
+    case C::Disclaimer: {
+        frmDisclaimer dialog(this);
+        ExecModal(dialog);
+        return;
+    }
+    case C::About: {
+        frmAbout dialog(this);
+        ExecModal(dialog);
+        return;
+    }
+    }
+}
+
+// ---- the commands with more to them ----
+
+void frmMain::SaveCommand(bool saveAs) {
+    ItemWindowInterface* w = ActiveItemWindow();
+    if (!w) return ShowCommandMessage(101);
+    const std::string caption = w->Caption();
+    if (!saveAs && caption.compare(0, 11, "Development") != 0) {
+        w->SaveFile(caption);
+        return;
+    }
+    const auto path = AskSaveParameterFile();
+    if (!path) return;
+    if (saveAs) w->SetCaption(*path);
+    w->SaveFile(*path);
+}
+
+void frmMain::OpenCommand() {
+    const auto path = AskFileName(this, {false, "Open", "All Files (*.Tsr)|*.Tsr"});
+    if (!path) return;
+    CTsrFile file;
+    file.FileName = *path;
+    file.OpenInFile();
+    file.ReadHeader();
+    if (file.Product != gAppTitle) {
+        file.CloseFile();
+        return;
+    }
+    m_ItemName = file.Category;
+    file.CloseFile();
+    ItemWindowInterface* w = NewItem(true);
+    if (!w) return;
+    w->LoadFile(*path);
+    w->SetCaption(*path);
+}
+
+void frmMain::ExportCommand(int exportType) {
+    ItemWindowInterface* w = ActiveItemWindow();
+    if (!w) return ShowCommandMessage(76);
+    if (exportType == 1) {
+        const auto path = AskFileName(this, {true, "Export DXF", "Drawing eXchange File (*.DXF)|*.DXF"});
+        if (!path) return;
+        if (IsFileAlreadyOpen(*path)) {
+            MsgBox(MessageText(108));
+            return;
+        }
+        w->Export(*path, 1);
+        return;
+    }
+    if (exportType == 3 && !ConnectAcad()) return;
+    // The transfer and plot files live in the export folder set at start-up.
+    gTransferFile = TransferFolderFile(kTransferFileName);
+    if (exportType == 3) {
+        w->Export(gTransferFile, 3);
+        return;
+    }
+    const std::string plotFile = PlotFilePath();
+    if (IsFileAlreadyOpen(plotFile)) {
+        MsgBox(MessageText(108));
+        return;
+    }
+    w->Export(plotFile, 2);
+}
+
+bool frmMain::IsFileAlreadyOpen(const std::string& fileName) {
+#if defined(__unix__) || defined(__APPLE__)
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;  // no such file or folder: not held by anyone
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);  // closing also releases a lock taken here
+    return held;
+#else
+    QFile f(QString::fromStdString(fileName));
+    if (!f.exists()) return false;
+    return !f.open(QIODevice::ReadOnly);
+#endif
+}
+
+void frmMain::ShowGlobalOptions() {
+    ShowOptionsDialog(this);
+    if (ItemWindowInterface* w = ActiveItemWindow()) w->UpdateOptions();
+}
+
+void frmMain::Tile(bool horizontal) {
+    QList<QMdiSubWindow*> subs;
+    for (QMdiSubWindow* s : mdi_->subWindowList())
+        if (s->isVisible() && !s->isMinimized()) subs.append(s);
+    if (subs.isEmpty()) return;
+    const QRect area = mdi_->viewport()->rect();
+    const int n = static_cast<int>(subs.size());
+    for (int i = 0; i < n; ++i) {
+        QMdiSubWindow* s = subs[i];
+        s->showNormal();
+        if (horizontal) {
+            const int h = area.height() / n;
+            s->setGeometry(0, i * h, area.width(), h);
+        } else {
+            const int wdt = area.width() / n;
+            s->setGeometry(i * wdt, 0, wdt, area.height());
+        }
+    }
+}
+
+void frmMain::FillWindowList() {
+    QMenu* menu = menus_.at("mnuWindow");
+    const QList<QAction*> all = menu->actions();
+    const qsizetype start = all.indexOf(windowListSeparator_);
+    for (qsizetype i = start + 1; i < all.size(); ++i) {
+        menu->removeAction(all[i]);
+        delete all[i];
+    }
+    const QList<QMdiSubWindow*> subs = mdi_->subWindowList();
+    windowListSeparator_->setVisible(!subs.isEmpty());
+    int number = 0;
+    for (QMdiSubWindow* sub : subs) {
+        QAction* a = menu->addAction(QString("&%1 %2").arg(++number).arg(sub->windowTitle()));
+        a->setCheckable(true);
+        a->setChecked(sub == mdi_->currentSubWindow());
+        QPointer<QMdiSubWindow> target(sub);
+        connect(a, &QAction::triggered, this, [this, target] {
+            if (target) mdi_->setActiveSubWindow(target);
+        });
+    }
+}
+
+// ---- item windows ----
+
+ItemWindowInterface* frmMain::NewItem(bool fromFile) {
+    if (!fromFile) {
+        frmCategoryMenu menu(this);
+        ExecModal(menu);
+        m_ItemName = menu.ItemName();
+    }
+    ++m_WindowCount;
+    const auto entry = FindCatalogueItem(m_ItemName);
+    if (!entry) return nullptr;
+    const ItemWindowFactory factory = FindItemWindowFactory(entry->window);
+    if (!factory) return nullptr;
+    QWidget* window = factory();
+    if (!window) return nullptr;
+    ShowItemForm(window, m_ItemName, m_WindowCount);
+    return ItemWindowOf(window);
+}
+
+void frmMain::ShowItemForm(QWidget* window, const std::string& itemName, int number) {
+    ItemWindowInterface* w = ItemWindowOf(window);
+    if (!w) {
+        delete window;
+        throw std::runtime_error("the window of \"" + itemName + "\" is not an item window");
+    }
+    QMdiSubWindow* sub = mdi_->addSubWindow(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setWindowIcon(windowIcon());
+    w->SetCaption("Development " + std::to_string(number));
+    w->SetCategory(itemName);
+    sub->show();
+    mdi_->setActiveSubWindow(sub);
+}
+
+} // namespace tessaro
