@@ -1,0 +1,262 @@
+#include "display/ui/PainterDevice.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPen>
+#include <QPolygon>
+#include <QString>
+#include <cmath>
+
+#include "kernel/Checked.h"
+
+namespace tessaro {
+
+QColor ToQColor(std::int32_t rgb) {
+    const auto v = static_cast<std::uint32_t>(rgb);
+    return QColor(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>((v >> 16) & 0xFF));
+}
+
+std::int32_t FromQColor(const QColor& colour) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(colour.red()) |
+                                     (static_cast<std::uint32_t>(colour.green()) << 8) |
+                                     (static_cast<std::uint32_t>(colour.blue()) << 16));
+}
+
+namespace {
+
+Qt::PenStyle ToPenStyle(std::int16_t drawStyle) {
+    switch (drawStyle) {
+    case 1: return Qt::DashLine;
+    case 2: return Qt::DotLine;
+    case 3: return Qt::DashDotLine;
+    case 4: return Qt::DashDotDotLine;
+    case 5: return Qt::NoPen;
+    default: return Qt::SolidLine;  // 0 solid, 6 inside solid
+    }
+}
+
+} // namespace
+
+// ---- common part ------------------------------------------------------------------------------
+
+CPainterDevice::CPainterDevice(QPaintDevice* target) : target_(target) {
+    font_.setFamily(QStringLiteral("Arial"));
+    font_.setPointSizeF(9.75);
+    fontSize_ = 9.75;
+}
+
+CPainterDevice::~CPainterDevice() = default;
+
+void CPainterDevice::SetTarget(QPaintDevice* target) {
+    Flush();
+    target_ = target;
+}
+
+QPainter& CPainterDevice::Painter() {
+    if (!painter_) painter_ = std::make_unique<QPainter>();
+    if (!painter_->isActive()) {
+        if (!painter_->begin(target_)) throw TessaroError(ErrorKind::Io, "The drawing device cannot be painted on");
+        painter_->setRenderHint(QPainter::Antialiasing, false);
+        painter_->setRenderHint(QPainter::TextAntialiasing, true);
+        Begun();
+    }
+    BeforeOutput();
+    return *painter_;
+}
+
+bool CPainterDevice::Painting() const { return painter_ && painter_->isActive(); }
+
+void CPainterDevice::Flush() {
+    if (painter_ && painter_->isActive()) painter_->end();
+}
+
+double CPainterDevice::Width() const { return PixelWidth(); }
+double CPainterDevice::Height() const { return PixelHeight(); }
+double CPainterDevice::PixelWidth() const { return target_->width(); }
+double CPainterDevice::PixelHeight() const { return target_->height(); }
+double CPainterDevice::DotsPerInchX() const { return target_->logicalDpiX(); }
+double CPainterDevice::DotsPerInchY() const { return target_->logicalDpiY(); }
+
+QPen CPainterDevice::PenFromDevice(std::int32_t colour) const {
+    QPen pen(ToQColor(colour));
+    pen.setStyle(ToPenStyle(DrawStyle));
+    pen.setWidth(DrawWidth < 1 ? 1 : DrawWidth);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    return pen;
+}
+
+void CPainterDevice::Clear() {
+    QPainter& p = Painter();
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.fillRect(QRect(0, 0, target_->width(), target_->height()), ToQColor(BackColor));
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    ResetPrintPosition();
+    Notify();
+}
+
+void CPainterDevice::Polyline(const std::vector<WorldPoint>& points, std::int16_t lineType, bool printing) {
+    CPolyline line;
+    line.setDevice(*this, *this);
+    line.LineType = lineType;
+    line.PrintRequested = printing;
+    for (const WorldPoint& p : points) line.Point(p.x, p.y);
+    line.Draw();
+}
+
+void CPainterDevice::PixelPolyline(const std::vector<PixelPoint>& points) {
+    QPainter& p = Painter();
+    p.setPen(PenFromDevice(ForeColor));
+    QPolygon polygon(static_cast<int>(points.size()));
+    for (std::size_t i = 0; i < points.size(); ++i) polygon.setPoint(static_cast<int>(i), points[i].x, points[i].y);
+    p.drawPolyline(polygon);
+    Notify();
+}
+
+void CPainterDevice::Line(double x1, double y1, double x2, double y2, std::int32_t colour) {
+    const int px1 = ToInt32(ToPixelX(x1)), py1 = ToInt32(ToPixelY(y1));
+    const int px2 = ToInt32(ToPixelX(x2)), py2 = ToInt32(ToPixelY(y2));
+    QPainter& p = Painter();
+    const bool invert = DrawMode == DrawModes::Invert && CanInvert();
+    if (invert) p.setCompositionMode(QPainter::RasterOp_NotDestination);
+    p.setPen(PenFromDevice(colour));
+    p.drawLine(px1, py1, px2, py2);
+    if (invert) p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    Notify();
+}
+
+void CPainterDevice::Text(const C3DPoint& anchor, const std::string& text, float sizePoints, double angle,
+                          std::int16_t code, bool printing) {
+    CText t;
+    t.setDevice(*this, *this);
+    t.TextSize = sizePoints;
+    t.TextString = text;
+    t.Printing = printing;
+    t.DrawTextAt(anchor, angle, code);
+}
+
+void CPainterDevice::PixelText(std::int32_t x, std::int32_t y, const std::string& text, const TextFont& font) {
+    QFont f(QString::fromStdString(font.Face()));
+    if (font.Height < 0) {
+        f.setPixelSize(-font.Height);
+    } else if (font.Height > 0) {
+        // A cell height: the em size that gives it.
+        f.setPixelSize(font.Height);
+        const double cell = QFontMetricsF(f, target_).height();
+        if (cell > 0) f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.Height * font.Height / cell))));
+    }
+    QPainter& p = Painter();
+    p.save();
+    p.translate(x, y);
+    if (font.Escapement != 0) p.rotate(-font.Escapement / 10.0);
+    p.setFont(f);
+    p.setPen(ToQColor(ForeColor));
+    p.drawText(QPointF(0, QFontMetricsF(f, target_).ascent()), QString::fromStdString(text));
+    p.restore();
+    Notify();
+}
+
+void CPainterDevice::PrintLine(const std::string& text) {
+    const QFontMetricsF fm(font_, target_);
+    if (printY_ > 0 && printY_ + fm.height() > PixelHeight()) PageOverflow();
+    QPainter& p = Painter();
+    p.setFont(font_);
+    p.setPen(ToQColor(ForeColor));
+    p.drawText(QPointF(0, printY_ + fm.ascent()), QString::fromStdString(text));
+    printY_ += fm.height();
+    Notify();
+}
+
+void CPainterDevice::SetFont(const std::string& name, double sizePoints, bool bold) {
+    font_ = QFont(QString::fromStdString(name));
+    if (sizePoints > 0) font_.setPointSizeF(sizePoints);
+    font_.setBold(bold);
+    fontSize_ = sizePoints;
+}
+
+std::string CPainterDevice::FontName() const { return QFontInfo(font_).family().toStdString(); }
+
+double CPainterDevice::TextWidthPixels(const std::string& text) const {
+    return QFontMetricsF(font_, target_).horizontalAdvance(QString::fromStdString(text));
+}
+
+double CPainterDevice::TextHeightPixels(const std::string&) const { return QFontMetricsF(font_, target_).height(); }
+
+// ---- image -----------------------------------------------------------------------------------
+
+namespace {
+
+QImage MakeImage(int width, int height, double dpi) {
+    QImage image(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
+    const int dotsPerMetre = static_cast<int>(std::lround(dpi / 0.0254));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    return image;
+}
+
+} // namespace
+
+CImageDevice::CImageDevice(int width, int height, double dpi)
+    : CPainterDevice(nullptr), image_(MakeImage(width, height, dpi)), dpi_(dpi) {
+    SetTarget(&image_);
+    image_.fill(ToQColor(BackColor));
+    ResetScaleToPixels();
+}
+
+CImageDevice::~CImageDevice() { Flush(); }
+
+const QImage& CImageDevice::Image() {
+    Flush();
+    return image_;
+}
+
+void CImageDevice::Resize(int width, int height) {
+    Flush();
+    image_ = MakeImage(width, height, dpi_);
+    SetTarget(&image_);
+    image_.fill(ToQColor(BackColor));
+    if (ScaleMode() != ScaleModes::User) setScaleMode(ScaleMode());
+}
+
+// ---- printer ---------------------------------------------------------------------------------
+
+CPrinterDevice::CPrinterDevice(std::shared_ptr<QPrinter> printer)
+    : CPainterDevice(printer.get()), printer_(std::move(printer)) {
+    if (!printer_) throw TessaroError(ErrorKind::AbsentObject, "No printer");
+    ResetScaleToPixels();
+}
+
+CPrinterDevice::~CPrinterDevice() { EndDoc(); }
+
+double CPrinterDevice::Width() const { return printer_->paperRect(QPrinter::DevicePixel).width(); }
+double CPrinterDevice::Height() const { return printer_->paperRect(QPrinter::DevicePixel).height(); }
+
+void CPrinterDevice::Begun() {
+    pages_ = 1;  // beginning to paint started the document and its first page
+    pagePending_ = false;
+}
+
+void CPrinterDevice::BeforeOutput() {
+    if (pagePending_) {
+        printer_->newPage();
+        ++pages_;
+        pagePending_ = false;
+    }
+}
+
+void CPrinterDevice::NewPage() {
+    // Only a page that was begun ends; nothing is drawn on a page until output comes.
+    if (Painting()) pagePending_ = true;
+    ResetPrintPosition();
+}
+
+void CPrinterDevice::PageOverflow() { NewPage(); }
+
+void CPrinterDevice::EndDoc() {
+    Flush();
+    pagePending_ = false;
+    ResetPrintPosition();
+}
+
+} // namespace tessaro

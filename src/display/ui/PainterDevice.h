@@ -1,0 +1,143 @@
+#pragma once
+// Drawing devices that paint with QPainter: the common part over any QPaintDevice, an
+// image device (also the backing store of the item window's graphics box, see
+// GraphicsBox.h) and a printer device (system printers and PDF files).
+//
+// Lines take their pens from the line types (CPolyline), texts are placed by their
+// position codes (CText) and drawn with QFont at the asked angle. Colours are RGB values
+// with red in the low byte.
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QColor>
+#include <functional>
+#include <memory>
+
+#include "display/DrawingDevice.h"
+#include "display/Polyline.h"
+#include "display/Text.h"
+
+namespace tessaro {
+
+// An RGB value (red in the low byte) as a QColor, and back.
+QColor ToQColor(std::int32_t rgb);
+std::int32_t FromQColor(const QColor& colour);
+
+class CPainterDevice : public DrawingDevice, public PixelPolylineOutput, public PixelTextOutput {
+public:
+    ~CPainterDevice() override;
+
+    // Colour of Clear (white unless set; the graphics box takes the display's back colour).
+    std::int32_t BackColor = 0xFFFFFF;
+    // Called after every output operation (the graphics box repaints itself).
+    std::function<void()> Changed;
+
+    double Width() const override;
+    double Height() const override;
+    double PixelWidth() const override;
+    double PixelHeight() const override;
+    double DotsPerInchX() const override;
+    double DotsPerInchY() const override;
+
+    void Clear() override;
+    void Polyline(const std::vector<WorldPoint>& points, std::int16_t lineType, bool printing) override;
+    void Line(double x1, double y1, double x2, double y2, std::int32_t colour) override;
+    void Text(const C3DPoint& anchor, const std::string& text, float sizePoints, double angle, std::int16_t code,
+              bool printing) override;
+    void PrintLine(const std::string& text) override;
+
+    void SetFont(const std::string& name, double sizePoints, bool bold) override;
+    std::string FontName() const override;
+    double FontSize() const override { return fontSize_; }
+
+    void PixelPolyline(const std::vector<PixelPoint>& points) override;
+    void PixelText(std::int32_t x, std::int32_t y, const std::string& text, const TextFont& font) override;
+
+    // Ends the painting in progress, so that what was drawn can be read or shown. The
+    // next output starts painting again.
+    void Flush();
+
+protected:
+    explicit CPainterDevice(QPaintDevice* target);
+    // The device painted on (it must outlive the painting; see Flush).
+    QPaintDevice* Target() const { return target_; }
+    void SetTarget(QPaintDevice* target);
+    // The painter, begun on the target (and on a new page when one is pending).
+    QPainter& Painter();
+    // Called when painting begins on the target, and before every output.
+    virtual void Begun() {}
+    virtual void BeforeOutput() {}
+    bool Painting() const;
+    // The inverting drawing mode is available (raster targets).
+    virtual bool CanInvert() const { return true; }
+    // Starting a new page when printed lines run off the bottom (printers).
+    virtual void PageOverflow() {}
+
+    double TextWidthPixels(const std::string& text) const override;
+    double TextHeightPixels(const std::string& text) const override;
+
+    void ResetPrintPosition() { printY_ = 0; }
+    void Notify() { if (Changed) Changed(); }
+
+private:
+    QPen PenFromDevice(std::int32_t colour) const;
+
+    QPaintDevice* target_ = nullptr;
+    std::unique_ptr<QPainter> painter_;
+    QFont font_;
+    double fontSize_ = 0;
+    double printY_ = 0;  // pixel line of the next printed line
+};
+
+// A device over an image of its own.
+class CImageDevice : public CPainterDevice {
+public:
+    // An image of width by height pixels at dpi dots per inch, cleared to BackColor.
+    CImageDevice(int width, int height, double dpi = 96);
+    ~CImageDevice() override;
+
+    // The image as drawn so far (ends the painting in progress).
+    const QImage& Image();
+    // A new size: the image is made anew and cleared; a pixel or inch scale follows it,
+    // a user scale is kept.
+    void Resize(int width, int height);
+
+private:
+    QImage image_;
+    double dpi_;
+};
+
+// A device over a printer. Painting starts the document; NewPage ends the current page
+// (the next output starts a new one, so a document never ends with an empty page) and
+// EndDoc finishes the document.
+class CPrinterDevice : public CPainterDevice {
+public:
+    explicit CPrinterDevice(std::shared_ptr<QPrinter> printer);
+    ~CPrinterDevice() override;
+
+    // The paper's size in device pixels; the drawable area is the printable one.
+    double Width() const override;
+    double Height() const override;
+
+    void NewPage() override;
+    void EndDoc() override;
+
+    QPrinter& Printer() { return *printer_; }
+    // Pages begun in the current or last document.
+    int PageCount() const { return pages_; }
+
+protected:
+    void Begun() override;
+    void BeforeOutput() override;
+    bool CanInvert() const override { return false; }
+    void PageOverflow() override;
+
+private:
+    std::shared_ptr<QPrinter> printer_;
+    bool pagePending_ = false;
+    int pages_ = 0;
+};
+
+} // namespace tessaro
