@@ -99,6 +99,34 @@ public:
     virtual void ZoomExtents() = 0;
 };
 
+// ==== export ==================================================================================
+// What the export flow (io/Export.h) needs of an item window: the mouse pointers of the
+// window and of its graphics box, set to the busy pointer while an export runs, and the
+// DXF options dialog, shown modally over the window. Kept apart from ItemWindowAccess so
+// that windows and fakes that only save and load need not offer it.
+
+struct DxfOptionsState;
+
+// Mouse-pointer values: 0 the default arrow, 2 the crosshair, 11 the busy pointer.
+inline constexpr std::int16_t kBusyMousePointer = 11;
+
+class ExportWindowAccess {
+public:
+    virtual ~ExportWindowAccess() = default;
+
+    virtual std::int16_t MousePointer() const = 0;
+    virtual void setMousePointer(std::int16_t pointer) = 0;
+    // The mouse pointer of the graphics box pboxGraphicWindow.
+    virtual std::int16_t GraphicMousePointer() const = 0;
+    virtual void setGraphicMousePointer(std::int16_t pointer) = 0;
+
+    // Shows the DXF options dialog modally, its controls set from state; when it closes,
+    // state holds the controls as the user left them and the dialog's answer (Status).
+    // The item windows answer with ShowDxfOptionsDialog (io/ui/frmDXFOptions.h).
+    virtual void ShowDxfOptions(DxfOptionsState& state) = 0;
+};
+// ==== end of export ===========================================================================
+
 // The name of an option array as the window's control is called ("optTopAngle", ...).
 inline const char* OptionArrayName(OptionArray array) {
     switch (array) {
