@@ -71,7 +71,7 @@ frmPrinters::frmPrinters(QWidget* parent) : QDialog(parent) {
     const char* orientCaptions[] = {"Portrait", "Landscape"};
     for (int i = 0; i < 2; ++i) {
         optOrientation[i] = new QRadioButton(orientCaptions[i], fraOrientation);
-        Place(*optOrientation[i], 1650, kOrientFrameHeight / 2 - 330 + i * 360, 1150, 300);
+        Place(*optOrientation[i], 1520, kOrientFrameHeight / 2 - 330 + i * 360, kOrientFrameWidth - 1530, 300);
         connect(optOrientation[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) optOrientation_Click(i);
         });

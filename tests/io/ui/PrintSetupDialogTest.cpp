@@ -248,4 +248,19 @@ TEST_F(PrintSetupDialogTest, APrinterWithoutPapersLeavesThePaperListAsItWas) {
     EXPECT_TRUE(boxes->shown.empty());
 }
 
+TEST_F(PrintSetupDialogTest, EditingTheScaleBoxFlagsTextThatIsNotANumber) {
+    frmPrinters dlg;
+    dlg.PreparePrintMode(false, false);
+    dlg.optScale[2]->setChecked(true);
+    for (const char* unfinished : {"", "-", ".", ",", "1.5"}) {
+        dlg.txtUserScale->setText(unfinished);
+        emit dlg.txtUserScale->textEdited(unfinished);
+    }
+    EXPECT_TRUE(boxes->shown.empty());
+    dlg.txtUserScale->setText("1.5x");
+    emit dlg.txtUserScale->textEdited("1.5x");
+    EXPECT_EQ(boxes->Prompts(), std::vector<std::string>{"Not a valid number"});
+    EXPECT_EQ(dlg.txtUserScale->selectedText(), "1.5x");
+}
+
 } // namespace
