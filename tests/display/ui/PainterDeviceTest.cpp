@@ -1,0 +1,331 @@
+// The QPainter devices: a developed cone drawn into an image, turned texts placed by
+// their codes, the graphics box's prompt, cursor and mouse units, and printing to PDF.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QPrinter>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <cmath>
+
+#include "display/ObjectDisplay.h"
+#include "display/ui/GraphicsBox.h"
+#include "display/ui/PainterDevice.h"
+#include "items/cones_cylinders/RightCone.h"
+#include "kernel/Constants.h"
+#include "kernel/Geometry.h"
+#include "settings/AppContext.h"
+
+using namespace tessaro;
+
+namespace {
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "test";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+class PainterDeviceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        App();
+        saved_ = gOptions;
+        gOptions.DisplayCutColor = 0x0000FF;   // red
+        gOptions.DisplayFoldColor = 0x00AA00;  // green
+        gOptions.DisplayTextColor = 0;         // black
+    }
+    void TearDown() override { gOptions = saved_; }
+
+private:
+    COptions saved_;
+};
+
+// A world window around [x0, x1] x [y0, y1] with y up and equal units along both axes.
+void FitScale(DrawingDevice& d, double x0, double y0, double x1, double y1) {
+    const double unitsPerPixel = std::max((x1 - x0) / d.PixelWidth(), (y1 - y0) / d.PixelHeight()) * 1.1;
+    const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+    const double w = d.PixelWidth() * unitsPerPixel, h = d.PixelHeight() * unitsPerPixel;
+    d.SetScaleCorners(cx - w / 2, cy + h / 2, cx + w / 2, cy - h / 2);
+}
+
+// Whether a pixel within one pixel of (x, y) has the colour.
+bool ColourNear(const QImage& image, double x, double y, QRgb colour) {
+    const int px = static_cast<int>(std::lround(x)), py = static_cast<int>(std::lround(y));
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int qx = px + dx, qy = py + dy;
+            if (image.valid(qx, qy) && (image.pixel(qx, qy) & 0xFFFFFF) == (colour & 0xFFFFFF)) return true;
+        }
+    return false;
+}
+
+TEST_F(PainterDeviceTest, DevelopedConeShowsItsOutlineInTheCutColourAndFoldsInTheFoldColour) {
+    CRightCone cone;  // D 600, d 200, H 900
+    cone.BaseRad = 300;
+    cone.ConeAngle = std::atan(200.0 / 900.0);
+    cone.CPHeight1 = 900;
+    cone.segs = 12;
+    cone.DevelopModel();
+    const CRuleSurf& s = *cone.PatternSurface();
+
+    auto device = std::make_shared<CImageDevice>(800, 600);
+    CObjectDisplay display;
+    display.DisplayDevice = device;
+    display.Device = device;
+    double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+    for (const PointsPtr& list : {s.List1, s.List2})
+        for (const C3DPoint& p : *list) {
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+    FitScale(*device, x0, y0, x1, y1);
+    device->Clear();
+    for (int i = 1; i <= s.List1->Count(); ++i) display.DrawLine(s.List1->Item(i), s.List2->Item(i), 2);
+    display.DrawList(*s.List1, 1);
+    display.DrawList(*s.List2, 1);
+    const QImage& image = device->Image();
+
+    const QRgb cut = qRgb(255, 0, 0), fold = qRgb(0, 170, 0), back = qRgb(255, 255, 255);
+    int outlineSamples = 0;
+    for (const PointsPtr& list : {s.List1, s.List2})
+        for (int i = 1; i < list->Count(); ++i)
+            for (int k = 0; k <= 8; ++k) {
+                const C3DPoint& a = list->Item(i);
+                const C3DPoint& b = list->Item(i + 1);
+                const double x = a.x + (b.x - a.x) * k / 8, y = a.y + (b.y - a.y) * k / 8;
+                EXPECT_TRUE(ColourNear(image, device->ToPixelX(x), device->ToPixelY(y), cut))
+                    << "outline point " << x << ", " << y;
+                ++outlineSamples;
+            }
+    EXPECT_GT(outlineSamples, 200);
+    // The folds between the two edges in their own colour; the apex, off the pattern, blank.
+    for (int i = 2; i < s.List1->Count(); ++i) {
+        const C3DPoint m((s.List1->Item(i).x + s.List2->Item(i).x) / 2, (s.List1->Item(i).y + s.List2->Item(i).y) / 2, 0);
+        EXPECT_TRUE(ColourNear(image, device->ToPixelX(m.x), device->ToPixelY(m.y), fold)) << "fold " << i;
+    }
+    EXPECT_EQ(image.pixel(static_cast<int>(device->ToPixelX(0)), static_cast<int>(device->ToPixelY(0))), back);
+    // On screen every line is one pixel wide: no cut pixel has cut pixels on both sides
+    // across a horizontal run of three.
+    int thick = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 1; x + 1 < image.width(); ++x)
+            if (image.pixel(x - 1, y) == cut && image.pixel(x, y) == cut && image.pixel(x + 1, y) == cut &&
+                image.pixel(x, y - (y > 0)) == cut && y + 1 < image.height() && image.pixel(x, y + 1) == cut)
+                ++thick;
+    EXPECT_EQ(thick, 0);
+}
+
+// The bounding box of the dark pixels.
+QRect InkBox(const QImage& image) {
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) box = box.united(QRect(x, y, 1, 1));
+    return box;
+}
+
+TEST_F(PainterDeviceTest, TurnedTextLandsWhereItsCodePlacesIt) {
+    struct Case {
+        double degrees;
+        std::int16_t code;
+    };
+    const Case cases[] = {{0, 0}, {0, 8}, {0, 4}, {90, 6}, {90, 2}, {180, 5}, {270, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.degrees << " degrees, code " << c.code);
+        CImageDevice device(400, 400);
+        device.SetScaleCorners(0, 400, 400, 0);  // one pixel a unit, y up
+        device.Clear();
+        const double angle = c.degrees * PI / 180;
+        device.Text(C3DPoint(200, 200, 0), "MWMWMW", 16, angle, c.code, false);
+        // The box the code asks for, from the font's own measures.
+        device.SetFont("Arial", 16, false);
+        const double w = device.TextWidth("MWMWMW"), h = -device.TextHeight("MWMWMW");
+        const double kx = c.code % 3 == 0 ? 0 : (c.code % 3 == 1 ? 1 : 0.5), ky = 0.5 * (c.code / 3);
+        const double ux = std::cos(angle), uy = -std::sin(angle), vx = std::sin(angle), vy = std::cos(angle);
+        const double sx = 200 - kx * w * ux - ky * h * vx, sy = 200 - kx * w * uy - ky * h * vy;
+        QRectF expected;
+        for (double a : {0.0, 1.0})
+            for (double b : {0.0, 1.0})
+                expected = expected.united(QRectF(sx + a * w * ux + b * h * vx, sy + a * w * uy + b * h * vy, 0.001, 0.001));
+        const QRect ink = InkBox(device.Image());
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_TRUE(expected.adjusted(-2, -2, 2, 2).contains(QRectF(ink))) << "ink outside its box";
+        // The ink fills most of the box along the text.
+        const bool alongX = std::fabs(ux) > 0.5;
+        const double inkLength = alongX ? ink.width() : ink.height();
+        EXPECT_GT(inkLength, 0.8 * w);
+    }
+}
+
+TEST_F(PainterDeviceTest, GraphicsBoxShowsPromptAndCrossAndReportsDrawingUnits) {
+    CGraphicsBox box;
+    box.resize(200, 100);
+    box.show();
+    QApplication::processEvents();
+    auto device = box.Device();
+    ASSERT_EQ(device->PixelWidth(), 200);
+    device->SetScaleCorners(-10, 5, 10, -5);  // 10 pixels a unit, y up, origin in the middle
+    device->ToolTipText = "Select first point";
+    device->MousePointer = 2;
+    box.SyncPrompt();
+    EXPECT_EQ(box.toolTip().toStdString(), "Select first point");
+    EXPECT_EQ(box.cursor().shape(), Qt::CrossCursor);
+
+    struct Press {
+        int button, shift;
+        double x, y;
+    };
+    std::vector<Press> presses;
+    QObject::connect(&box, &CGraphicsBox::MouseDown,
+                     [&](int button, int shift, double x, double y) { presses.push_back({button, shift, x, y}); });
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(150, 25), box.mapToGlobal(QPointF(150, 25)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(&box, &press);
+    ASSERT_EQ(presses.size(), 1u);
+    EXPECT_EQ(presses[0].button, 1);
+    EXPECT_EQ(presses[0].shift, 1);
+    EXPECT_NEAR(presses[0].x, 5, 1e-9);
+    EXPECT_NEAR(presses[0].y, 2.5, 1e-9);
+
+    device->MousePointer = 0;
+    device->ToolTipText.clear();
+    box.SyncPrompt();
+    EXPECT_EQ(box.cursor().shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(box.toolTip().isEmpty());
+
+    // What the device draws is what the box shows.
+    device->Clear();
+    device->Polyline({{-5, 0}, {5, 0}}, 1, false);
+    const QImage shown = box.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(100, 50), QColor(255, 0, 0));
+    EXPECT_EQ(shown.pixelColor(100, 20), QColor(255, 255, 255));
+}
+
+TEST_F(PainterDeviceTest, InvertingLineDrawnTwiceLeavesNothing) {
+    CImageDevice device(50, 50);
+    device.Clear();
+    device.DrawMode = DrawModes::Invert;
+    device.DrawStyle = DrawStyles::Dotted;
+    const QImage before = device.Image().copy();
+    device.Line(5, 5, 40, 30, 0);
+    EXPECT_NE(device.Image(), before);
+    device.Line(5, 5, 40, 30, 0);
+    EXPECT_EQ(device.Image(), before);
+}
+
+// ---- printing ---------------------------------------------------------------------------------
+
+struct MeasuringPrinter : CPrinterDevice {
+    using CPrinterDevice::CPrinterDevice;
+    std::vector<std::vector<PixelPoint>> lines;
+    std::vector<std::int16_t> widths;
+    std::vector<std::int32_t> colours;
+    void PixelPolyline(const std::vector<PixelPoint>& p) override {
+        lines.push_back(p);
+        widths.push_back(DrawWidth);
+        colours.push_back(ForeColor);
+        CPrinterDevice::PixelPolyline(p);
+    }
+};
+
+int PdfPages(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const std::string pdf = f.readAll().toStdString();
+    // Page objects, not the page tree ("/Type /Pages").
+    int pages = 0;
+    for (std::size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1))
+        if (at + 11 < pdf.size() && pdf[at + 11] != 's') ++pages;
+    return pages;
+}
+
+std::shared_ptr<QPrinter> PdfPrinter(const QString& file) {
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(file);
+    printer->setPageSize(QPageSize(QPageSize::A4));
+    printer->setPageOrientation(QPageLayout::Portrait);
+    printer->setPageMargins(QMarginsF(0, 0, 0, 0));
+    return printer;
+}
+
+TEST_F(PainterDeviceTest, PrintScaleTwoPrintsTenUnitsAsTwentyMillimetresOnePagePerFrame) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("frames.pdf");
+    auto device = std::make_shared<MeasuringPrinter>(PdfPrinter(file));
+    EXPECT_NEAR(device->Width() / device->DotsPerInchX() * 25.4, 210, 0.5);
+
+    CObjectDisplay display;
+    display.PrintDevice = device;
+    display.DisplayDevice = std::make_shared<CImageDevice>(100, 100);
+    display.PrintRequested = true;
+    display.PrintUnits = 6;
+    display.PrintScale = 2;
+    display.PrintXCalibration = 1;
+    display.PrintYCalibration = 1;
+    display.PrinterPage = std::make_shared<CPrintPage>();
+    display.PrinterPage->OriginPoint = std::make_shared<C3DPoint>(0, 0, 0);
+    display.PrinterPage->PageLength = 90;
+    display.PrinterPage->PageWidth = 130;
+    display.PrinterPage->ListBoundaryPoints();
+
+    for (int frame = 0; frame < 3; ++frame) {
+        display.SelectDevice();  // starts the page with a blank line
+        display.SetPrintScale();
+        display.DrawLine(C3DPoint(10, 20, 0), C3DPoint(20, 20, 0), 1);
+        display.DrawLine(C3DPoint(10, 20, 0), C3DPoint(10, 30, 0), 2);
+        device->NewPage();
+    }
+    device->EndDoc();
+
+    ASSERT_EQ(device->lines.size(), 6u);
+    for (std::size_t i = 0; i < device->lines.size(); ++i) {
+        const auto& l = device->lines[i];
+        ASSERT_EQ(l.size(), 2u);
+        const double pixels = std::hypot(l[1].x - l[0].x, l[1].y - l[0].y);
+        EXPECT_NEAR(pixels / device->DotsPerInchX() * 25.4, 20, 0.05) << "line " << i;
+        EXPECT_EQ(device->colours[i], 0);                   // black on paper
+        EXPECT_EQ(device->widths[i], i % 2 == 0 ? 3 : 1);   // cut lines heavier than folds
+    }
+    EXPECT_EQ(device->PageCount(), 3);
+    EXPECT_EQ(PdfPages(file), 3);
+}
+
+TEST_F(PainterDeviceTest, PagesOnlyForWhatWasPrinted) {
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        int lines;          // printed lines, a new page after each
+        bool doubleNewPage; // a second NewPage straight after the first
+        int pages;
+    };
+    const Case cases[] = {{"one", 1, false, 1}, {"two", 2, true, 2}, {"five", 5, false, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = dir.filePath(QString(c.name) + ".pdf");
+        CPrinterDevice device(PdfPrinter(file));
+        for (int i = 0; i < c.lines; ++i) {
+            device.PrintLine("Point 1  12.5  3");
+            device.NewPage();
+            if (c.doubleNewPage) device.NewPage();
+        }
+        device.EndDoc();
+        EXPECT_EQ(device.PageCount(), c.pages);
+        EXPECT_EQ(PdfPages(file), c.pages);
+    }
+    // A long table runs on to further pages by itself.
+    const QString file = dir.filePath("table.pdf");
+    CPrinterDevice device(PdfPrinter(file));
+    device.SetFont("Arial", 40, false);
+    for (int i = 0; i < 40; ++i) device.PrintLine("row " + std::to_string(i));
+    device.EndDoc();
+    EXPECT_GE(PdfPages(file), 2);
+}
+
+} // namespace
