@@ -1,5 +1,6 @@
 #include "shell/Placement.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "kernel/NumberText.h"
@@ -8,7 +9,12 @@ namespace tessaro {
 
 PlacementRect DefaultMainPlacement() { return {1000, 1000, 6500, 6500}; }
 
-std::string PlacementText(double twips) { return TextForm(static_cast<float>(twips)); }
+std::string PlacementText(double twips) {
+    // the shortest text that reads back as the same single-precision value
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<float>(twips));
+    return std::string(buffer, result.ptr);
+}
 
 namespace {
 // Visible overlap of at least this much (a title bar's grip) counts as on the screen.

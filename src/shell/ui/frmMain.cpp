@@ -469,7 +469,8 @@ void frmMain::OpenCommand() {
     file.FileName = *path;
     file.OpenInFile();
     file.ReadHeader();
-    if (file.Product != gAppTitle) {
+    // A foreign file (reported by the header reading) or a header cut short: nothing opens.
+    if (file.Product != gAppTitle || !file.HeaderValid()) {
         file.CloseFile();
         return;
     }
