@@ -11,6 +11,7 @@
 #include "io/Export.h"
 #include "io/ItemWindowAccess.h"
 #include "io/TransferFile.h"
+#include "platform/CadAutomation.h"
 #include "platform/MessageSeam.h"
 #include "settings/AppContext.h"
 #include "support/DxfReader.h"
@@ -335,6 +336,33 @@ TEST_F(ExportTest, CadExportWritesTheTransferFileWhateverTheNameAndReportsAMissi
     EXPECT_FALSE(fs::exists(named));
     EXPECT_TRUE(fs::exists(gTransferFile));
     EXPECT_EQ(messages_->Prompts(), std::vector<std::string>{"A problem has occured creating the DXF file 7"});
+}
+
+TEST_F(ExportTest, CadExportReplaysThePatternAtThePickedPoint) {
+    const auto savedLink = gAutoCAD;
+    const std::int16_t savedVersion = gAcadVersion;
+    gAcadVersion = 15;
+    RecordingCad cad;
+    cad.pointAnswers.push_back(CadPoint{1000, 2000, 0});
+    {
+        ScopedRecordingCad running(cad);
+        ASSERT_TRUE(ConnectAcad());
+        window_.answer = AnswerOK;
+        Export("ignored", true, ExportTypes::AutoCad);
+    }
+    gAutoCAD = savedLink;
+    gAcadVersion = savedVersion;
+
+    for (const std::string& p : messages_->Prompts()) EXPECT_EQ(p.find("problem"), std::string::npos) << p;
+    // The first ruling, (0, 0) to (0, 50), arrives on the cut layer moved to the picked point.
+    bool found = false;
+    for (const CadRecord& e : cad.entities)
+        if (e.kind == CadRecord::Kind::Line && e.points.size() == 2 && e.points[0] == CadPoint{1000, 2000, 0} &&
+            e.points[1] == CadPoint{1000, 2050, 0}) {
+            found = true;
+            EXPECT_EQ(e.layer, COptions().DXFCutLayer);
+        }
+    EXPECT_TRUE(found);
 }
 
 // ---- whole exports ------------------------------------------------------------------------
