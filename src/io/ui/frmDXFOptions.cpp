@@ -121,7 +121,7 @@ void frmDXFOptions::LayOut() {
     for (int i = 0; i < 5; ++i) PlaceInTwips(*chkDXFOutput[i], 120, 240 + 300 * i, 2000, 375);
     PlaceInTwips(*optPolyMode[0], 120, 300, 1500, 315);
     PlaceInTwips(*optPolyMode[1], 120, 600, 1500, 315);
-    PlaceInTwips(*chkSurfaceMesh, 120, 1380, 1515, 255);
+    PlaceInTwips(*chkSurfaceMesh, 120, 1380, 1545, 255);
 }
 
 void frmDXFOptions::OKClicked() {
