@@ -1,0 +1,811 @@
+// The item-window template: controls, load and layout, the redraw path, type and page
+// buttons, entry boxes, save, load, export and the close prompt.
+
+#include "shell/ui/frmItem.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QSvgRenderer>
+#include <QToolButton>
+#include <stdexcept>
+
+#include "display/ViewCommands.h"
+#include "display/ui/GraphicsBox.h"
+#include "display/ui/RubberBand.h"
+#include "io/Export.h"
+#include "io/PrintDialog.h"
+#include "io/SaveLoad.h"
+#include "io/ui/frmDXFOptions.h"
+#include "kernel/Error.h"
+#include "kernel/Geometry.h"
+#include "kernel/NumberText.h"
+#include "platform/MessageSeam.h"
+#include "settings/AppContext.h"
+#include "settings/Messages.h"
+#include "settings/ui/WidgetEntry.h"
+#include "shell/ui/FileDialogs.h"
+#include "shell/ui/frmMain.h"
+
+namespace tessaro {
+
+namespace {
+
+// Layout of the control column (twips).
+constexpr double kPanelLeft = 120;
+constexpr double kPanelTop = 165;
+constexpr double kPanelSize = 2750;
+constexpr double kBoxHeight = 285;
+constexpr double kViewButton = 450;
+constexpr double kPictureButton = 450;
+
+// Window states as the global options record them.
+constexpr std::int16_t kStateNormal = 0;
+constexpr std::int16_t kStateMinimised = 1;
+constexpr std::int16_t kStateMaximised = 2;
+
+const QColor kEditedText(255, 0, 0);
+const QColor kCheckedText(0, 0, 0);
+
+void SetTextColour(QLineEdit& box, const QColor& colour) {
+    QPalette p = box.palette();
+    p.setColor(QPalette::Text, colour);
+    box.setPalette(p);
+}
+
+// A panel showing an SVG picture scaled to its size.
+QPixmap PanelPicture(const std::string& resource, const QSize& size) {
+    QPixmap pixmap(size);
+    pixmap.fill(Qt::white);
+    if (resource.empty()) return pixmap;
+    QSvgRenderer renderer(QString::fromStdString(resource));
+    if (!renderer.isValid()) return pixmap;
+    QPainter painter(&pixmap);
+    renderer.render(&painter);
+    return pixmap;
+}
+
+QLabel* MakePanel(QWidget* parent, const std::string& picture) {
+    auto* panel = new QLabel(parent);
+    panel->setFrameShape(QFrame::Box);
+    const QRect r = TwipsRect(0, 0, kPanelSize, kPanelSize);
+    panel->setPixmap(PanelPicture(picture, r.size()));
+    panel->hide();
+    return panel;
+}
+
+QToolButton* PictureButton(QWidget* parent, const QString& text, const QIcon& icon, const QString& tip) {
+    auto* b = new QToolButton(parent);
+    if (icon.isNull()) b->setText(text);
+    else b->setIcon(icon);
+    b->setToolTip(tip);
+    return b;
+}
+
+QMdiSubWindow* SubWindowOf(const QWidget* w) { return qobject_cast<QMdiSubWindow*>(w->parentWidget()); }
+
+} // namespace
+
+// ---- the display as the parameter file sees it -----------------------------------------------
+
+class frmItem::DisplayAccess : public DisplayFileAccess {
+public:
+    explicit DisplayAccess(frmItem& window) : window_(window) {}
+
+    DisplayFileState FileState() const override {
+        const CObjectDisplay& d = *window_.m_Display;
+        DisplayFileState s;
+        s.RotationAngle = d.RotationAngle;
+        s.RotationPoint = d.RotationPoint;
+        s.MovePoint1 = d.MovePoint1;
+        s.MovePoint2 = d.MovePoint2;
+        s.CoordGridRequested = d.CoordGridRequested;
+        s.CoordTableRequested = d.CoordTableRequested;
+        s.DiagonalsRequested = d.DiagonalsRequested;
+        s.FrameRequested = d.FrameRequested;
+        s.TrueLengthsRequested = d.TrueLengthsRequested;
+        s.LabelPoint = d.LabelPoint;
+        return s;
+    }
+    void SetFileState(const DisplayFileState& s) override {
+        CObjectDisplay& d = *window_.m_Display;
+        d.RotationAngle = s.RotationAngle;
+        d.RotationPoint = s.RotationPoint;
+        d.MovePoint1 = s.MovePoint1;
+        d.MovePoint2 = s.MovePoint2;
+        d.CoordGridRequested = s.CoordGridRequested;
+        d.CoordTableRequested = s.CoordTableRequested;
+        d.DiagonalsRequested = s.DiagonalsRequested;
+        d.FrameRequested = s.FrameRequested;
+        d.TrueLengthsRequested = s.TrueLengthsRequested;
+        d.LabelPoint = s.LabelPoint;
+    }
+    // The window's own list: what the user sees and what the next redraw hands over.
+    DimensionsPtr DisplayDimensions() const override { return window_.m_DimensionList; }
+
+private:
+    frmItem& window_;
+};
+
+// ---- construction -------------------------------------------------------------------------------
+
+frmItem::frmItem(const ItemWindowSpec& spec, QWidget* parent)
+    : QWidget(parent), m_DisplayAccess(std::make_unique<DisplayAccess>(*this)) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    BuildControls(spec);
+}
+
+frmItem::~frmItem() = default;
+
+void frmItem::BuildControls(const ItemWindowSpec& spec) {
+    if (spec.types.empty()) throw std::logic_error("an item window needs at least one dimensioning type");
+
+    fraControls1 = new QGroupBox(this);
+
+    const size_t types = spec.types.size();
+    Picture1.assign(types, nullptr);
+    pboxMore.assign(types, nullptr);
+    btnMore.assign(types, nullptr);
+    btnBack.assign(types, nullptr);
+    for (size_t i = 0; i < types; ++i) {
+        const ItemTypeSpec& t = spec.types[i];
+        Picture1[i] = MakePanel(fraControls1, t.diagram);
+        if (!t.hasMore) continue;
+        pboxMore[i] = MakePanel(fraControls1, t.moreDiagram);
+        btnMore[i] = new QPushButton("More", Picture1[i]);
+        btnBack[i] = new QPushButton("Back", pboxMore[i]);
+        for (QPushButton* b : {btnMore[i], btnBack[i]}) PlaceInTwips(*b, kPanelSize - 800, kPanelSize - 400, 700, 330);
+        const int index = static_cast<int>(i);
+        connect(btnMore[i], &QPushButton::clicked, this, [this, index] { btnMore_Click(index); });
+        connect(btnBack[i], &QPushButton::clicked, this, [this, index] { btnBack_Click(index); });
+    }
+
+    auto pageOf = [&](std::int16_t type, bool more) -> QLabel* {
+        if (type < 0 || static_cast<size_t>(type) >= types)
+            throw std::logic_error("a control of an item window names a type it does not have");
+        QLabel* page = more ? pboxMore[static_cast<size_t>(type)] : Picture1[static_cast<size_t>(type)];
+        if (!page) throw std::logic_error("a control of an item window is on a \"More\" page the type lacks");
+        return page;
+    };
+
+    for (size_t i = 0; i < spec.boxes.size(); ++i) {
+        const ItemBoxSpec& b = spec.boxes[i];
+        auto* box = new QLineEdit(pageOf(b.type, b.onMorePage));
+        PlaceInTwips(*box, b.left, b.top, b.width, kBoxHeight);
+        box->setText(QString::fromStdString(spec.boxText));
+        box->setProperty("txtParameter", static_cast<int>(i));
+        box->installEventFilter(this);
+        const int index = static_cast<int>(i);
+        connect(box, &QLineEdit::textChanged, this, [this, index] { txtParameter_Change(index); });
+        txtParameter.push_back(box);
+    }
+
+    std::map<OptionArray, QButtonGroup*> groups;
+    for (const ItemOptionSpec& o : spec.options) {
+        auto* button = new QRadioButton(QString::fromStdString(o.caption), pageOf(o.type, o.onMorePage));
+        PlaceInTwips(*button, o.left, o.top, o.width, kBoxHeight);
+        QButtonGroup*& group = groups[o.array];
+        if (!group) {
+            group = new QButtonGroup(this);
+            group->setExclusive(true);
+        }
+        std::vector<QRadioButton*>& array = Options[o.array];
+        const int index = static_cast<int>(array.size());
+        group->addButton(button, index);
+        array.push_back(button);
+        const OptionArray which = o.array;
+        connect(button, &QRadioButton::toggled, this, [this, which, index](bool on) {
+            if (on) OptionClicked(which, index);
+        });
+    }
+
+    // Under the diagram: the nine view points, redraw, settings and close.
+    fraControls = new QGroupBox(fraControls1);
+    static const char* const kViewArrows[9] = {"\u2196", "\u2191", "\u2197", "\u2190", "\u25CB",
+                                                "\u2192", "\u2199", "\u2193", "\u2198"};
+    for (int i = 0; i < 9; ++i) {
+        btnView[static_cast<size_t>(i)] = PictureButton(fraControls, kViewArrows[i], QIcon(), "View Model");
+        PlaceInTwips(*btnView[static_cast<size_t>(i)], 200 + (i % 3) * 500, 300 + (i / 3) * 500, kViewButton,
+                     kViewButton);
+    }
+    btnRedraw = PictureButton(fraControls, "Redraw", QIcon(":/toolbar/redraw.svg"), "Redraw");
+    btnSettings = PictureButton(fraControls, "Settings", QIcon(":/toolbar/properties.svg"),
+                                "Pattern settings for this item");
+    btnClose = PictureButton(fraControls, "Close", style()->standardIcon(QStyle::SP_TitleBarCloseButton),
+                             "Close this pattern");
+    PlaceInTwips(*btnRedraw, 2000, 300, kPictureButton, kPictureButton);
+    PlaceInTwips(*btnSettings, 2000, 800, kPictureButton, kPictureButton);
+    PlaceInTwips(*btnClose, 2000, 1300, kPictureButton, kPictureButton);
+
+    // "Create or update pattern": the pattern view and the text size.
+    fraControls2 = new QGroupBox(fraControls1);
+    btnView[9] = PictureButton(fraControls2, "Pattern", QIcon(":/toolbar/print_frames.svg"), "View Pattern");
+    lblTextSize = new QLabel(fraControls2);
+    txtTextSize = new QLineEdit(fraControls2);
+    PlaceInTwips(*txtTextSize, 840, 200, 600, kBoxHeight);
+
+    lblDtype = new QLabel(fraControls1);
+    PlaceInTwips(*lblDtype, kPanelLeft, 6050, 1400, kBoxHeight);
+    btnPoint[0] = PictureButton(fraControls1, ">", style()->standardIcon(QStyle::SP_ArrowRight), "Next item");
+    btnPoint[1] = PictureButton(fraControls1, "<", style()->standardIcon(QStyle::SP_ArrowLeft), "Previous Item");
+    PlaceInTwips(*btnPoint[1], 1800, 5950, kPictureButton, kPictureButton);
+    PlaceInTwips(*btnPoint[0], 2350, 5950, kPictureButton, kPictureButton);
+
+    for (int i = 0; i < 10; ++i)
+        connect(btnView[static_cast<size_t>(i)], &QToolButton::clicked, this, [this, i] { btnView_Click(i); });
+    for (int i = 0; i < 2; ++i)
+        connect(btnPoint[static_cast<size_t>(i)], &QToolButton::clicked, this, [this, i] { btnPoint_Click(i); });
+    connect(btnRedraw, &QToolButton::clicked, this, [this] { btnRedraw_Click(); });
+    connect(btnSettings, &QToolButton::clicked, this, [this] { btnSettings_Click(); });
+    connect(btnClose, &QToolButton::clicked, this, [this] { btnClose_Click(); });
+    connect(txtTextSize, &QLineEdit::textChanged, this, [this] { txtTextSize_Change(); });
+
+    // The graphics box, its rubber band and its mouse and keys.
+    pboxGraphicWindow = new CGraphicsBox(this);
+    pboxGraphicWindow->setFocusPolicy(Qt::ClickFocus);
+    pboxGraphicWindow->installEventFilter(this);
+    m_BandOverlay = new RubberBandOverlay(pboxGraphicWindow);
+    m_BandDevice = std::make_unique<RubberBandDevice>(pboxGraphicWindow->Device(), m_BandOverlay);
+    connect(pboxGraphicWindow, &CGraphicsBox::MouseDown, this,
+            [this](int b, int s, double x, double y) { pboxGraphicWindow_MouseDown(b, s, x, y); });
+    connect(pboxGraphicWindow, &CGraphicsBox::MouseMove, this,
+            [this](int b, int s, double x, double y) { pboxGraphicWindow_MouseMove(b, s, x, y); });
+    connect(pboxGraphicWindow, &CGraphicsBox::MouseUp, this,
+            [this](int b, int s, double x, double y) { pboxGraphicWindow_MouseUp(b, s, x, y); });
+}
+
+// ---- load and layout ----------------------------------------------------------------------------
+
+void frmItem::Load() {
+    if (m_Loaded) return;
+    m_Loaded = true;
+    m_Display = std::make_shared<CObjectDisplay>();
+    m_DimensionList = NewDimensions();
+    m_ParameterFile = std::make_unique<CTsrFile>();
+    m_PatternSettings = std::make_shared<CPatternSettings>();
+    m_ViewList = NewViewList();
+    m_LabelList = NewLabels();
+    // A pattern view needs the turn and move points set.
+    m_Display->RotationAngle = 0;
+    m_Display->RotationPoint = std::make_shared<C3DPoint>();
+    m_Display->MovePoint1 = std::make_shared<C3DPoint>();
+    m_Display->MovePoint2 = std::make_shared<C3DPoint>();
+
+    InitDisplay();
+    InitItemWindow();
+
+    const auto& device = *pboxGraphicWindow->Device();
+    m_Mouse.SavedDrawMode = device.DrawMode;
+    m_Mouse.SavedDrawStyle = device.DrawStyle;
+    m_Display->PrintUnits = gPrintDialog ? gPrintDialog->PrintUnits : gOptions.PrintUnits;
+}
+
+void frmItem::InitItemWindow() {
+    setWindowIcon(MainWindowIcon());
+    ArrangeItemWindow();
+    if (gMainForm) resize(gMainForm->MdiArea()->viewport()->size());
+
+    for (QLabel* p : Picture1) {
+        PlaceInTwips(*p, kPanelLeft, kPanelTop, kPanelSize, kPanelSize);
+        p->hide();
+    }
+    for (QLabel* p : pboxMore)
+        if (p) {
+            PlaceInTwips(*p, kPanelLeft, kPanelTop, kPanelSize, kPanelSize);
+            p->hide();
+        }
+
+    // From here on a step that fails is skipped and the next one runs.
+    auto step = [](auto&& f) {
+        try {
+            f();
+        } catch (const std::exception&) {
+        }
+    };
+    step([this] {
+        // The tab key moves only through the dimension boxes, in index order.
+        for (QWidget* w : findChildren<QWidget*>())
+            if (w->focusPolicy() & Qt::TabFocus)
+                w->setFocusPolicy(static_cast<Qt::FocusPolicy>(w->focusPolicy() & ~Qt::TabFocus));
+        for (QLineEdit* box : txtParameter) box->setFocusPolicy(Qt::StrongFocus);
+        for (size_t i = 1; i < txtParameter.size(); ++i) setTabOrder(txtParameter[i - 1], txtParameter[i]);
+    });
+    step([this] {
+        lblDtype->setText(QString("Type %1").arg(m_Dtype + 1));
+        Picture1.at(static_cast<size_t>(m_Dtype))->show();
+    });
+    step([this] {
+        pboxGraphicWindow->Device()->BackColor = gOptions.DisplayBackColor;
+        pboxGraphicWindow->Device()->Clear();
+    });
+    step([this] {
+        fraControls->setTitle(QString::fromStdString(MessageText(82)));
+        const double top = kPanelTop + kPanelSize + 50;
+        PlaceInTwips(*fraControls, kPanelLeft, top, kPanelSize, 1850);
+        fraControls2->setTitle(QString::fromStdString(MessageText(83)));
+        PlaceInTwips(*fraControls2, kPanelLeft, top + 1850 + 50, kPanelSize, 1000);
+        PlaceInTwips(*btnView[9], kPanelSize - (550 + 100), 200, 550, 550);
+        PlaceInTwips(*lblTextSize, 100, 250, 740, kBoxHeight);
+        lblTextSize->setText("Text size: ");
+        const QSignalBlocker quiet(txtTextSize);  // the text the window opens with is no edit
+        txtTextSize->setText(QString::fromStdString(TextForm(gOptions.DisplayTextSize)));
+    });
+    step([] {
+        if (gMainForm) gMainForm->EnableItemCommands();
+    });
+    step([this] {
+        m_PatternSettings->Form = this;
+        m_PatternSettings->UpdateSettings();
+        SetStatusPanelText(1, m_PatternSettings->StatusString());
+    });
+    step([this] {
+        const int last = static_cast<int>(Picture1.size()) - 1;
+        btnPoint[1]->setEnabled(m_Dtype != 0);
+        btnPoint[0]->setEnabled(m_Dtype != last);
+    });
+}
+
+void frmItem::ArrangeItemWindow() {
+    if (gOptions.WindowState == -1) {
+        gOptions.WindowState = kStateMaximised;
+        m_MaximiseWanted = true;
+        ApplyWindowState();
+    } else {
+        const QWidget* frame = SubWindowOf(this);
+        if (!frame) frame = this;
+        gOptions.WindowState = frame->isMinimized()   ? kStateMinimised
+                               : frame->isMaximized() ? kStateMaximised
+                                                      : kStateNormal;
+    }
+
+    // A window smaller than the fixed column keeps its controls where they were.
+    const double w = PixelsToTwips(width()) - 3300;
+    const double h = PixelsToTwips(height()) - 150;
+    if (w <= 0 || h <= 0) return;
+    PlaceInTwips(*pboxGraphicWindow, kColumnWidth, 100, w, h);
+    auto& device = *pboxGraphicWindow->Device();
+    device.MousePointer = MousePointers::Crosshair;
+    device.SetFont("Arial", 9.75, false);
+    m_BandDevice->MousePointer = MousePointers::Crosshair;
+    pboxGraphicWindow->SyncPrompt();
+    PlaceInTwips(*fraControls1, 0, -50, kColumnWidth, kColumnHeight);
+}
+
+void frmItem::ApplyWindowState() {
+    if (!m_MaximiseWanted) return;
+    if (QMdiSubWindow* sub = SubWindowOf(this)) {
+        m_MaximiseWanted = false;
+        sub->showMaximized();
+    }
+}
+
+void frmItem::StepItemType(int direction) {
+    for (QLabel* p : pboxMore)
+        if (p) p->hide();
+    const int last = static_cast<int>(Picture1.size()) - 1;
+    const bool next = direction == 0;
+    if ((next && m_Dtype < last) || (!next && m_Dtype > 0)) {
+        QLabel* old = Picture1[static_cast<size_t>(m_Dtype)];
+        old->hide();
+        old->setEnabled(false);
+        m_Dtype = static_cast<std::int16_t>(m_Dtype + (next ? 1 : -1));
+        QLabel* now = Picture1[static_cast<size_t>(m_Dtype)];
+        now->show();
+        now->setEnabled(true);
+    }
+    lblDtype->setText(QString("Type %1").arg(m_Dtype + 1));
+    btnPoint[0]->setEnabled(m_Dtype != last);
+    btnPoint[1]->setEnabled(m_Dtype != 0);
+}
+
+// ---- the redraw path ----------------------------------------------------------------------------
+
+void frmItem::RefreshDrawing() {
+    if (!m_ViewList || m_ViewList->Count() == 0) return;
+    ReadAllParameters();
+    if (!m_ModelValid) return;
+    if (!m_Item) m_Item = NewItem();
+    DisplayItem(*this, m_Item, *m_Display, m_PatternSettings, m_LabelList, m_DimensionList, m_ViewList, Multiple,
+                PatternSelect);
+}
+
+void frmItem::ReadAllParameters() {
+    m_ModelValid = false;
+    if (!ValidateAllParameters()) return;
+    try {
+        m_LabelList = NewLabels();
+        AddLabelLine(m_Comment1);
+        AddLabelLine(m_Comment2);
+        if (!ReadParameters()) return;
+        if (!m_Item) m_Item = NewItem();
+        m_ModelValid = true;
+        ResetParameterColours();
+    } catch (const std::exception&) {
+        // Any other failure ends the reading silently; nothing is drawn.
+        m_ModelValid = false;
+    }
+}
+
+bool frmItem::ValidateAllParameters() {
+    for (QLineEdit* box : txtParameter)
+        if (!ValidateNumericEntry(*box)) return false;
+    return ValidateNumericEntry(*txtTextSize);
+}
+
+void frmItem::ResetParameterColours() {
+    for (QLineEdit* box : txtParameter) SetTextColour(*box, kCheckedText);
+    SetTextColour(*txtTextSize, kCheckedText);
+}
+
+void frmItem::AddLabelLine(const std::string& text) { AddLabelText(text, m_LabelList); }
+
+double frmItem::Value(int index) const {
+    const auto v = ParseNumber(Box(index).text().toStdString());
+    if (!v) throw TessaroError(ErrorKind::InvalidArgument, "Type mismatch");
+    return *v;
+}
+
+int frmItem::FirstBoxOf(std::int16_t type) const {
+    for (size_t i = 0; i < txtParameter.size(); ++i) {
+        const QWidget* page = txtParameter[i]->parentWidget();
+        if (page == Picture1.at(static_cast<size_t>(type)) || page == pboxMore.at(static_cast<size_t>(type)))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int frmItem::BoxCountOf(std::int16_t type) const {
+    int n = 0;
+    for (QLineEdit* box : txtParameter) {
+        const QWidget* page = box->parentWidget();
+        if (page == Picture1.at(static_cast<size_t>(type)) || page == pboxMore.at(static_cast<size_t>(type))) ++n;
+    }
+    return n;
+}
+
+void DisplayItem(frmItem& window, const std::shared_ptr<CItem>& item, CObjectDisplay& display,
+                 const std::shared_ptr<CPatternSettings>& patternSettings, const LabelsPtr& labelList,
+                 const DimensionsPtr& dimensionList, const ViewListPtr& viewList, bool multiple,
+                 std::int16_t patternSelect) {
+    auto& box = *window.pboxGraphicWindow;
+    auto device = box.Device();
+
+    // The hourglass while the display draws; both pointers come back on every path.
+    const std::int16_t windowPointer = window.MousePointer();
+    const std::int16_t boxPointer = device->MousePointer;
+    window.setMousePointer(kBusyMousePointer);
+    window.setGraphicMousePointer(kBusyMousePointer);
+    struct Restore {
+        frmItem& w;
+        std::int16_t a, b;
+        ~Restore() {
+            w.setMousePointer(a);
+            w.setGraphicMousePointer(b);
+        }
+    } restore{window, windowPointer, boxPointer};
+
+    device->BackColor = gOptions.DisplayBackColor;
+
+    item->JoinAngle = DegToRad(patternSettings->JoinAngle);
+    item->segs = patternSettings->segs;
+    item->HalfPattern = patternSettings->HalfPattern;
+    item->JoinType = patternSettings->JoinType;
+    item->LapSize0 = patternSettings->LapSize0;
+    item->LapSize1 = patternSettings->LapSize1;
+    item->LapSize2 = patternSettings->LapSize2;
+    item->Miscellaneous = patternSelect;
+
+    const auto size = ParseNumber(window.txtTextSize->text().toStdString());
+    display.TextSize = static_cast<float>(size.value_or(0));
+    display.Decimals = gOptions.Decimals;
+    display.PrintXCalibration = gOptions.PrintXCalibration;
+    display.PrintYCalibration = gOptions.PrintYCalibration;
+    display.Multiple = multiple;
+    display.DisplayDevice = device;
+    display.PatternSettings = patternSettings;
+    display.FormName = &window;
+    display.NewObject = item;
+    display.DimensionList = dimensionList;
+    display.LabelList = labelList;
+    display.ViewList = viewList;
+
+    window.BandOverlay()->Clear();  // the drawing below replaces any band on the screen
+    display.DisplayObject();
+    device->Flush();
+    box.update();
+
+    window.btnPoint[0]->setEnabled(false);
+    window.btnPoint[1]->setEnabled(false);
+}
+
+// ---- public members ---------------------------------------------------------------------------
+
+void frmItem::SetCategory(const std::string& name) { m_Category = name; }
+
+void frmItem::UpdateOptions() {
+    if (m_ModelValid) RefreshDrawing();
+}
+
+void frmItem::Settings() {
+    m_PatternSettings->NoOfSides = NoOfSides;
+    m_PatternSettings->LoadDialog();
+    RefreshDrawing();
+}
+
+void frmItem::Redraw() { RefreshDrawing(); }
+
+void frmItem::ZoomExtents() {
+    if (!m_ModelValid) {
+        MsgBox(MessageText(85), MsgButtons::OK, MsgIcon::None, "");
+        return;
+    }
+    m_Display->ZoomExtents();
+    RefreshDrawing();
+}
+
+void frmItem::Export(const std::string& fileName, std::int16_t exportType) {
+    if (!m_ModelValid) {
+        ShowUserError(MessageText(76));
+        return;
+    }
+    ExportDrawing(*this, fileName, *m_Display, m_ViewList, m_DimensionList, m_LabelList, exportType);
+}
+
+void frmItem::SaveFile(const std::string& path) { SaveFileChecked(path); }
+
+bool frmItem::SaveFileChecked(const std::string& path) {
+    m_ParameterFile = std::make_unique<CTsrFile>();
+    return SaveItemWindow(*this, path);
+}
+
+void frmItem::LoadFile(const std::string& path) {
+    const std::string caption = Caption();
+    m_ParameterFile = std::make_unique<CTsrFile>();
+    if (LoadItemWindow(*this, path)) return;
+    // A file that could not be read must not become the window's file: a later Save
+    // asks for a name instead of overwriting it with a partial state.
+    SetCaption(caption);
+    m_FailedLoadPath = path;
+}
+
+void frmItem::CloseForm() {
+    if (QMdiSubWindow* sub = SubWindowOf(this)) sub->close();
+    else close();
+}
+
+std::string frmItem::Caption() const { return windowTitle().toStdString(); }
+
+void frmItem::SetCaption(const std::string& caption) {
+    // Open captions the window with the file's path after LoadFile; a load that failed
+    // keeps the caption the window had.
+    const bool afterFailedLoad = !m_FailedLoadPath.empty() && caption == m_FailedLoadPath;
+    m_FailedLoadPath.clear();
+    if (afterFailedLoad) return;
+    setWindowTitle(QString::fromStdString(caption));
+}
+
+bool frmItem::QueryClose() { return AskSaveChanges() != 2; }
+
+int frmItem::AskSaveChanges() {
+    if (!m_ModelValid) return 0;
+    const MsgAnswer answer =
+        MsgBox(MessageText(100) + " for " + Caption(), MsgButtons::YesNoCancel, MsgIcon::Question, "");
+    if (answer == MsgAnswer::Cancel) return 2;
+    if (answer != MsgAnswer::Yes) return 7;
+    std::string file = Caption();
+    if (file.compare(0, 11, "Development") == 0) {
+        const auto chosen = gMainForm
+                                ? gMainForm->AskSaveParameterFile()
+                                : AskFileName(this, {true, "SaveAs", gAppTitle + " Files (*.Tsr)|*.Tsr"});
+        // The user asked to save: closing without the file would lose the work.
+        if (!chosen) return 2;
+        file = *chosen;
+    }
+    return SaveFileChecked(file) ? 6 : 2;
+}
+
+void frmItem::Activated() { Form_Activate(); }
+
+void frmItem::Form_Activate() {
+    if (m_PatternSettings) SetStatusPanelText(1, m_PatternSettings->StatusString());
+}
+
+// ---- what the parameter file reaches ---------------------------------------------------------------
+
+int frmItem::ParameterCount() const { return static_cast<int>(txtParameter.size()); }
+
+std::string frmItem::ParameterText(int index) const { return Box(index).text().toStdString(); }
+
+void frmItem::SetParameterText(int index, const std::string& text) {
+    Box(index).setText(QString::fromStdString(text));
+}
+
+bool frmItem::HasOptionArray(OptionArray array) const { return Options.count(array) > 0; }
+
+int frmItem::OptionCount(OptionArray array) const {
+    const auto it = Options.find(array);
+    return it == Options.end() ? 0 : static_cast<int>(it->second.size());
+}
+
+bool frmItem::OptionChosen(OptionArray array, int index) const {
+    return Options.at(array).at(static_cast<size_t>(index))->isChecked();
+}
+
+void frmItem::ChooseOption(OptionArray array, int index, bool chosen) {
+    QRadioButton* b = Options.at(array).at(static_cast<size_t>(index));
+    if (chosen) {
+        b->setChecked(true);
+        return;
+    }
+    QButtonGroup* group = b->group();
+    if (group) group->setExclusive(false);
+    b->setChecked(false);
+    if (group) group->setExclusive(true);
+}
+
+void frmItem::OptionClicked(OptionArray array, int index) {
+    if (array == OptionArray::optPatternSelect) PatternSelect = static_cast<std::int16_t>(index + 1);
+}
+
+int frmItem::DiagramPanelCount() const { return static_cast<int>(Picture1.size()); }
+
+void frmItem::SetDiagramPanelVisible(int index, bool visible) {
+    Picture1.at(static_cast<size_t>(index))->setVisible(visible);
+}
+
+void frmItem::SetTypeLabel(const std::string& text) { lblDtype->setText(QString::fromStdString(text)); }
+
+void frmItem::Show() { show(); }
+
+DisplayFileAccess& frmItem::Display() { return *m_DisplayAccess; }
+
+// ---- the export flow's pointers and dialog ---------------------------------------------------------
+
+void frmItem::setMousePointer(std::int16_t pointer) {
+    m_MousePointer = pointer;
+    if (pointer == 0) unsetCursor();
+    else setCursor(CursorForPointer(pointer));
+}
+
+std::int16_t frmItem::GraphicMousePointer() const { return pboxGraphicWindow->Device()->MousePointer; }
+
+void frmItem::setGraphicMousePointer(std::int16_t pointer) { SetGraphicPointer(pointer); }
+
+void frmItem::ShowDxfOptions(DxfOptionsState& state) { ShowDxfOptionsDialog(state, this); }
+
+// ---- the prompt and the mouse modes ------------------------------------------------------------------
+
+void frmItem::SetGraphicPrompt(const std::string& text) {
+    pboxGraphicWindow->Device()->ToolTipText = text;
+    m_BandDevice->ToolTipText = text;
+    pboxGraphicWindow->SyncPrompt();
+}
+
+void frmItem::SetGraphicPointer(std::int16_t pointer) {
+    pboxGraphicWindow->Device()->MousePointer = pointer;
+    m_BandDevice->MousePointer = pointer;
+    pboxGraphicWindow->SyncPrompt();
+}
+
+void frmItem::SyncFromBandDevice() {
+    auto& device = *pboxGraphicWindow->Device();
+    device.ToolTipText = m_BandDevice->ToolTipText;
+    device.MousePointer = m_BandDevice->MousePointer;
+    pboxGraphicWindow->SyncPrompt();
+}
+
+void frmItem::CancelMouseModes() {
+    ClearMouseModes(*m_BandDevice, m_Mouse);
+    SetGraphicPrompt("");
+}
+
+// ---- handlers -------------------------------------------------------------------------------------
+
+void frmItem::btnPoint_Click(int index) {
+    StepItemType(index);
+    TypeChanged();
+}
+
+void frmItem::btnMore_Click(int index) {
+    const auto i = static_cast<size_t>(index);
+    if (!pboxMore.at(i)) return;
+    Picture1.at(i)->hide();
+    pboxMore[i]->show();
+}
+
+void frmItem::btnBack_Click(int index) {
+    const auto i = static_cast<size_t>(index);
+    Picture1.at(i)->show();
+    if (pboxMore.at(i)) pboxMore[i]->hide();
+}
+
+void frmItem::btnRedraw_Click() { RefreshDrawing(); }
+
+void frmItem::btnSettings_Click() { Settings(); }
+
+void frmItem::btnClose_Click() { CloseForm(); }
+
+void frmItem::btnView_Click(int index) {
+    SetPresetView(static_cast<std::int16_t>(index), *m_ViewList);
+    RefreshDrawing();
+    if (!m_ModelValid) {
+        // A view whose item cannot be built does not stay in the history.
+        m_ViewList->Remove(m_ViewList->Count());
+        return;
+    }
+    // The history gains one view: the preset zoomed to the extents of the drawing.
+    ZoomExtents();
+    m_ViewList->Remove(m_ViewList->Count() - 1);
+}
+
+void frmItem::txtTextSize_Change() {
+    WidgetEntryBox entry(*txtTextSize);
+    CheckNumericText(entry);
+    SetTextColour(*txtTextSize, kEditedText);
+}
+
+void frmItem::txtParameter_Change(int index) {
+    QLineEdit& box = Box(index);
+    WidgetEntryBox entry(box);
+    CheckNumericText(entry);
+    SetTextColour(box, kEditedText);
+}
+
+void frmItem::txtParameter_GotFocus(int index) { SelectAllText(Box(index)); }
+
+void frmItem::Form_Resize() { ArrangeItemWindow(); }
+
+// ---- Qt events ------------------------------------------------------------------------------------
+
+void frmItem::closeEvent(QCloseEvent* event) {
+    if (QueryClose()) event->accept();
+    else event->ignore();
+}
+
+void frmItem::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (m_Loaded) Form_Resize();
+}
+
+void frmItem::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!m_Loaded) Load();
+    if (m_Placed) return;
+    m_Placed = true;
+    if (m_MaximiseWanted) {
+        ApplyWindowState();
+        return;
+    }
+    // Every later window opens at the top left of the main window's client area with
+    // its full size.
+    if (QMdiSubWindow* sub = SubWindowOf(this)) {
+        if (sub->isMaximized() || sub->isMinimized()) return;
+        if (QMdiArea* area = sub->mdiArea()) sub->setGeometry(QRect(QPoint(0, 0), area->viewport()->size()));
+    }
+}
+
+bool frmItem::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == pboxGraphicWindow && event->type() == QEvent::KeyRelease) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat()) pboxGraphicWindow_KeyUp(key->key(), static_cast<int>(key->modifiers()));
+        return false;
+    }
+    if (event->type() == QEvent::FocusIn) {
+        const QVariant index = watched->property("txtParameter");
+        if (index.isValid()) txtParameter_GotFocus(index.toInt());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace tessaro

@@ -1,0 +1,390 @@
+#pragma once
+// The item window: the one template every item window of the catalogue is made from.
+//
+// frmItem holds everything the item windows share: the display object, the view history,
+// the user dimensions, the label lines, the pattern settings and the parameter file; the
+// common controls (graphics box, view buttons, type buttons, text-size box, redraw,
+// settings and close buttons); the redraw path (RefreshDrawing -> DisplayItem); the
+// view, dimension, label and mouse commands; printing; saving, loading and export; the
+// close prompt. The main window drives it through ItemWindowInterface, the parameter
+// file through ItemWindowAccess, the export flow through ExportWindowAccess.
+//
+// A derived item window adds only what is its own:
+//   - its controls, declared as data in an ItemWindowSpec: one diagram per dimensioning
+//     type (an SVG picture), optional "More" pages, the dimension boxes with their
+//     positions in twips, option buttons;
+//   - NewItem(): a new instance of its item class;
+//   - the hooks ReadParameters (check the boxes of the current type, add the description
+//     lines, set the item's dimension members; true when all checks passed), InitDisplay
+//     (initial type, help number, pattern-settings enables, Multiple, DiagonalsAvailable)
+//     and TypeChanged (empty by default).
+// Its constructor passes the spec to frmItem and ends with Load(), which creates the
+// window's objects and runs InitDisplay and the common layout.
+//
+//   class frmWidget : public frmItem {
+//   public:
+//       frmWidget() : frmItem(Spec()) { Load(); }
+//   protected:
+//       std::shared_ptr<CItem> NewItem() override { return std::make_shared<CWidget>(); }
+//       void InitDisplay() override { Dtype() = 0; HelpContextID = 2010; }
+//       bool ReadParameters() override {
+//           if (CheckPositive(Box(0))) return false;
+//           auto& item = ItemAs<CWidget>();
+//           item.Radius = Value(0) / 2;
+//           AddLabelLine(Category());
+//           return true;
+//       }
+//   };
+//
+// Lengths of the layout are twips (15 twips a pixel).
+
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "display/MouseModes.h"
+#include "display/ObjectDisplay.h"
+#include "io/ItemWindowAccess.h"
+#include "io/TsrFile.h"
+#include "items/Item.h"
+#include "kernel/Records.h"
+#include "settings/PatternSettings.h"
+#include "shell/ItemWindowInterface.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QToolButton;
+class QPushButton;
+
+namespace tessaro {
+
+class CGraphicsBox;
+class CPrinterDevice;
+class RubberBandDevice;
+class RubberBandOverlay;
+class frmItem;
+
+// ---- what a derived window declares ------------------------------------------------------
+
+// One dimensioning type: its diagram and, optionally, a second page of boxes.
+struct ItemTypeSpec {
+    std::string diagram;      // resource path of the SVG diagram (":/items/..."); "" none
+    std::string moreDiagram;  // the "More" page's picture; "" with hasMore: a blank page
+    bool hasMore = false;     // the type has a "More" page (with its "More"/"Back" buttons)
+};
+
+// One dimension box txtParameter(i); i is its position in ItemWindowSpec::boxes.
+struct ItemBoxSpec {
+    std::int16_t type = 0;   // the dimensioning type whose diagram carries it
+    double left = 0;         // twips on the diagram (or the "More" page)
+    double top = 0;
+    double width = 735;
+    bool onMorePage = false;  // on the type's "More" page
+};
+
+// One option button of an option array; its index is its position among the buttons of
+// the same array in ItemWindowSpec::options.
+struct ItemOptionSpec {
+    OptionArray array = OptionArray::optPatternSelect;
+    std::int16_t type = 0;
+    double left = 0;
+    double top = 0;
+    double width = 1200;
+    std::string caption;
+    bool onMorePage = false;
+};
+
+// The controls of one item window beyond the common ones.
+struct ItemWindowSpec {
+    std::vector<ItemTypeSpec> types;   // Picture1(0 ..), at least one
+    std::vector<ItemBoxSpec> boxes;    // txtParameter(0 ..)
+    std::vector<ItemOptionSpec> options;
+    std::string boxText = "0";         // every box's text when the window opens
+};
+
+// ---- the template ---------------------------------------------------------------------------
+
+class frmItem : public QWidget,
+                public ItemWindowInterface,
+                public ItemWindowAccess,
+                public ExportWindowAccess {
+    Q_OBJECT
+public:
+    ~frmItem() override;
+
+    // ==== public members the main window calls (in this order) =============================
+    void SetCategory(const std::string& name) override;
+    void UpdateOptions() override;
+    void DimensionOptionsDialog() override;  // frmItemCommands.cpp
+    void RotatePattern() override;           // frmItemCommands.cpp
+    void PlaceLabel() override;              // frmItemCommands.cpp
+    void Settings() override;
+    void Redraw() override;
+    void ZoomExtents() override;
+    void ZoomPrevious() override;            // frmItemCommands.cpp
+    void ZoomX(double factor) override;      // frmItemCommands.cpp
+    void ZoomWindow() override;              // frmItemCommands.cpp
+    void PanView() override;                 // frmItemCommands.cpp
+    void MeasureDistance() override;         // frmItemCommands.cpp
+    void AddDimension(std::int16_t kind) override;  // frmItemCommands.cpp
+    void RemoveDimension() override;         // frmItemCommands.cpp
+    void RemoveAllDimensions() override;     // frmItemCommands.cpp
+    void PrinterSetup() override;            // frmItemPrinting.cpp
+    void PrintDrawing() override;            // frmItemPrinting.cpp
+    void SelectPrintFrames() override;       // frmItemPrinting.cpp
+    void SetupPrintFrames() override;        // frmItemPrinting.cpp
+    void Export(const std::string& fileName, std::int16_t exportType) override;
+    void SaveFile(const std::string& path) override;
+    void LoadFile(const std::string& path) override;
+    void CloseForm() override;
+
+    // ==== what else the main window uses ===================================================
+    std::string Caption() const override;
+    void SetCaption(const std::string& caption) override;
+    bool QueryClose() override;
+    void Activated() override;
+    int HelpContextId() const override { return HelpContextID; }
+
+    // ==== the parameter file's view of the window (ItemWindowAccess) ========================
+    int ParameterCount() const override;
+    std::string ParameterText(int index) const override;
+    void SetParameterText(int index, const std::string& text) override;
+    bool HasOptionArray(OptionArray array) const override;
+    int OptionCount(OptionArray array) const override;
+    bool OptionChosen(OptionArray array, int index) const override;
+    void ChooseOption(OptionArray array, int index, bool chosen) override;
+    int DiagramPanelCount() const override;
+    void SetDiagramPanelVisible(int index, bool visible) override;
+    void SetTypeLabel(const std::string& text) override;
+    void Show() override;
+    DisplayFileAccess& Display() override;
+    ViewListPtr& ViewList() override { return m_ViewList; }
+    std::shared_ptr<CPatternSettings>& PatternSettings() override { return m_PatternSettings; }
+    DimensionsPtr& DimensionList() override { return m_DimensionList; }
+    LabelsPtr& LabelList() override { return m_LabelList; }
+    std::int16_t& Dtype() override { return m_Dtype; }
+    std::string Category() const override { return m_Category; }
+    std::string& Comment1() override { return m_Comment1; }
+    std::string& Comment2() override { return m_Comment2; }
+    bool ModelValid() const override { return m_ModelValid; }
+    // The one redraw path: nothing without a view; ReadParameters; with a valid model the
+    // item is created when absent and DisplayItem draws the current view.
+    void RefreshDrawing() override;
+
+    // ==== the export flow's view of the window (ExportWindowAccess) ========================
+    std::int16_t MousePointer() const override { return m_MousePointer; }
+    void setMousePointer(std::int16_t pointer) override;
+    std::int16_t GraphicMousePointer() const override;
+    void setGraphicMousePointer(std::int16_t pointer) override;
+    void ShowDxfOptions(DxfOptionsState& state) override;
+
+    // ==== fields ===========================================================================
+    // The display object (created at load, kept while the window lives).
+    CObjectDisplay& ObjectDisplay() { return *m_Display; }
+    // The item object (absent until the first successful redraw needs it).
+    const std::shared_ptr<CItem>& Item() const { return m_Item; }
+    CTsrFile* ParameterFile() const { return m_ParameterFile.get(); }
+    const MouseModeState& MouseState() const { return m_Mouse; }
+    bool LabelConfirmed() const { return m_LabelConfirmed; }
+
+    bool Multiple = false;               // the item is drawn from surface lists
+    std::int16_t PatternSelect = 0;      // chosen optPatternSelect button + 1; 0 none
+    std::int16_t NoOfSides = 0;          // handed to the pattern settings before their dialog
+    bool DiagonalsAvailable = false;     // the dimension-options dialog offers diagonals
+    int HelpContextID = 0;               // the window's help topic
+
+    // ==== controls (named as the item-window contract names them) ===========================
+    CGraphicsBox* pboxGraphicWindow = nullptr;
+    std::vector<QLineEdit*> txtParameter;
+    std::vector<QLabel*> Picture1;       // one diagram panel per type
+    std::vector<QLabel*> pboxMore;       // per type; nullptr for a type without "More" page
+    std::vector<QPushButton*> btnMore;   // per type; nullptr without "More" page
+    std::vector<QPushButton*> btnBack;   // per type; nullptr without "More" page
+    std::array<QToolButton*, 10> btnView{};  // 0..8 model view points, 9 the pattern view
+    std::array<QToolButton*, 2> btnPoint{};  // 0 "Next item", 1 "Previous Item"
+    QToolButton* btnRedraw = nullptr;
+    QToolButton* btnSettings = nullptr;
+    QToolButton* btnClose = nullptr;
+    QLabel* lblDtype = nullptr;
+    QGroupBox* fraControls = nullptr;    // under the diagram: view points and buttons
+    QGroupBox* fraControls1 = nullptr;   // the control column
+    QGroupBox* fraControls2 = nullptr;   // "Create or update pattern"
+    QLabel* lblTextSize = nullptr;
+    QLineEdit* txtTextSize = nullptr;
+    // The option arrays the window declared (optPatternSelect, ...), buttons by index.
+    std::map<OptionArray, std::vector<QRadioButton*>> Options;
+
+    // The rubber band's overlay on the graphics box and the device the mouse code draws
+    // bands on (invert-mode lines go to the overlay).
+    RubberBandOverlay* BandOverlay() const { return m_BandOverlay; }
+    RubberBandDevice& BandDevice() const { return *m_BandDevice; }
+
+    // The control column's fixed width and the graphics box's margins (twips).
+    static constexpr double kColumnWidth = 3000;
+    static constexpr double kColumnHeight = 7000;
+
+protected:
+    explicit frmItem(const ItemWindowSpec& spec, QWidget* parent = nullptr);
+
+    // Form_Load: creates the window's objects, runs InitDisplay and the common layout.
+    // Every derived window's constructor ends with it.
+    void Load();
+
+    // ==== the hooks ========================================================================
+    // A new instance of the window's item class.
+    virtual std::shared_ptr<CItem> NewItem() = 0;
+    // Checks the boxes of the current type (the template has already checked that every
+    // box holds a number and begun the label lines with the two comments), adds the
+    // description lines with AddLabelLine and sets the item's dimension members (ItemAs).
+    // True when every check passed. A failed check has shown its message. A failure
+    // thrown inside ends the reading silently with the model not valid.
+    virtual bool ReadParameters() = 0;
+    // Run once at load, before the common layout: initial Dtype, HelpContextID, the pattern
+    // settings' enables, Multiple, DiagonalsAvailable.
+    virtual void InitDisplay() = 0;
+    // Run after every type step. Nothing by default.
+    virtual void TypeChanged() {}
+    // An option button was chosen (by the user or a load). The default keeps PatternSelect
+    // up to date for optPatternSelect.
+    virtual void OptionClicked(OptionArray array, int index);
+
+    // ==== helpers for the hooks ============================================================
+    // The item object as the window's class (created when absent).
+    template <class T>
+    T& ItemAs() {
+        if (!m_Item) m_Item = NewItem();
+        return dynamic_cast<T&>(*m_Item);
+    }
+    QLineEdit& Box(int index) const { return *txtParameter.at(static_cast<size_t>(index)); }
+    // The number in box index (the boxes hold numbers once ReadParameters runs).
+    double Value(int index) const;
+    // Appends one description line to the label list.
+    void AddLabelLine(const std::string& text);
+    // The first box index of a type and the number of its boxes (diagram and "More" page).
+    int FirstBoxOf(std::int16_t type) const;
+    int BoxCountOf(std::int16_t type) const;
+
+    // ==== private procedures of the template ==============================================
+    // ReadParameters with the template's common steps around it.
+    void ReadAllParameters();
+    // Every box of every type, then the text-size box, must hold a number.
+    bool ValidateAllParameters();
+    void ResetParameterColours();
+    // Ends every pending mouse command (RemoveDimensionMode too) and empties the prompt.
+    void CancelMouseModes();
+    // The graphics box's prompt (tool tip) and mouse pointer live on its device
+    // (pboxGraphicWindow->Device()); the band device keeps a copy for the mouse code.
+    // SetGraphicPrompt sets the prompt on both and shows it; SyncFromBandDevice takes
+    // the prompt and pointer the mouse code left on the band device and shows them.
+    void SetGraphicPrompt(const std::string& text);
+    void SetGraphicPointer(std::int16_t pointer);
+    void SyncFromBandDevice();
+    // The close prompt: 6 Yes, 7 No, 2 Cancel, 0 nothing asked. Yes whose save was
+    // cancelled or failed answers Cancel.
+    int AskSaveChanges();
+    // SaveFile's work; true when the file was written.
+    bool SaveFileChecked(const std::string& path);
+
+    // ---- layout ----
+    void InitItemWindow();
+    void ArrangeItemWindow();
+    void StepItemType(int direction);
+
+    // ---- handlers ----
+    void btnPoint_Click(int index);
+    void btnBack_Click(int index);
+    void btnMore_Click(int index);
+    void btnRedraw_Click();
+    void btnSettings_Click();
+    void btnClose_Click();
+    void btnView_Click(int index);
+    void txtTextSize_Change();
+    void txtParameter_Change(int index);
+    void txtParameter_GotFocus(int index);
+    void Form_Activate();
+    void Form_Resize();
+
+    // ---- the graphics box's handlers (frmItemCommands.cpp) ----
+    void pboxGraphicWindow_KeyUp(int keyCode, int shift);
+    void pboxGraphicWindow_MouseDown(int button, int shift, double x, double y);
+    void pboxGraphicWindow_MouseMove(int button, int shift, double x, double y);
+    void pboxGraphicWindow_MouseUp(int button, int shift, double x, double y);
+
+    // ---- printing (frmItemPrinting.cpp) ----
+    void PrintAllFrames();
+    void PrintSelectedFrames();
+    void PrintOnePage(const PrintPagePtr& frame);
+    void PrintToScale();
+    void PrintCoordTable();
+    void ComputePrintFrames();
+    // The printer the print commands draw on (made from gPrintDialog when first needed);
+    // nullptr when there is none.
+    std::shared_ptr<CPrinterDevice> PrinterDevice();
+
+    // ---- Qt events ----
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // ==== state ===========================================================================
+    ObjectDisplayPtr m_Display;
+    DimensionsPtr m_DimensionList;
+    LabelsPtr m_LabelList;
+    std::unique_ptr<CTsrFile> m_ParameterFile;
+    std::shared_ptr<CPatternSettings> m_PatternSettings;
+    ViewListPtr m_ViewList;
+    std::shared_ptr<CItem> m_Item;
+    std::int16_t m_Dtype = 0;
+    bool m_ModelValid = false;
+    std::string m_Category;
+    std::string m_Comment1;
+    std::string m_Comment2;
+    MouseModeState m_Mouse;
+    bool m_LabelConfirmed = false;
+    std::int16_t m_MousePointer = 0;
+    std::shared_ptr<CPrinterDevice> m_Printer;
+
+private:
+    class DisplayAccess;
+    void BuildControls(const ItemWindowSpec& spec);
+    void ApplyWindowState();
+
+    std::unique_ptr<DisplayAccess> m_DisplayAccess;
+    RubberBandOverlay* m_BandOverlay = nullptr;
+    std::unique_ptr<RubberBandDevice> m_BandDevice;
+    bool m_Loaded = false;
+    bool m_MaximiseWanted = false;   // the first window: maximise when first shown
+    bool m_Placed = false;           // the first show has placed the window
+    std::string m_FailedLoadPath;    // the path of a load that just failed
+    friend void DisplayItem(frmItem& window, const std::shared_ptr<CItem>& item, CObjectDisplay& display,
+                            const std::shared_ptr<CPatternSettings>& patternSettings, const LabelsPtr& labelList,
+                            const DimensionsPtr& dimensionList, const ViewListPtr& viewList, bool multiple,
+                            std::int16_t patternSelect);
+};
+
+// The redraw hand-off: copies the pattern settings into the item's common members
+// (JoinAngle in radians, segs, HalfPattern, JoinType, the three lap sizes, Miscellaneous
+// = patternSelect), points the display at the window's graphics box, item, lists and
+// settings with the text size, decimals and calibrations, has it draw the current view
+// (hourglass pointers meanwhile) and disables the two type buttons for good.
+void DisplayItem(frmItem& window, const std::shared_ptr<CItem>& item, CObjectDisplay& display,
+                 const std::shared_ptr<CPatternSettings>& patternSettings, const LabelsPtr& labelList,
+                 const DimensionsPtr& dimensionList, const ViewListPtr& viewList, bool multiple,
+                 std::int16_t patternSelect);
+
+// True when the view list holds a view and its last view is the pattern view.
+bool IsPatternView(const ViewListPtr& viewList);
+// True in the pattern view; otherwise message 71 in a plain box and false.
+bool RequirePatternView(const ViewListPtr& viewList);
+// value in the pattern view; otherwise message 71 in a plain box and 0.
+std::int16_t RequirePatternViewValue(const ViewListPtr& viewList, std::int16_t value);
+
+} // namespace tessaro
