@@ -1,0 +1,135 @@
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QUrl>
+
+#include "settings/Comments.h"
+#include "settings/ui/WidgetEntry.h"
+#include "shell/ui/Help.h"
+#include "shell/ui/ShellDialogs.h"
+#include "shell/ui/frmSplash.h"
+#include "ShellTestSupport.h"
+
+using namespace tessaro;
+using namespace tessaro::test;
+
+TEST_F(ShellTest, PictureMenuThumbnailsAndArrangement) {
+    frmCategoryMenu menu;
+    menu.show();  // (a hidden window gets its resizes only when shown)
+    EXPECT_EQ(menu.windowTitle(), "Category");
+    EXPECT_EQ(menu.ItemName(), "Label1");
+    EXPECT_EQ(menu.size(), QSize(TwipsToPixels(8000), TwipsToPixels(6000)));
+    EXPECT_EQ(menu.Columns(), 7);
+    EXPECT_FALSE(menu.VScroll1->isVisibleTo(&menu));
+    for (int i = 0; i < kCatalogueSize; ++i) {
+        const CatalogueEntry& e = ItemCatalogue()[i];
+        EXPECT_EQ(menu.Picture1[i]->toolTip().toStdString(), e.name);
+        EXPECT_EQ(menu.Picture1[i]->isVisibleTo(&menu), !e.hidden) << e.name;
+        EXPECT_EQ(menu.Picture1[i]->isEnabled(), !e.hidden && HasItemWindow(e.window)) << e.name;
+    }
+    EXPECT_TRUE(menu.Picture1[0]->isEnabled());   // Right Cone: registered in this fixture
+    EXPECT_FALSE(menu.Picture1[7]->isEnabled());  // Offset Cone: no window yet
+    menu.Choose(7);
+    EXPECT_EQ(menu.ItemName(), "Label1");
+
+    // Narrower: five columns, and a scroll bar over the rows that do not fit.
+    menu.resize(TwipsToPixels(5250), TwipsToPixels(6000));
+    EXPECT_EQ(menu.Columns(), 5);
+    ASSERT_TRUE(menu.VScroll1->isVisibleTo(&menu));
+    EXPECT_EQ(menu.VScroll1->maximum(), 3);
+    menu.VScroll1->setValue(2);  // cell 10 ("Rectangle to Rectangle (folded)") moves to the top left
+    EXPECT_EQ(menu.Picture1[25]->pos(), QPoint(0, 0));
+    EXPECT_FALSE(menu.Picture1[0]->isVisibleTo(&menu));
+    menu.resize(TwipsToPixels(5300), TwipsToPixels(6000));  // a resize starts from the top again
+    EXPECT_EQ(menu.VScroll1->value(), 0);
+    EXPECT_EQ(menu.Picture1[0]->pos(), QPoint(0, 0));
+
+    menu.resize(10, 10);  // too narrow for one column: still one
+    EXPECT_EQ(menu.Columns(), 1);
+    menu.resize(TwipsToPixels(40250), TwipsToPixels(1500));
+    EXPECT_FALSE(menu.VScroll1->isVisibleTo(&menu));
+
+    menu.Choose(0);
+    EXPECT_EQ(menu.ItemName(), "Right Cone");
+    EXPECT_EQ(menu.result(), QDialog::Accepted);
+}
+
+TEST_F(ShellTest, SplashAboutAndDisclaimer) {
+    gAppTitle = "Tessaro Development";
+    frmSplash splash;
+    EXPECT_EQ(splash.windowTitle(), "Tessaro Development");
+    EXPECT_EQ(splash.lblVersion->text(), "Version 3.3.3");
+    EXPECT_TRUE(splash.lblCompany->text().startsWith("Velmarch"));
+    EXPECT_TRUE(splash.btnContinue->isDefault());
+    EXPECT_FALSE(splash.Image1->pixmap().isNull());
+    splash.btnAbout->click();  // the About window above the splash
+    EXPECT_EQ(shownDialogs_, std::vector<std::string>{"frmAbout"});
+
+    frmAbout about;
+    EXPECT_EQ(about.windowTitle(), "About Tessaro Development");
+    EXPECT_EQ(about.lblTitle->text(), "Tessaro Development");
+    EXPECT_EQ(about.lblVersion->text(), "Version 3.3.3 - Compiled 20.01.2002");
+    EXPECT_EQ(about.lblAcadVersion->text(), "(Compatible with AutoCAD 2000 and 2000i)");
+    EXPECT_EQ(about.cmdSysInfo->text(), "&System Info...");
+    EXPECT_FALSE(about.Panel1->isVisibleTo(&about));
+    EXPECT_FALSE(about.Panel2->isVisibleTo(&about));
+    struct Case { int index; const char* caption; bool maker; };
+    const Case regions[] = {{0, "Australia", true}, {2, "New Zealand", true}, {1, "UK and Europe", false},
+                            {3, "USA", false}, {4, "All others", false}};
+    int lastTop = 0;
+    for (const auto& r : regions) {
+        QPushButton* b = about.btnReseller[r.index];
+        EXPECT_EQ(b->text(), r.caption);
+        EXPECT_GT(b->y(), lastTop) << r.caption;  // top to bottom in this order
+        lastTop = b->y();
+        b->click();
+        EXPECT_EQ(about.Panel2->isVisibleTo(&about), r.maker) << r.caption;
+        EXPECT_EQ(about.Panel1->isVisibleTo(&about), !r.maker) << r.caption;
+    }
+    EXPECT_EQ(about.Panel1->geometry(), TwipsRect(1800, 2075, 4000, 2385));
+
+    about.cmdSysInfo->click();
+    ASSERT_EQ(shownDialogs_.back(), "frmSysInfo");
+    EXPECT_TRUE(messages_->shown.empty());
+    const std::string facts = SystemInformationText();
+    EXPECT_NE(facts.find("Operating system: "), std::string::npos);
+    EXPECT_NE(facts.find("Qt version: "), std::string::npos);
+
+    frmDisclaimer disclaimer;
+    EXPECT_EQ(disclaimer.windowTitle(), "Disclaimer");
+    EXPECT_EQ(disclaimer.btnNotAgree->text(), "Close");
+    for (int i = 0; i < 3; ++i) {
+        const QString text = disclaimer.txtLicense[i]->toPlainText();
+        EXPECT_TRUE(text.startsWith(QString::number(i + 1) + ". ")) << i;
+        EXPECT_TRUE(text.contains("Velmarch")) << i;
+        EXPECT_FALSE(text.contains(QRegularExpression("\\d{3}[ -]?\\d{3,}"))) << "no telephone numbers";
+    }
+    EXPECT_TRUE(disclaimer.txtLicense[1]->toPlainText().contains("see the web site"));
+}
+
+TEST_F(ShellTest, HelpOpensTheProgramsOwnPages) {
+    std::vector<QUrl> opened;
+    const HelpUrlOpener previous = SetHelpUrlOpener([&](const QUrl& u) {
+        opened.push_back(u);
+        return true;
+    });
+    Start();
+    gMainForm->ToolbarClick("Help");
+    gMainForm->RunCommand(MainCommand::HelpSearch);
+    FakeItemWindow* w = OpenItem("Right Cylinder");
+    ASSERT_NE(w, nullptr);
+    w->helpContextId = 2150;
+    gMainForm->RunCommand(MainCommand::HelpContents);
+    w->helpContextId = 9999;  // a context without a page
+    gMainForm->RunCommand(MainCommand::HelpContents);
+    SetHelpUrlOpener(previous);
+
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_TRUE(opened[0].toLocalFile().endsWith("/contents.html"));
+    EXPECT_TRUE(opened[1].toLocalFile().endsWith("/index.html"));
+    EXPECT_TRUE(opened[2].toLocalFile().endsWith("/2150.html"));
+    for (const QUrl& u : opened) EXPECT_TRUE(QFile::exists(u.toLocalFile())) << u.toString().toStdString();
+    EXPECT_EQ(messages_->Prompts(), std::vector<std::string>{"Help file not available"});
+    EXPECT_TRUE(HasHelpPage(frmCategoryMenu::kHelpContextId));
+}

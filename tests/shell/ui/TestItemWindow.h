@@ -1,0 +1,63 @@
+#pragma once
+// A small item window for testing the item-window template without a real item: a
+// rectangle of width and height, two dimensioning types of two boxes each (the second
+// type keeps its height box on a "More" page), and a pattern choice of two buttons on
+// the first type. Its item records how it was driven.
+
+#include <QApplication>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "items/Item.h"
+#include "shell/ui/frmItem.h"
+
+namespace tessaro::test {
+
+// The Qt application of the offscreen window tests (made once).
+QApplication& ItemWindowApp();
+
+// A flat rectangle: the model stands in the x-z plane, the pattern lies in x-y.
+class CTestItem : public CItem {
+public:
+    std::int16_t Dtype = 0;
+    double Width = 0;
+    double Height = 0;
+    int constructCalls = 0;
+    int developCalls = 0;
+
+    void ConstructModel() override;
+    void DevelopModel() override;
+};
+
+class TestItemWindow : public frmItem {
+public:
+    // initialType: the type InitDisplay chooses.
+    explicit TestItemWindow(std::int16_t initialType = 0);
+
+    int typeChangedCalls = 0;
+    int readCalls = 0;
+    CTestItem* TestItem() const { return dynamic_cast<CTestItem*>(Item().get()); }
+
+    // The template's private steps, open to the tests.
+    using frmItem::btnBack_Click;
+    using frmItem::btnMore_Click;
+    using frmItem::btnPoint_Click;
+    using frmItem::btnRedraw_Click;
+    using frmItem::btnView_Click;
+    using frmItem::CancelMouseModes;
+
+protected:
+    std::shared_ptr<CItem> NewItem() override { return std::make_shared<CTestItem>(); }
+    bool ReadParameters() override;
+    void InitDisplay() override;
+    void TypeChanged() override { ++typeChangedCalls; }
+
+private:
+    std::int16_t initialType_;
+};
+
+// The spec of the test window's controls.
+ItemWindowSpec TestItemWindowSpec();
+
+} // namespace tessaro::test
