@@ -47,14 +47,16 @@ frmSplash::frmSplash(QWidget* parent) : QDialog(parent) {
     lblVersion = new QLabel("Version " + QString::fromStdString(VersionNumber()), this);
     lblVersion->setObjectName("lblVersion");
     lblVersion->setGeometry(TwipsRect(7800, 3600, 1400, 300));
-    lblCopyright = new QLabel(QString::fromUtf8("Copyright \u00A9 Velmarch. All rights reserved."), this);
+    lblCopyright = new QLabel(QString::fromUtf8("Copyright \u00A9 Velmarch"), this);
     lblCopyright->setObjectName("lblCopyright");
     lblCopyright->setWordWrap(true);
     lblCopyright->setGeometry(TwipsRect(7800, 3950, 1400, 600));
+    lblCopyright->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblCompany = new QLabel("Velmarch, Australia", this);
     lblCompany->setObjectName("lblCompany");
     lblCompany->setWordWrap(true);
     lblCompany->setGeometry(TwipsRect(7800, 4600, 1400, 600));
+    lblCompany->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     connect(btnContinue, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnAbout, &QPushButton::clicked, this, [this] {
