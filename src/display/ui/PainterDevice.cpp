@@ -51,6 +51,8 @@ CPainterDevice::~CPainterDevice() = default;
 void CPainterDevice::SetTarget(QPaintDevice* target) {
     Flush();
     target_ = target;
+    metrics_.reset();
+    textFontValid_ = false;
 }
 
 QPainter& CPainterDevice::Painter() {
@@ -81,7 +83,9 @@ double CPainterDevice::DotsPerInchY() const { return target_->logicalDpiY(); }
 QPen CPainterDevice::PenFromDevice(std::int32_t colour) const {
     QPen pen(ToQColor(colour));
     pen.setStyle(ToPenStyle(DrawStyle));
-    pen.setWidth(DrawWidth < 1 ? 1 : DrawWidth);
+    // Widths in device pixels whatever the painter's transform.
+    pen.setCosmetic(true);
+    pen.setWidth(DrawWidth <= 1 ? 0 : DrawWidth);
     pen.setCapStyle(Qt::FlatCap);
     pen.setJoinStyle(Qt::MiterJoin);
     return pen;
@@ -107,10 +111,13 @@ void CPainterDevice::Polyline(const std::vector<WorldPoint>& points, std::int16_
 
 void CPainterDevice::PixelPolyline(const std::vector<PixelPoint>& points) {
     QPainter& p = Painter();
+    const bool invert = DrawMode == DrawModes::Invert && CanInvert();
+    if (invert) p.setCompositionMode(QPainter::RasterOp_NotDestination);
     p.setPen(PenFromDevice(ForeColor));
     QPolygon polygon(static_cast<int>(points.size()));
     for (std::size_t i = 0; i < points.size(); ++i) polygon.setPoint(static_cast<int>(i), points[i].x, points[i].y);
     p.drawPolyline(polygon);
+    if (invert) p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     Notify();
 }
 
@@ -137,28 +144,36 @@ void CPainterDevice::Text(const C3DPoint& anchor, const std::string& text, float
 }
 
 void CPainterDevice::PixelText(std::int32_t x, std::int32_t y, const std::string& text, const TextFont& font) {
-    QFont f(QString::fromStdString(font.Face()));
-    if (font.Height < 0) {
-        f.setPixelSize(-font.Height);
-    } else if (font.Height > 0) {
-        // A cell height: the em size that gives it.
-        f.setPixelSize(font.Height);
-        const double cell = QFontMetricsF(f, target_).height();
-        if (cell > 0) f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.Height * font.Height / cell))));
+    const std::string face = font.Face();
+    if (!textFontValid_ || face != textFace_ || font.Height != textHeight_) {
+        QFont f(QString::fromStdString(face));
+        if (font.Height < 0) {
+            f.setPixelSize(-font.Height);
+        } else if (font.Height > 0) {
+            // A cell height: the em size that gives it.
+            f.setPixelSize(font.Height);
+            const double cell = QFontMetricsF(f, target_).height();
+            if (cell > 0) f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.Height * font.Height / cell))));
+        }
+        textFont_ = f;
+        textAscent_ = QFontMetricsF(f, target_).ascent();
+        textFace_ = face;
+        textHeight_ = font.Height;
+        textFontValid_ = true;
     }
     QPainter& p = Painter();
     p.save();
     p.translate(x, y);
     if (font.Escapement != 0) p.rotate(-font.Escapement / 10.0);
-    p.setFont(f);
+    p.setFont(textFont_);
     p.setPen(ToQColor(ForeColor));
-    p.drawText(QPointF(0, QFontMetricsF(f, target_).ascent()), QString::fromStdString(text));
+    p.drawText(QPointF(0, textAscent_), QString::fromStdString(text));
     p.restore();
     Notify();
 }
 
 void CPainterDevice::PrintLine(const std::string& text) {
-    const QFontMetricsF fm(font_, target_);
+    const QFontMetricsF& fm = Metrics();
     if (printY_ > 0 && printY_ + fm.height() > PixelHeight()) PageOverflow();
     QPainter& p = Painter();
     p.setFont(font_);
@@ -169,23 +184,85 @@ void CPainterDevice::PrintLine(const std::string& text) {
 }
 
 void CPainterDevice::SetFont(const std::string& name, double sizePoints, bool bold) {
+    if (metrics_ && sizePoints == fontSize_ && bold == font_.bold() && name == font_.family().toStdString()) return;
     font_ = QFont(QString::fromStdString(name));
     if (sizePoints > 0) font_.setPointSizeF(sizePoints);
     font_.setBold(bold);
     fontSize_ = sizePoints;
+    metrics_.reset();
+}
+
+const QFontMetricsF& CPainterDevice::Metrics() const {
+    if (!metrics_) metrics_ = std::make_unique<QFontMetricsF>(font_, target_);
+    return *metrics_;
 }
 
 std::string CPainterDevice::FontName() const { return QFontInfo(font_).family().toStdString(); }
 
 double CPainterDevice::TextWidthPixels(const std::string& text) const {
-    return QFontMetricsF(font_, target_).horizontalAdvance(QString::fromStdString(text));
+    return Metrics().horizontalAdvance(QString::fromStdString(text));
 }
 
-double CPainterDevice::TextHeightPixels(const std::string&) const { return QFontMetricsF(font_, target_).height(); }
+double CPainterDevice::TextHeightPixels(const std::string&) const { return Metrics().height(); }
 
 // ---- image -----------------------------------------------------------------------------------
 
 namespace {
+
+// Clips the segment a-b to the rectangle [0, w-1] x [0, h-1] (Liang-Barsky). False when
+// nothing of it lies inside.
+bool ClipToImage(double& x0, double& y0, double& x1, double& y1, int w, int h) {
+    double t0 = 0, t1 = 1;
+    const double dx = x1 - x0, dy = y1 - y0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x0, (w - 1) - x0, y0, (h - 1) - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) {
+            if (t > t1) return false;
+            if (t > t0) t0 = t;
+        } else {
+            if (t < t0) return false;
+            if (t < t1) t1 = t;
+        }
+    }
+    const double ax = x0 + t0 * dx, ay = y0 + t0 * dy;
+    x1 = x0 + t1 * dx;
+    y1 = y0 + t1 * dy;
+    x0 = ax;
+    y0 = ay;
+    return true;
+}
+
+// A one-pixel solid line into a 32-bit image, both ends included.
+void SolidLine(QImage& image, const PixelPoint& a, const PixelPoint& b, QRgb colour) {
+    double fx0 = a.x, fy0 = a.y, fx1 = b.x, fy1 = b.y;
+    if (!ClipToImage(fx0, fy0, fx1, fy1, image.width(), image.height())) return;
+    int x0 = static_cast<int>(std::lround(fx0)), y0 = static_cast<int>(std::lround(fy0));
+    const int x1 = static_cast<int>(std::lround(fx1)), y1 = static_cast<int>(std::lround(fy1));
+    const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
+    const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    int err = dx + dy;
+    for (;;) {
+        reinterpret_cast<QRgb*>(bits + y0 * stride)[x0] = colour;
+        if (x0 == x1 && y0 == y1) break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y0 += sy;
+        }
+    }
+}
 
 QImage MakeImage(int width, int height, double dpi) {
     QImage image(std::max(1, width), std::max(1, height), QImage::Format_RGB32);
@@ -209,6 +286,21 @@ CImageDevice::~CImageDevice() { Flush(); }
 const QImage& CImageDevice::Image() {
     Flush();
     return image_;
+}
+
+void CImageDevice::PixelPolyline(const std::vector<PixelPoint>& points) {
+    const bool thinSolid = (DrawStyle == DrawStyles::Solid || DrawStyle == 6) && DrawWidth <= 1 &&
+                           DrawMode == DrawModes::CopyPen && image_.depth() == 32;
+    if (!thinSolid) {
+        CPainterDevice::PixelPolyline(points);
+        return;
+    }
+    // The painter draws into the same pixels; an image shared with a copy is made the
+    // device's own first (after the painter has let go of it).
+    if (!image_.isDetached()) Flush();
+    const QRgb colour = ToQColor(ForeColor).rgb();
+    for (std::size_t i = 1; i < points.size(); ++i) SolidLine(image_, points[i - 1], points[i], colour);
+    Notify();
 }
 
 void CImageDevice::Resize(int width, int height) {

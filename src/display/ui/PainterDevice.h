@@ -8,6 +8,7 @@
 // with red in the low byte.
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -88,6 +89,14 @@ private:
     std::unique_ptr<QPainter> painter_;
     QFont font_;
     double fontSize_ = 0;
+    mutable std::unique_ptr<QFontMetricsF> metrics_;  // of font_ on the target
+    // The font of the last text and its ascent, kept while texts ask for the same one.
+    QFont textFont_;
+    double textAscent_ = 0;
+    std::string textFace_;
+    std::int32_t textHeight_ = 0;
+    bool textFontValid_ = false;
+    const QFontMetricsF& Metrics() const;
     double printY_ = 0;  // pixel line of the next printed line
 };
 
@@ -100,6 +109,10 @@ public:
 
     // The image as drawn so far (ends the painting in progress).
     const QImage& Image();
+
+    // Thin solid lines are set straight into the image's pixels (QPainter's line
+    // drawing is several times slower); other pens go through QPainter.
+    void PixelPolyline(const std::vector<PixelPoint>& points) override;
     // A new size: the image is made anew and cleared; a pixel or inch scale follows it,
     // a user scale is kept.
     void Resize(int width, int height);

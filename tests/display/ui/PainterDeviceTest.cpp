@@ -207,6 +207,31 @@ TEST_F(PainterDeviceTest, GraphicsBoxShowsPromptAndCrossAndReportsDrawingUnits) 
     EXPECT_EQ(shown.pixelColor(100, 20), QColor(255, 255, 255));
 }
 
+TEST_F(PainterDeviceTest, LinesFarBeyondTheImageAreCutToIt) {
+    CImageDevice device(100, 100);  // pixel scale
+    device.Clear();
+    device.Polyline({{-1e7f, 50}, {1e7f, 50}, {1e7f, 1e7f}}, 1, false);  // a deep zoom
+    device.Polyline({{20, -5e6f}, {20, 5e6f}}, 2, false);
+    const QImage& image = device.Image();
+    for (int x = 0; x < 100; ++x) {
+        SCOPED_TRACE(x);
+        if (x != 20) {
+            EXPECT_EQ(image.pixelColor(x, 50), QColor(255, 0, 0));
+        }
+        if (x != 50) {
+            EXPECT_EQ(image.pixelColor(20, x), QColor(0, 170, 0));
+        }
+    }
+    EXPECT_EQ(image.pixelColor(99, 99), QColor(255, 255, 255));
+    // Dotted and wide pens are drawn too.
+    device.DrawStyle = DrawStyles::Dotted;
+    device.Polyline({{0, 80}, {99, 80}}, 0, false);
+    int dotted = 0;
+    for (int x = 0; x < 100; ++x) dotted += device.Image().pixelColor(x, 80) != QColor(255, 255, 255);
+    EXPECT_GT(dotted, 20);
+    EXPECT_LT(dotted, 80);
+}
+
 TEST_F(PainterDeviceTest, InvertingLineDrawnTwiceLeavesNothing) {
     CImageDevice device(50, 50);
     device.Clear();
