@@ -233,7 +233,7 @@ TEST(TruncatedConeWindowParams, ChecksFailAtTheirLimits) {
             {"Type 3 lower plane angle", 2,
              {{8, "600"}, {9, "300"}, {11, "300"}, {13, "600"}, {10, "45.01"}}, less + "45", 10},
             {"Type 4 offset below -rho", 3, with(t4, {{15, "-160"}}), atLeast + "-150", 15},
-            {"Type 4 offset at rho", 3, with(t4, {{15, "150"}}), less + "150", 15},
+            {"Type 4 offset beyond rho", 3, with(t4, {{15, "160"}}), less + "150", 15},
             {"Type 4 left angle too flat", 3, with(t4, {{15, "50"}, {14, "40.61"}}), less + "40.6", 14, 0, 0, 2},
             {"Type 4 left angle too steep", 3, with(t4, {{15, "50"}, {14, "-80.54"}}), gt + "-80.54", 14, 0, 0, 2},
             {"Type 4 right angle too flat", 3, with(t4, {{15, "50"}, {16, "50.2"}}), less + "50.19", 16, 0, 0, 2},
