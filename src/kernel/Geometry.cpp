@@ -4,17 +4,9 @@
 
 #include "kernel/Checked.h"
 #include "kernel/NumberText.h"
+#include "platform/MessageSeam.h"
 
 namespace tessaro {
-
-namespace {
-KernelMessageHandler& messageHandler() {
-    static KernelMessageHandler handler;
-    return handler;
-}
-}  // namespace
-
-void SetKernelMessageHandler(KernelMessageHandler handler) { messageHandler() = std::move(handler); }
 
 C3DPoint PolarPoint(const C3DPoint& P, double angle, double d) {
     return C3DPoint(Finite(P.x + std::cos(angle) * d, "PolarPoint"), Finite(P.y + std::sin(angle) * d, "PolarPoint"),
@@ -78,9 +70,8 @@ double Hypot(double a, double b) { return Sqrt(a * a + b * b); }
 double Leg(double a, double b) { return Sqrt(b * b - a * a); }
 
 std::optional<C3DPoint> Inters(const C3DPoint& P0, const C3DPoint& P1, const C3DPoint& P2, const C3DPoint& P3) {
-    if (P0.z != 0 || P1.z != 0 || P2.z != 0 || P3.z != 0) {
-        if (messageHandler()) messageHandler()("Error in MathModule:Inters 'Z value present'");
-    }
+    if (P0.z != 0 || P1.z != 0 || P2.z != 0 || P3.z != 0)
+        MsgBox("Error in MathModule:Inters 'Z value present'", MsgButtons::OK, MsgIcon::Critical, "");
     double A1 = PlanAngle(P1, P0) - PlanAngle(P1, P3);
     double A3 = PlanAngle(P3, P1) - PlanAngle(P3, P2);
     // The distance is taken in the plane, as if z were absent.

@@ -2,9 +2,7 @@
 // The kernel's shared geometry procedures. The order of the operations and the angle
 // constants are part of the definition: patterns are cut from these results.
 
-#include <functional>
 #include <optional>
-#include <string>
 
 #include "kernel/Constants.h"
 #include "kernel/Points.h"
@@ -32,8 +30,9 @@ double Leg(double a, double b);
 // Where the line P1->P0 meets the line P3->P2 (x-y plane, by the sine rule over the
 // triangle P1, P3, X); nothing when the two angles at P1 and P3, taken as plain
 // differences of plan angles, add up to pi or more. Any z other than 0 shows a
-// message (see SetKernelMessageHandler) and is then left out of the computation; the
-// result lies on the ray from P1 toward P0 with P1's z and flag 0.
+// message box (critical-stop icon, OK button, the application title) and is then left
+// out of the computation; the result lies on the ray from P1 toward P0 with P1's z and
+// flag 0.
 std::optional<C3DPoint> Inters(const C3DPoint& P0, const C3DPoint& P1, const C3DPoint& P2, const C3DPoint& P3);
 C3DPoint MidPoint(const C3DPoint& A, const C3DPoint& B);
 
@@ -61,10 +60,5 @@ PointsPtr SelectOddFlagPoints(const PointsPtr& L);
 double CutPlaneZ(double r, double theta, double z0, double alpha);
 // Slant distance from a right cone's apex to an inclined cutting plane.
 double ApexToCutDistance(double theta, double H, double R, double phi, double alpha, double h);
-
-// The message Inters shows for z values present. The user interface installs a
-// handler that shows it (critical-stop icon, OK button); without one it is ignored.
-using KernelMessageHandler = std::function<void(const std::string&)>;
-void SetKernelMessageHandler(KernelMessageHandler handler);
 
 } // namespace tessaro

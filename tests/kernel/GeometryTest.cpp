@@ -1,24 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "kernel/Geometry.h"
+#include "platform/MessageSeam.h"
 
 using namespace tessaro;
 
 namespace {
-
-// Records the kernel's messages for the life of the object.
-class ScopedKernelMessages {
-public:
-    ScopedKernelMessages() {
-        SetKernelMessageHandler([this](const std::string& m) { messages.push_back(m); });
-    }
-    ~ScopedKernelMessages() { SetKernelMessageHandler(nullptr); }
-    std::vector<std::string> messages;
-};
 
 PointsPtr Line(int n, double y, int flagOffset = 0) {
     auto l = NewPoints();
@@ -121,7 +113,7 @@ TEST(Geometry, DistancesLegsAndSmallProcedures) {
 }
 
 TEST(Geometry, IntersMeetsOnTheRayFromP1) {
-    ScopedKernelMessages box;
+    ScopedScriptedMessages boxes;
     struct Case { C3DPoint P0, P1, P2, P3; bool found; double x, y; };
     const Case cases[] = {
         {{1, 1, 0}, {0, 0, 0}, {1, 1, 0}, {2, 0, 0}, true, 1, 1},
@@ -140,27 +132,28 @@ TEST(Geometry, IntersMeetsOnTheRayFromP1) {
         EXPECT_EQ(X->z, 0);
         EXPECT_EQ(X->Flag, 0);
     }
-    EXPECT_TRUE(box.messages.empty());
+    EXPECT_TRUE(boxes->shown.empty());
 }
 
 TEST(Geometry, IntersWithZShowsTheMessageAndComputesInThePlan) {
-    ScopedKernelMessages box;
+    ScopedScriptedMessages boxes;
     const C3DPoint P0(3, 3, 0), P2(4, 5, 0), P3(4, 0, 0);
     for (int which = 0; which < 4; ++which) {
         C3DPoint P[4] = {P0, C3DPoint(0, 0, 0, 1), P2, P3};
         P[which].z = 1;
-        box.messages.clear();
+        boxes->Clear();
         auto X = Inters(P[0], P[1], P[2], P[3]);
-        ASSERT_EQ(box.messages.size(), 1u) << which;
-        EXPECT_EQ(box.messages[0], "Error in MathModule:Inters 'Z value present'");
+        ASSERT_EQ(boxes->shown.size(), 1u) << which;
+        EXPECT_EQ(boxes->shown[0].prompt, "Error in MathModule:Inters 'Z value present'");
+        EXPECT_EQ(boxes->shown[0].icon, MsgIcon::Critical);
+        EXPECT_EQ(boxes->shown[0].buttons, MsgButtons::OK);
+        EXPECT_EQ(boxes->shown[0].title, kApplicationTitle);
         ASSERT_TRUE(X.has_value());
         EXPECT_NEAR(X->x, 4, 1e-12) << which;
         EXPECT_NEAR(X->y, 4, 1e-12) << which;
         EXPECT_EQ(X->z, P[1].z);  // P1's z
         EXPECT_EQ(X->Flag, 0);
     }
-    SetKernelMessageHandler(nullptr);  // without a handler the message is dropped
-    EXPECT_TRUE(Inters(C3DPoint(1, 1, 2), C3DPoint(), C3DPoint(1, 1, 0), C3DPoint(2, 0, 0)).has_value());
 }
 
 TEST(Geometry, HalfSurfaceRanges) {
