@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <locale>
+#include <string>
+
 #include "kernel/Checked.h"
 #include "kernel/NumberText.h"
 
@@ -41,6 +45,50 @@ TEST(NumberText, RoundingSendsHalvesToEven) {
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(RoundHalfEven(c.v, c.places), c.r) << c.v;
     EXPECT_EQ(TextForm(RoundHalfEven(2.25, 1)), "2.2");
     EXPECT_EQ(TextForm(RoundHalfEven(-0.4, 0)), "0");
+}
+
+namespace {
+
+// A number punctuation with a decimal comma and a thousands dot, as many users have.
+struct CommaPunct : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+// Switches the program's locales to a decimal comma for the life of the object, as the
+// user interface does at start-up: the C++ global locale always, the C locale when the
+// machine has a locale with a decimal comma.
+class ScopedCommaLocale {
+public:
+    ScopedCommaLocale() : previousGlobal_(std::locale::global(std::locale(std::locale::classic(), new CommaPunct))) {
+        previousC_ = std::setlocale(LC_ALL, nullptr);
+        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8", "de_DE"})
+            if (std::setlocale(LC_ALL, name)) break;
+    }
+    ~ScopedCommaLocale() {
+        std::setlocale(LC_ALL, previousC_.c_str());
+        std::locale::global(previousGlobal_);
+    }
+
+private:
+    std::locale previousGlobal_;
+    std::string previousC_;
+};
+
+}  // namespace
+
+TEST(NumberText, FormsAndParserIgnoreTheUsersLocale) {
+    ScopedCommaLocale comma;
+    EXPECT_EQ(TextForm(1234.5), "1234.5");
+    EXPECT_EQ(TextForm(-0.25), "-0.25");
+    EXPECT_EQ(PrintedForm(12.5), " 12.5 ");
+    EXPECT_EQ(PrintedForm(0.985), " .985 ");
+    EXPECT_EQ(ParseNumber(" 12.5 "), 12.5);
+    EXPECT_EQ(ParseNumber("1E-06"), 1e-6);
+    EXPECT_EQ(ParseNumber("1,5"), std::nullopt);
+    EXPECT_EQ(ParseNumber("1.234,5"), std::nullopt);
+    EXPECT_DOUBLE_EQ(RoundHalfEven(2.25, 1), 2.2);
 }
 
 TEST(Checked, FaultsRaiseTheOneErrorType) {
