@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "display/DrawingCodes.h"
 #include "display/ObjectDisplay.h"
 #include "kernel/Geometry.h"
 #include "kernel/NumberText.h"
@@ -13,28 +14,7 @@ namespace tessaro {
 
 namespace {
 
-[[noreturn]] void Absent() { throw TessaroError(ErrorKind::AbsentObject, "Object variable not set"); }
-
-template <typename T>
-T& Need(const std::shared_ptr<T>& p) {
-    if (!p) Absent();
-    return *p;
-}
-
-// Line types of the annotations.
-constexpr std::int16_t kDimensionLine = 3;
-constexpr std::int16_t kGridLine = 4;
-constexpr std::int16_t kDiagonal = 5;
-
-// Text modes of DrawText.
-constexpr std::int16_t kLengthText = 1;
-constexpr std::int16_t kHorizontal = 2;
-constexpr std::int16_t kVertical = 3;
-
-// Position codes used here.
-constexpr std::int16_t kLeftMiddle = 3;
-constexpr std::int16_t kRightMiddle = 4;
-constexpr std::int16_t kCentre = 5;
+using namespace drawing;
 
 template <typename F>
 void Tolerant(F&& step) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 
+#include "display/DrawingCodes.h"
 #include "display/ObjectDisplay.h"
 #include "kernel/Checked.h"
 #include "kernel/Records.h"
@@ -14,18 +15,9 @@ namespace tessaro {
 
 namespace {
 
-[[noreturn]] void Absent() { throw TessaroError(ErrorKind::AbsentObject, "Object variable not set"); }
+using namespace drawing;
 
-template <typename T>
-T& Need(const std::shared_ptr<T>& p) {
-    if (!p) Absent();
-    return *p;
-}
-
-// Line types of a surface.
-constexpr std::int16_t kOutline = 1;  // outlines, cut lines and the end rulings
-constexpr std::int16_t kFold = 2;     // fold lines and lap outlines
-constexpr std::int16_t kCross = 3;    // the reference-point cross
+constexpr std::int16_t kCross = kDimensionLine;  // the reference-point cross
 
 bool IsFoldFlag(std::int16_t flag) { return flag == 1 || flag == 3 || flag == 5 || flag == 7; }
 

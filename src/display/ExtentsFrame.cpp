@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "display/DrawingCodes.h"
 #include "display/ObjectDisplay.h"
 #include "kernel/Geometry.h"
 #include "kernel/NumberText.h"
@@ -10,12 +11,9 @@ namespace tessaro {
 
 namespace {
 
-constexpr std::int16_t kFrameLine = 3;
-constexpr std::int16_t kLengthText = 1;
-constexpr std::int16_t kHorizontal = 2;
-constexpr std::int16_t kCentre = 5;
-constexpr std::int16_t kRightBottom = 7;
-constexpr std::int16_t kCentreBottom = 8;
+using namespace drawing;
+
+constexpr std::int16_t kFrameLine = kDimensionLine;
 
 } // namespace
 

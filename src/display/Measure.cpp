@@ -1,5 +1,6 @@
 #include "display/Measure.h"
 
+#include "display/DrawingCodes.h"
 #include "kernel/Geometry.h"
 #include "kernel/NumberText.h"
 #include "platform/MessageSeam.h"
@@ -8,14 +9,7 @@
 
 namespace tessaro {
 
-namespace {
-
-const C3DPoint& Need(const PointPtr& p) {
-    if (!p) throw TessaroError(ErrorKind::AbsentObject, "Object variable not set");
-    return *p;
-}
-
-} // namespace
+using drawing::Need;
 
 std::string CMeasure::DistanceText() const {
     const C3DPoint& a = Need(Pt1);

@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "display/DrawingCodes.h"
 #include "display/ViewCommands.h"
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
@@ -16,7 +17,7 @@ namespace tessaro {
 
 namespace {
 
-[[noreturn]] void Absent() { throw TessaroError(ErrorKind::AbsentObject, "Object variable not set"); }
+using drawing::Absent;
 
 // A world value in the single precision the pens and texts take; raises Overflow
 // where the value does not fit.

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "display/DrawingCodes.h"
 #include "display/ObjectDisplay.h"
 #include "kernel/Checked.h"
 #include "kernel/NumberText.h"
@@ -12,15 +13,7 @@ namespace tessaro {
 
 namespace {
 
-constexpr std::int16_t kCurrentPen = 0;
-constexpr std::int16_t kCornerMark = 6;
-constexpr std::int16_t kFrame = 7;
-constexpr std::int16_t kChosenFrame = 8;
-
-constexpr std::int16_t kHorizontal = 2;
-constexpr std::int16_t kVertical = 3;
-constexpr std::int16_t kTopLeft = 0;
-constexpr std::int16_t kCentreBottom = 8;
+using namespace drawing;
 
 // Ruler ticks up a column's left edge, or along a row's bottom edge.
 constexpr std::int16_t kTickRight = 2;
