@@ -103,12 +103,13 @@ void CDXF::WriteLineEntity(const C3DPoint& P1, const C3DPoint& P2, const std::st
     Number6(P2.z);
 }
 
-void CDXF::WritePolylineEntity(const C3DPoints& L, const std::string& layer) {
-    const std::string lay = OneLine(layer);
+// The head of a POLYLINE record, shared by plain polylines and meshes: the layer, the
+// vertices-follow flag and the elevation point of three printed zeros.
+void CDXF::WritePolylineHead(const std::string& layer) {
     Code("0");
     Line("POLYLINE");
     Code("8");
-    Line(lay);
+    Line(layer);
     Code("66");
     Line("1");
     Code("10");
@@ -117,64 +118,52 @@ void CDXF::WritePolylineEntity(const C3DPoints& L, const std::string& layer) {
     PrintedNumber(0);
     Code("30");
     PrintedNumber(0);
-    for (const C3DPoint& P : L) {
-        Code("0");
-        Line("VERTEX");
-        Code("8");
-        Line(lay);
-        Code("10");
-        Number6(P.x);
-        Code("20");
-        Number6(P.y);
-        Code("30");
-        Number6(P.z);
+}
+
+// One VERTEX record; a mesh vertex carries the mesh flag "70", "64" after its point.
+void CDXF::WriteVertex(const C3DPoint& P, const std::string& layer, bool meshVertex) {
+    Code("0");
+    Line("VERTEX");
+    Code("8");
+    Line(layer);
+    Code("10");
+    Number6(P.x);
+    Code("20");
+    Number6(P.y);
+    Code("30");
+    Number6(P.z);
+    if (meshVertex) {
+        Code("70");
+        Line("64");
     }
+}
+
+void CDXF::WriteSeqEnd(const std::string& layer) {
     Code("0");
     Line("SEQEND");
     Code("8");
-    Line(lay);
+    Line(layer);
+}
+
+void CDXF::WritePolylineEntity(const C3DPoints& L, const std::string& layer) {
+    const std::string lay = OneLine(layer);
+    WritePolylineHead(lay);
+    for (const C3DPoint& P : L) WriteVertex(P, lay, false);
+    WriteSeqEnd(lay);
 }
 
 void CDXF::WriteMeshEntity(const C3DPoints& A, const C3DPoints& B, const std::string& layer) {
     const std::string lay = OneLine(layer);
-    Code("0");
-    Line("POLYLINE");
-    Code("8");
-    Line(lay);
-    Code("66");
-    Line("1");
-    Code("10");
-    PrintedNumber(0);
-    Code("20");
-    PrintedNumber(0);
-    Code("30");
-    PrintedNumber(0);
+    WritePolylineHead(lay);
     Code("70");
     Line("16");
     Code("71");
     Line("2");
     Code("72");
     TextNumber(A.Count());
-    for (const C3DPoints* row : {&A, &B}) {
-        for (const C3DPoint& P : *row) {
-            Code("0");
-            Line("VERTEX");
-            Code("8");
-            Line(lay);
-            Code("10");
-            Number6(P.x);
-            Code("20");
-            Number6(P.y);
-            Code("30");
-            Number6(P.z);
-            Code("70");
-            Line("64");
-        }
-    }
-    Code("0");
-    Line("SEQEND");
-    Code("8");
-    Line(lay);
+    for (const C3DPoints* row : {&A, &B})
+        for (const C3DPoint& P : *row) WriteVertex(P, lay, true);
+    WriteSeqEnd(lay);
 }
 
 void CDXF::WriteArcEntity(const C3DPoint& S, const C3DPoint& E, const C3DPoint& C, const std::string& layer) {

@@ -72,6 +72,9 @@ private:
     void WriteLineEntity(const C3DPoint& P1, const C3DPoint& P2, const std::string& layer);
     void WritePolylineEntity(const C3DPoints& L, const std::string& layer);
     void WriteMeshEntity(const C3DPoints& A, const C3DPoints& B, const std::string& layer);
+    void WritePolylineHead(const std::string& layer);
+    void WriteVertex(const C3DPoint& P, const std::string& layer, bool meshVertex);
+    void WriteSeqEnd(const std::string& layer);
     void WriteArcEntity(const C3DPoint& S, const C3DPoint& E, const C3DPoint& C, const std::string& layer);
     void WriteTextEntity(const std::string& text, const C3DPoint& P, double angle, const std::string& layer,
                          std::int16_t justification);
