@@ -207,7 +207,9 @@ TEST_F(SaveLoadTest, SaveFailureIsReportedAndKeepsTheOldFile) {
         ASSERT_EQ(messages->shown.size(), 1u) << c.name;
         EXPECT_EQ(messages->Last().rfind("Error in CTSRFile:SaveFile  ", 0), 0u) << c.name << ": " << messages->Last();
         EXPECT_EQ(window.caption, "Development 1") << c.name;
-        if (hadOld) EXPECT_EQ(ReadAll(c.target), old) << c.name;
+        if (hadOld) {
+            EXPECT_EQ(ReadAll(c.target), old) << c.name;
+        }
         ::chmod(dir.File("ro").c_str(), 0755);
     }
     EXPECT_TRUE(std::filesystem::is_directory(dir.File("folder.Tsr")));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "io/TsrFile.h"
 #include "kernel/Constants.h"
@@ -358,32 +359,38 @@ TEST_F(TsrFileTest, HeaderFailureEndsTheLoad) {
     }
 }
 
-// A file cut short: the readers after the cut read empty texts and the first number
-// among them fails the load.
-TEST_F(TsrFileTest, TruncatedFileFailsAtTheFirstMissingNumber) {
-    std::vector<std::string> lines = ReferenceLines();
-    lines.resize(std::find(lines.begin(), lines.end(), "Start Rotation") - lines.begin() + 2);
-    FakeWindow window = WindowWithOptions();
-    WriteAll(path, Lines(lines));
-    CTsrFile f;
-    f.FileName = path;
-    f.FormName = &window;
-    EXPECT_THROW(f.LoadFile(), TessaroError);
-    EXPECT_THROW(f.ReadLine(), TessaroError);  // the failed load has closed the file
-    // What was read before the cut has reached the window.
-    EXPECT_EQ(window.boxes, (std::vector<std::string>{"1200", "800", "6  00"}));
-    EXPECT_EQ(window.shown, 0);
-}
-
-TEST_F(TsrFileTest, LetterInANumberLineFailsTheLoad) {
-    std::vector<std::string> lines = ReferenceLines();
-    *std::find(lines.begin(), lines.end(), "20.5") = "2O.5";
-    FakeWindow window = WindowWithOptions();
-    WriteAll(path, Lines(lines));
-    CTsrFile f;
-    f.FileName = path;
-    f.FormName = &window;
-    EXPECT_THROW(f.LoadFile(), TessaroError);
+// A file that fails after its boxes: cut short (the readers after the cut read empty
+// texts and the first number among them fails) or with a letter in a number line. The
+// load fails with the file closed; what was read before the failure has reached the
+// window, which is not shown.
+TEST_F(TsrFileTest, LoadFailingAfterTheBoxesKeepsWhatWasRead) {
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<std::string>&)> spoil;
+    };
+    const Case cases[] = {
+        {"cut after the rotation's first value",
+         [](std::vector<std::string>& lines) {
+             lines.resize(std::find(lines.begin(), lines.end(), "Start Rotation") - lines.begin() + 2);
+         }},
+        {"letter in a number line", [](std::vector<std::string>& lines) {
+             *std::find(lines.begin(), lines.end(), "20.5") = "2O.5";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines = ReferenceLines();
+        c.spoil(lines);
+        FakeWindow window = WindowWithOptions();
+        WriteAll(path, Lines(lines));
+        CTsrFile f;
+        f.FileName = path;
+        f.FormName = &window;
+        EXPECT_THROW(f.LoadFile(), TessaroError);
+        EXPECT_THROW(f.ReadLine(), TessaroError);  // the failed load has closed the file
+        EXPECT_EQ(window.boxes, (std::vector<std::string>{"1200", "800", "6  00"}));
+        EXPECT_EQ(window.shown, 0);
+    }
 }
 
 TEST_F(TsrFileTest, SaveNeedsItsObjects) {
