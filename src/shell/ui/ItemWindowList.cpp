@@ -1,9 +1,13 @@
 #include "shell/ui/ItemWindowRegistry.h"
 
+#include "items/cones_cylinders/ui/RoundItemWindows.h"
+
 namespace tessaro {
 
-// One line per item window, e.g.
+// One line per item window (or group of item windows), e.g.
 //   RegisterItemWindow("frmRightCone1", [] { return new frmRightCone1(); });
-void RegisterItemWindows() {}
+void RegisterItemWindows() {
+    RegisterRoundItemWindows();
+}
 
 } // namespace tessaro
