@@ -63,6 +63,16 @@ protected:
     CItem(const CItem&) = default;
     CItem& operator=(const CItem&) = default;
 
+    // A new model surface of the two edge lists; with HalfPattern only its first half
+    // (the first (count div 2) + 1 rulings, from the seam).
+    SurfPtr NewModelSurface(PointsPtr list1, PointsPtr list2) const;
+    // A new pattern surface of the two flat edge lists, with the lap tabs added when
+    // JoinType is above 0.
+    SurfPtr NewPatternSurface(PointsPtr list1, PointsPtr list2) const;
+    // Adds the lap tabs of the common lap members to a pattern (in place of it) when
+    // JoinType is above 0; otherwise leaves it as it is.
+    void AddLaps(SurfPtr& pattern) const;
+
     // What the getters answer; the item classes replace these objects when they build.
     SurfPtr modelSurface_;
     SurfsPtr modelSurfaceList_;

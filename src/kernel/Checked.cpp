@@ -39,4 +39,10 @@ std::int16_t CheckInt16(long long v) {
     return static_cast<std::int16_t>(v);
 }
 
+std::int16_t NextInt16(std::int16_t i) { return CheckInt16(static_cast<long long>(i) + 1); }
+
+void CheckInt16Loop(long long last) {
+    if (last >= 1) CheckInt16(last + 1);
+}
+
 } // namespace tessaro

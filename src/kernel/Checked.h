@@ -21,5 +21,10 @@ std::int16_t ToInt16(double v);
 std::int32_t ToInt32(double v);
 // Checks a whole value against the 16-bit range; raises Overflow when outside.
 std::int16_t CheckInt16(long long v);
+// i + 1 for a 16-bit counter; raises Overflow past 32767.
+std::int16_t NextInt16(std::int16_t i);
+// A 16-bit counter that runs 1..last steps to last + 1 as the loop ends: raises Overflow
+// before the loop when that step would leave the 16-bit range (nothing for last < 1).
+void CheckInt16Loop(long long last);
 
 } // namespace tessaro

@@ -12,7 +12,7 @@ namespace {
 // of the same index on `other`; `lap` receives a copy of each point before it moves.
 void PushOutEdge(C3DPoints& edge, const C3DPoints& other, C3DPoints& lap, double width) {
     const std::int32_t n = edge.Count();
-    lap.Reserve(static_cast<std::size_t>(n));
+    lap.Reserve(n);
     for (std::int32_t i = 1; i <= n; ++i) {
         C3DPoint& p = edge.Item(i);
         lap.Add(p);

@@ -17,22 +17,23 @@ void step(F&& f) {
     }
 }
 
-C3DPoint finitePoint(const C3DPoint& p) {
+}  // namespace
+
+C3DPoint FinitePoint(const C3DPoint& p) {
     Finite(p.x, "point");
     Finite(p.y, "point");
     Finite(p.z, "point");
     return p;
 }
-}  // namespace
 
 C3DPoint CRuleSurf::MovePoint(const C3DPoint& P, const C3DPoint& A, const C3DPoint& B) {
-    return finitePoint(C3DPoint((B.x - A.x) + P.x, (B.y - A.y) + P.y, (B.z - A.z) + P.z, P.Flag));
+    return FinitePoint(C3DPoint((B.x - A.x) + P.x, (B.y - A.y) + P.y, (B.z - A.z) + P.z, P.Flag));
 }
 
 PointsPtr CRuleSurf::MoveList(const PointsPtr& L, const C3DPoint& A, const C3DPoint& B) {
     if (!L) throw TessaroError(ErrorKind::AbsentObject, "Object variable not set");
     auto out = NewPoints();
-    out->Reserve(static_cast<std::size_t>(L->Count()));
+    out->Reserve(L->Count());
     for (const C3DPoint& p : *L) out->Add(MovePoint(p, A, B));
     return out;
 }
@@ -61,7 +62,7 @@ C3DPoint CRuleSurf::RotatePoint(int axis, const C3DPoint& P, const C3DPoint& C, 
         case 2: R.x = t.u; R.z = t.v; break;
         default: R.x = t.u; R.y = t.v; break;
     }
-    return finitePoint(R);
+    return FinitePoint(R);
 }
 
 PointsPtr* CRuleSurf::ListByNumber(int listNumber) {
@@ -80,7 +81,7 @@ void CRuleSurf::RotateList(int listNumber, int axis, const C3DPoint& C, double a
     if (!l || !*l) return;
     step([&] {
         auto out = NewPoints();
-        out->Reserve(static_cast<std::size_t>((*l)->Count()));
+        out->Reserve((*l)->Count());
         for (const C3DPoint& p : **l) out->Add(RotatePoint(axis, p, C, angle));
         *l = out;
     });

@@ -52,7 +52,10 @@ public:
     Iterator begin() const { return Iterator(items_.begin()); }
     Iterator end() const { return Iterator(items_.end()); }
 
-    void Reserve(std::size_t n) { items_.reserve(n); }
+    // Makes room for n elements ahead of adding them; nothing for n of 0 or less.
+    void Reserve(long long n) {
+        if (n > 0) items_.reserve(static_cast<std::size_t>(n));
+    }
 
 protected:
     std::size_t checked(std::int32_t index) const {
@@ -116,6 +119,9 @@ public:
     static C3DPoint MovePoint(const C3DPoint& P, const C3DPoint& A, const C3DPoint& B);
     static C3DPoint RotatePoint(int axis, const C3DPoint& P, const C3DPoint& C, double angle);
 };
+
+// Returns p; raises Overflow or InvalidArgument when a coordinate is infinite or NaN.
+C3DPoint FinitePoint(const C3DPoint& p);
 
 using SurfPtr = std::shared_ptr<CRuleSurf>;
 

@@ -102,4 +102,10 @@ TEST(Checked, FaultsRaiseTheOneErrorType) {
     EXPECT_EQ(ToInt16(-32768), -32768);
     EXPECT_EQ(ToInt32(3.5), 4);
     EXPECT_DOUBLE_EQ(Sqrt(9), 3);
+    // a 16-bit loop counter steps once past its last value
+    EXPECT_EQ(NextInt16(32766), 32767);
+    EXPECT_THROW(NextInt16(32767), TessaroError);
+    EXPECT_NO_THROW(CheckInt16Loop(32766));
+    EXPECT_THROW(CheckInt16Loop(32767), TessaroError);
+    EXPECT_NO_THROW(CheckInt16Loop(-5));  // a loop that never runs
 }

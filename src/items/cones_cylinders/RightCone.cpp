@@ -5,39 +5,12 @@
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
 #include "kernel/Geometry.h"
-#include "kernel/LapJoin.h"
 #include "platform/MessageSeam.h"
 #include "settings/Messages.h"
 
 namespace tessaro {
 
 namespace {
-
-// The run bound of the ridge variants: 2*pi and a little, so that the last regular
-// generator comes back to the seam despite the drift of the repeated additions.
-constexpr double kRingEnd = 6.28319530717958;
-
-// A loop that counts 1..last in a 16-bit counter steps the counter past `last` at its
-// end: raises Overflow when that step leaves the 16-bit range.
-void CheckCountedLoop(long long last) {
-    if (last >= 1) CheckInt16(last + 1);
-}
-
-std::int16_t NextCounter(std::int16_t i) { return CheckInt16(static_cast<long long>(i) + 1); }
-
-// Reserves room for `count` points (nothing for a count of 0 or less).
-void ReserveFor(C3DPoints& list, long long count) {
-    if (count > 0) list.Reserve(static_cast<std::size_t>(count));
-}
-
-std::int16_t Parity(std::int16_t i) { return static_cast<std::int16_t>(i % 2); }
-
-C3DPoint FinitePoint(C3DPoint p) {
-    Finite(p.x, "point");
-    Finite(p.y, "point");
-    Finite(p.z, "point");
-    return p;
-}
 
 // What one ConstructModel builds; committed to the object only when all of it is built.
 struct ConeBuild {
@@ -89,7 +62,7 @@ void CRightCone::ConstructModel() {
 
         double a = JoinAngle;
         std::int16_t i = 1;
-        for (C3DPoints* l : {b.list1.get(), b.list2.get(), b.baseCircle.get()}) ReserveFor(*l, n + 3LL);
+        for (C3DPoints* l : {b.list1.get(), b.list2.get(), b.baseCircle.get()}) l->Reserve(n + 3LL);
 
         // One generator: plane choice by side (A or B), flags as given.
         auto add = [&](double az, bool sideA, std::int16_t f1, std::int16_t f2, std::int16_t fb) {
@@ -106,10 +79,10 @@ void CRightCone::ConstructModel() {
         };
         auto run = [&](double bound, bool sideA) {
             while (a < bound) {
-                const std::int16_t f = Parity(i);
+                const auto f = static_cast<std::int16_t>(i % 2);
                 add(a, sideA, f, f, f);
                 a += step;
-                i = NextCounter(i);
+                i = NextInt16(i);
             }
         };
         // Ridge generators: 5 on the two-plane edge, 1 on its partner.
@@ -124,8 +97,8 @@ void CRightCone::ConstructModel() {
         if (Dtype == 3)
             for (const C3DPoint& p : *b.list2) b.baseCircle->Add(p);
     } else {
-        CheckCountedLoop(static_cast<long long>(n) + 1);
-        for (C3DPoints* l : {b.list1.get(), b.list2.get(), b.baseCircle.get()}) ReserveFor(*l, n + 1LL);
+        CheckInt16Loop(static_cast<long long>(n) + 1);
+        for (C3DPoints* l : {b.list1.get(), b.list2.get(), b.baseCircle.get()}) l->Reserve(n + 1LL);
         double a = JoinAngle;
         for (std::int32_t i = 1; i <= n + 1; ++i) {
             const auto f = static_cast<std::int16_t>(i % 2);
@@ -136,10 +109,7 @@ void CRightCone::ConstructModel() {
         }
     }
 
-    SurfPtr surface = NewSurf();
-    surface->List1 = b.list1;
-    surface->List2 = b.list2;
-    if (HalfPattern) surface = HalfSurface(surface, false, false);
+    SurfPtr surface = NewModelSurface(b.list1, b.list2);
 
     ApexHeight = b.apexHeight;
     ApexPoint = C3DPoint(ApexPoint.x, ApexPoint.y, ApexHeight + BaseCentre.z, ApexPoint.Flag);
@@ -153,15 +123,15 @@ void CRightCone::DevelopModel() {
     const C3DPoints& m1 = *modelSurface_->List1;
     const C3DPoints& m2 = *modelSurface_->List2;
     const std::int16_t m = CheckInt16(m1.Count());
-    CheckCountedLoop(m);
+    CheckInt16Loop(m);
 
     const double L = BaseRad * TWO_PI;
     const double slant = Hypot(BaseRad, ApexHeight);
 
     auto p1 = NewPoints();
     auto p2 = NewPoints();
-    ReserveFor(*p1, m + 1LL);
-    ReserveFor(*p2, m + 1LL);
+    p1->Reserve(m + 1LL);
+    p2->Reserve(m + 1LL);
 
     double previous = 0;
     for (std::int32_t i = 1; i <= m; ++i) {
@@ -192,7 +162,7 @@ void CRightCone::DevelopModel() {
                 break;
             }
         }
-        AddLapJoins(pattern, JoinType, LapSize0, LapSize1, LapSize2);
+        AddLaps(pattern);
         const std::int32_t k = pattern->List1->Count();
         if (k >= 2 && PlanAngle(apex, pattern->List1->Item(k - 1)) > PlanAngle(apex, pattern->List1->Item(k)))
             MsgBox(MessageText(25), MsgButtons::OK, MsgIcon::None, "");

@@ -22,40 +22,27 @@
 
 #include <cstdint>
 
-#include "items/Item.h"
+#include "items/cones_cylinders/RoundItem.h"
 #include "kernel/Points.h"
 
 namespace tessaro {
 
-class CRightCone : public CItem {
+class CRightCone : public CRoundItem {
 public:
-    // The base centre, (0, 0, 0).
-    C3DPoint BaseCentre;
+    // Members of CRoundItem as the cone reads them: BaseRad the base radius; plane 1
+    // (CPAngle1, CPHeight1) and plane 2 (CPAngle2, CPHeight2) as above, CPHeight1 the
+    // ridge height in Dtype 3 and CPHeight2 in Dtype 4; CPAngle3 the tilt of the ridge
+    // plane on the side x < Offset.
+
     // The apex, (0, 0, ApexHeight) after ConstructModel.
     C3DPoint ApexPoint;
     // For every generator of the full model, in edge-list order, its base-circle point;
     // DevelopModel takes the generators' azimuths from it. Always the full ring.
     PointsPtr BaseCircle;
-    // Base radius.
-    double BaseRad = 0;
-    // Axis height of plane 1 (Dtype 3: of the ridge).
-    double CPHeight1 = 0;
     // Apex height above the base: BaseRad * tan(pi/2 - ConeAngle), set by ConstructModel.
     double ApexHeight = 0;
-    // Tilt of plane 1, radians.
-    double CPAngle1 = 0;
     // Half-angle between the axis and a generator, radians.
     double ConeAngle = 0;
-    // Tilt of plane 2, radians.
-    double CPAngle2 = 0;
-    // Axis height of plane 2 (Dtype 4: of the ridge).
-    double CPHeight2 = 0;
-    // Distance of the ridge line from the axis along +x (Dtype 3 and 4).
-    double Offset = 0;
-    // Tilt of the ridge plane on the side x < Offset, radians (Dtype 3 and 4).
-    double CPAngle3 = 0;
-    // Dimensioning variant, see above.
-    std::int16_t Dtype = 0;
 
     // Builds ModelSurface (and ApexHeight, ApexPoint, BaseCircle).
     void ConstructModel() override;

@@ -6,30 +6,13 @@
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
 #include "kernel/Geometry.h"
-#include "kernel/LapJoin.h"
 
 namespace tessaro {
 
 namespace {
 
-// The last bound of the ridge path: 2*pi and a little, so that the last regular
-// generator lands on the seam despite the drift of the repeated additions.
-constexpr double kRingEnd = 6.28319530717958;
-
 // A generator that has come back to the seam: placed at the end of the girth.
 constexpr double kSeamTolerance = 0.0001;
-
-// A loop that counts 1..last in a 16-bit counter steps the counter past `last` at its
-// end: raises Overflow when that step leaves the 16-bit range.
-void CheckCountedLoop(long long last) {
-    if (last >= 1) CheckInt16(last + 1);
-}
-
-std::int16_t NextCounter(std::int16_t i) { return CheckInt16(static_cast<long long>(i) + 1); }
-
-void ReserveFor(C3DPoints& list, long long count) {
-    if (count > 0) list.Reserve(static_cast<std::size_t>(count));
-}
 
 }  // namespace
 
@@ -37,8 +20,8 @@ SurfPtr CRightCylinder::BuildModel() const {
     const double step = Div(TWO_PI, 2.0 * segs);
     auto list1 = NewPoints();
     auto list2 = NewPoints();
-    ReserveFor(*list1, 2LL * segs + 3);
-    ReserveFor(*list2, 2LL * segs + 3);
+    list1->Reserve(2LL * segs + 3);
+    list2->Reserve(2LL * segs + 3);
 
     // The circle point at azimuth a, at height z.
     auto circlePoint = [&](double a, double z, std::int16_t flag) {
@@ -61,7 +44,7 @@ SurfPtr CRightCylinder::BuildModel() const {
             list1->Add(circlePoint(a, top, f));
             list2->Add(circlePoint(a, CPHeight2, f));
             a += step;
-            i = NextCounter(i);
+            i = NextInt16(i);
         };
         auto ridge = [&](double az) {
             list1->Add(circlePoint(az, CPHeight1, 5));
@@ -75,7 +58,7 @@ SurfPtr CRightCylinder::BuildModel() const {
     } else {
         const long long last = 2LL * segs + 1;
         CheckInt16(last);
-        CheckCountedLoop(last);
+        CheckInt16Loop(last);
         double a = JoinAngle;
         for (long long i = 1; i <= last; ++i) {
             const auto f = static_cast<std::int16_t>(i % 2);
@@ -85,11 +68,7 @@ SurfPtr CRightCylinder::BuildModel() const {
         }
     }
 
-    SurfPtr surface = NewSurf();
-    surface->List1 = list1;
-    surface->List2 = list2;
-    if (HalfPattern) surface = HalfSurface(surface, false, false);
-    return surface;
+    return NewModelSurface(list1, list2);
 }
 
 void CRightCylinder::ConstructModel() {
@@ -114,7 +93,7 @@ void CRightCylinder::DevelopModel() {
     const C3DPoints& m1 = *model->List1;
     const C3DPoints& m2 = *model->List2;
     const std::int32_t n = m1.Count();
-    CheckCountedLoop(n);
+    CheckInt16Loop(n);
     const double seam = PlanAngle(origin, m1.Item(1));
 
     // Each top point turned by -seam about the z axis brings the seam generator to
@@ -122,8 +101,8 @@ void CRightCylinder::DevelopModel() {
     // as they are. The model itself is not changed.
     auto p1 = NewPoints();
     auto p2 = NewPoints();
-    ReserveFor(*p1, n + 1LL);
-    ReserveFor(*p2, n + 1LL);
+    p1->Reserve(n + 1LL);
+    p2->Reserve(n + 1LL);
     for (std::int32_t i = 1; i <= n; ++i) {
         const C3DPoint& a = m1.Item(i);
         const C3DPoint& b = m2.Item(i);
@@ -134,11 +113,7 @@ void CRightCylinder::DevelopModel() {
         p2->Add(x, b.z, 0, b.Flag);
     }
 
-    SurfPtr pattern = NewSurf();
-    pattern->List1 = p1;
-    pattern->List2 = p2;
-    if (JoinType > 0) AddLapJoins(pattern, JoinType, LapSize0, LapSize1, LapSize2);
-    patternSurface_ = pattern;
+    patternSurface_ = NewPatternSurface(p1, p2);
 }
 
 } // namespace tessaro

@@ -21,31 +21,18 @@
 #include <cstdint>
 #include <string>
 
-#include "items/Item.h"
+#include "items/cones_cylinders/RoundItem.h"
 #include "kernel/Points.h"
 
 namespace tessaro {
 
-class CRightCylinder : public CItem {
+class CRightCylinder : public CRoundItem {
 public:
-    // The centre of the circle, (0, 0, 0).
-    C3DPoint BaseCentre;
-    // Dimensioning variant: 3 and 5 the ridge path, any other value the standard path.
-    std::int16_t Dtype = 0;
-    // Radius.
-    double BaseRad = 0;
-    // Axis height of the top plane; with a ridge, the height of the ridge.
-    double CPHeight1 = 0;
-    // Tilt of the top plane (radians); with a ridge, of the plane on the side x < Offset.
-    double CPAngle1 = 0;
-    // Tilt of the bottom plane (radians, standard path).
-    double CPAngle2 = 0;
-    // Axis height of the bottom plane; with a ridge, the height of the flat bottom.
-    double CPHeight2 = 0;
-    // Tilt of the ridge plane on the side x > Offset (radians).
-    double CPAngle3 = 0;
-    // Distance of the ridge line from the axis along +x.
-    double Offset = 0;
+    // Members of CRoundItem as the pipe reads them: BaseRad the radius; (CPAngle1,
+    // CPHeight1) the top plane, with a ridge its height and the tilt on the side
+    // x < Offset; CPAngle3 the tilt on the side x > Offset; (CPAngle2, CPHeight2) the
+    // bottom plane, with a ridge the height of the flat bottom.
+
     // Turn of the bottom plane about the axis (radians, standard path).
     double Rotation = 0;
     // 0: the girth is taken on BaseRad; any other value: on BaseRad + Thickness/2.

@@ -3,15 +3,10 @@
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
 #include "kernel/Geometry.h"
-#include "kernel/LapJoin.h"
 
 namespace tessaro {
 
 namespace {
-
-void ReserveFor(C3DPoints& list, long long count) {
-    if (count > 0) list.Reserve(static_cast<std::size_t>(count));
-}
 
 // Releases the half-circle centres when ConstructModel ends, however it ends.
 struct CentreRelease {
@@ -36,12 +31,12 @@ void CRightCylinderOval::ConstructModel() {
     CenterPoint2->y = BaseCentre.y - OvalCenterDistance / 2;
 
     const long long last = 2LL * segs + 1;
-    CheckInt16(last + 1);  // the 16-bit point counter steps past the last point
+    CheckInt16Loop(last);
 
     auto list1 = NewPoints();
     auto list2 = NewPoints();
-    ReserveFor(*list1, last + 2);
-    ReserveFor(*list2, last + 2);
+    list1->Reserve(last + 2);
+    list2->Reserve(last + 2);
 
     auto addPair = [&](const C3DPoint& centre, double a, std::int16_t flag) {
         C3DPoint p = PolarPoint(centre, a, BaseRad);
@@ -64,11 +59,7 @@ void CRightCylinderOval::ConstructModel() {
         a += step;
     }
 
-    SurfPtr surface = NewSurf();
-    surface->List1 = list1;
-    surface->List2 = list2;
-    if (HalfPattern) surface = HalfSurface(surface, false, false);
-    modelSurface_ = surface;
+    modelSurface_ = NewModelSurface(list1, list2);
 }
 
 void CRightCylinderOval::DevelopModel() {
@@ -81,8 +72,8 @@ void CRightCylinderOval::DevelopModel() {
 
     auto p1 = NewPoints();
     auto p2 = NewPoints();
-    ReserveFor(*p1, count + 1LL);
-    ReserveFor(*p2, count + 1LL);
+    p1->Reserve(count + 1LL);
+    p2->Reserve(count + 1LL);
 
     // Point k lies at (k-1)*s on the first half circle, one straight side further on the
     // second, and the closing point one more straight side on: the x of each is reached by
@@ -97,11 +88,7 @@ void CRightCylinderOval::DevelopModel() {
         x += s;
     }
 
-    SurfPtr pattern = NewSurf();
-    pattern->List1 = p1;
-    pattern->List2 = p2;
-    if (JoinType > 0) AddLapJoins(pattern, JoinType, LapSize0, LapSize1, LapSize2);
-    patternSurface_ = pattern;
+    patternSurface_ = NewPatternSurface(p1, p2);
 }
 
 } // namespace tessaro

@@ -17,31 +17,22 @@
 
 #include <cstdint>
 
-#include "items/Item.h"
+#include "items/cones_cylinders/RoundItem.h"
 #include "kernel/Points.h"
 
 namespace tessaro {
 
-class CRightCylinderOval : public CItem {
+class CRightCylinderOval : public CRoundItem {
 public:
-    // The origin; a new point (0, 0, 0) at every ConstructModel.
-    C3DPoint BaseCentre;
+    // Members of CRoundItem as the oval reads them: BaseCentre a new origin at every
+    // ConstructModel; BaseRad the radius of the half circles; (CPAngle1, CPHeight1) the
+    // top plane and (CPAngle2, CPHeight2) the bottom plane. Dtype, CPAngle3 and Offset
+    // are stored only.
+
     // The half-circle centres: present only while ConstructModel runs.
     PointPtr CenterPoint1;
     PointPtr CenterPoint2;
     // Stored only.
-    std::int16_t Dtype = 0;
-    // Radius of the half circles.
-    double BaseRad = 0;
-    // Axis height and tilt (radians) of the top plane.
-    double CPHeight1 = 0;
-    double CPAngle1 = 0;
-    // Tilt (radians) and axis height of the bottom plane.
-    double CPAngle2 = 0;
-    double CPHeight2 = 0;
-    // Stored only.
-    double CPAngle3 = 0;
-    double Offset = 0;
     double Rotation = 0;
     // Distance between the two centres: the length of each straight side.
     double OvalCenterDistance = 0;
