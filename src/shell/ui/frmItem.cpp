@@ -451,7 +451,7 @@ void frmItem::ResetParameterColours() {
 void frmItem::AddLabelLine(const std::string& text) { AddLabelText(text, m_LabelList); }
 
 double frmItem::Value(int index) const {
-    const auto v = ParseNumber(Box(index).text().toStdString());
+    const auto v = ParseNumber(ParameterBox(index).text().toStdString());
     if (!v) throw TessaroError(ErrorKind::InvalidArgument, "Type mismatch");
     return *v;
 }
@@ -625,10 +625,10 @@ void frmItem::Form_Activate() {
 
 int frmItem::ParameterCount() const { return static_cast<int>(txtParameter.size()); }
 
-std::string frmItem::ParameterText(int index) const { return Box(index).text().toStdString(); }
+std::string frmItem::ParameterText(int index) const { return ParameterBox(index).text().toStdString(); }
 
 void frmItem::SetParameterText(int index, const std::string& text) {
-    Box(index).setText(QString::fromStdString(text));
+    ParameterBox(index).setText(QString::fromStdString(text));
 }
 
 bool frmItem::HasOptionArray(OptionArray array) const { return Options.count(array) > 0; }
@@ -756,13 +756,13 @@ void frmItem::txtTextSize_Change() {
 }
 
 void frmItem::txtParameter_Change(int index) {
-    QLineEdit& box = Box(index);
+    QLineEdit& box = ParameterBox(index);
     WidgetEntryBox entry(box);
     CheckNumericText(entry);
     SetTextColour(box, kEditedText);
 }
 
-void frmItem::txtParameter_GotFocus(int index) { SelectAllText(Box(index)); }
+void frmItem::txtParameter_GotFocus(int index) { SelectAllText(ParameterBox(index)); }
 
 void frmItem::Form_Resize() { ArrangeItemWindow(); }
 

@@ -28,7 +28,7 @@
 //       std::shared_ptr<CItem> NewItem() override { return std::make_shared<CWidget>(); }
 //       void InitDisplay() override { Dtype() = 0; HelpContextID = 2010; }
 //       bool ReadParameters() override {
-//           if (CheckPositive(Box(0))) return false;
+//           if (CheckPositive(ParameterBox(0))) return false;
 //           auto& item = ItemAs<CWidget>();
 //           item.Radius = Value(0) / 2;
 //           AddLabelLine(Category());
@@ -262,7 +262,7 @@ protected:
         if (!m_Item) m_Item = NewItem();
         return dynamic_cast<T&>(*m_Item);
     }
-    QLineEdit& Box(int index) const { return *txtParameter.at(static_cast<size_t>(index)); }
+    QLineEdit& ParameterBox(int index) const { return *txtParameter.at(static_cast<size_t>(index)); }
     // The number in box index (the boxes hold numbers once ReadParameters runs).
     double Value(int index) const;
     // Appends one description line to the label list.
@@ -351,6 +351,13 @@ protected:
     bool m_LabelConfirmed = false;
     std::int16_t m_MousePointer = 0;
     std::shared_ptr<CPrinterDevice> m_Printer;
+    // ---- printing state (frmItemPrinting.cpp) ----
+    // The scale the frames are laid and printed at: 1 full size, else the user scale.
+    double m_PrintFrameScale = 1;
+    // After a frame print: the frame display and the screen as the check mark says.
+    void CloseFramePrint();
+    // The marked frames fit the chosen paper and unit; otherwise tells the user.
+    bool SelectedFramesFitPaper();
 
 private:
     class DisplayAccess;

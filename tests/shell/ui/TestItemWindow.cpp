@@ -1,6 +1,7 @@
 #include "TestItemWindow.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QStandardPaths>
 
 #include "settings/ErrorModule.h"
@@ -69,8 +70,8 @@ bool TestItemWindow::ReadParameters() {
     ++readCalls;
     const int first = Dtype() == 0 ? 0 : 2;
     QWidget* more = pboxMore[static_cast<size_t>(Dtype())];
-    if (CheckPositive(Box(first))) return false;
-    if (CheckPositive(Box(first + 1), more ? Picture1[1] : nullptr, more)) return false;
+    if (CheckPositive(ParameterBox(first))) return false;
+    if (CheckPositive(ParameterBox(first + 1), more ? Picture1[1] : nullptr, more)) return false;
     auto& item = ItemAs<CTestItem>();
     item.Dtype = Dtype();
     item.Width = Value(first);
