@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "support/ui/TestApplication.h"
 #include "display/ObjectDisplay.h"
 #include "io/Export.h"
 #include "io/ItemWindowAccess.h"
@@ -27,14 +28,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QApplication& App() {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
-    static int argc = 1;
-    static char name[] = "test_io_ui";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+using tessaro::testing::App;
 
 // Runs the dialog prepared from `state` with `act` playing the user's part.
 DxfOptionsState RunDialog(DxfOptionsState state, const std::function<void(frmDXFOptions&)>& act) {

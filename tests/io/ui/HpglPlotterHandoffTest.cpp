@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/ui/TestApplication.h"
 #include "io/Hpgl.h"
 #include "io/TransferFile.h"
 #include "platform/ui/PlotterHandoff.h"
@@ -22,14 +23,7 @@
 namespace tessaro {
 namespace {
 
-QApplication& App() {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
-    static int argc = 1;
-    static char name[] = "test_io_ui";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+using tessaro::testing::App;
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -10,8 +10,9 @@
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 
+#include "support/ui/TestApplication.h"
 #include "io/PrintDialog.h"
-#include "io/ui/PrintPdfProbe.h"
+#include "support/ui/PrintPdfProbe.h"
 #include "platform/MessageSeam.h"
 #include "platform/ui/DialogSeam.h"
 #include "platform/ui/QtPrinterLayer.h"
@@ -22,14 +23,7 @@ using tessaro::testing::PdfProbe;
 
 namespace {
 
-QApplication& App() {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
-    static int argc = 1;
-    static char name[] = "test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+using tessaro::testing::App;
 
 class PrintPdfTest : public ::testing::Test {
 protected:

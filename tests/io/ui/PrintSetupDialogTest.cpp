@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "support/ui/TestApplication.h"
 #include "io/PrintDialog.h"
 #include "io/PrintDialogFake.h"
 #include "io/ui/frmPrinters.h"
@@ -24,14 +25,7 @@ using tessaro::testing::TwoPrinters;
 
 namespace {
 
-QApplication& App() {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
-    static int argc = 1;
-    static char name[] = "test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+using tessaro::testing::App;
 
 class PrintSetupDialogTest : public ::testing::Test {
 protected:

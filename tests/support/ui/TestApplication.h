@@ -1,0 +1,19 @@
+#pragma once
+// The one QApplication of a Qt test program, made on first use (offscreen in the test
+// runs). Every test that builds widgets calls App() first.
+
+#include <QApplication>
+#include <QCoreApplication>
+
+namespace tessaro::testing {
+
+inline QApplication& App() {
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
+    static int argc = 1;
+    static char name[] = "tessaro_test";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+} // namespace tessaro::testing
