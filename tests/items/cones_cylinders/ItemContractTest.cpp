@@ -6,54 +6,12 @@
 #include <memory>
 #include <vector>
 
-#include "items/cones_cylinders/RightCone.h"
-#include "items/cones_cylinders/RightCylinder.h"
-#include "items/cones_cylinders/RightCylinderOval.h"
-#include "kernel/Constants.h"
+#include "RoundItemChecks.h"
 
 using namespace tessaro;
+using namespace tessaro::testing_round;
 
 namespace {
-
-struct ItemCase {
-    const char* name;
-    std::function<std::unique_ptr<CItem>()> make;  // dimension members set, contract members not
-    std::int32_t pointsAt24;                       // pattern points on each edge at segs 24
-};
-
-std::vector<ItemCase> Items() {
-    return {
-        {"right cone",
-         [] {
-             auto c = std::make_unique<CRightCone>();
-             c->BaseRad = 300;
-             c->ConeAngle = 0.3;
-             c->CPHeight1 = 500;
-             c->CPAngle1 = 0.2;
-             return std::unique_ptr<CItem>(std::move(c));
-         },
-         49},
-        {"right cylinder",
-         [] {
-             auto c = std::make_unique<CRightCylinder>();
-             c->BaseRad = 50;
-             c->CPHeight1 = 200;
-             c->CPAngle1 = 0.3;
-             return std::unique_ptr<CItem>(std::move(c));
-         },
-         49},
-        {"oval right cylinder",
-         [] {
-             auto c = std::make_unique<CRightCylinderOval>();
-             c->BaseRad = 40;
-             c->OvalCenterDistance = 100;
-             c->CPHeight1 = 300;
-             c->CPAngle1 = 0.35;
-             return std::unique_ptr<CItem>(std::move(c));
-         },
-         51},
-    };
-}
 
 // The common members in the order the redraw hand-off sets them.
 void HandOff(CItem& item) {
@@ -79,17 +37,18 @@ void ExpectSameList(const C3DPoints& a, const C3DPoints& b) {
 }  // namespace
 
 TEST(ItemContract, PatternFromTheMembersAloneNewOnEveryCall) {
-    for (const ItemCase& c : Items()) {
+    for (const RoundItemCase& c : RoundItems()) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<CItem> item = c.make();
         HandOff(*item);
         item->DevelopModel();  // no ConstructModel before it
         const SurfPtr first = item->PatternSurface();
         ASSERT_TRUE(first);
-        EXPECT_EQ(first->List1->Count(), c.pointsAt24 + 1);  // and the seam tab
-        EXPECT_EQ(first->List1->Item(c.pointsAt24 + 1).Flag, 8);
+        const std::int32_t n = 49 + c.extraPoints + 1;  // the whole ring and the seam tab
+        EXPECT_EQ(first->List1->Count(), n);
+        EXPECT_EQ(first->List1->Item(n).Flag, 8);
         ASSERT_TRUE(first->LapList1);
-        EXPECT_EQ(first->LapList1->Count(), c.pointsAt24 + 1);
+        EXPECT_EQ(first->LapList1->Count(), n);
         EXPECT_FALSE(item->PatternSurfaceList());
         EXPECT_FALSE(item->ModelSurfaceList());
 
@@ -107,7 +66,7 @@ TEST(ItemContract, PatternFromTheMembersAloneNewOnEveryCall) {
 }
 
 TEST(ItemContract, MembersSetInAnyOrderOrTwiceGiveTheSamePattern) {
-    for (const ItemCase& c : Items()) {
+    for (const RoundItemCase& c : RoundItems()) {
         SCOPED_TRACE(c.name);
         std::unique_ptr<CItem> inOrder = c.make(), shuffled = c.make();
         HandOff(*inOrder);

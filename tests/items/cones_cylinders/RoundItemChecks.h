@@ -5,7 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <vector>
 
+#include "items/cones_cylinders/RightCone.h"
+#include "items/cones_cylinders/RightCylinder.h"
+#include "items/cones_cylinders/RightCylinderOval.h"
 #include "kernel/Constants.h"
 #include "kernel/Points.h"
 
@@ -54,6 +60,53 @@ inline double PolylineLength(const C3DPoints& l) {
     double s = 0;
     for (std::int32_t i = 2; i <= l.Count(); ++i) s += Dist(l.Item(i - 1), l.Item(i));
     return s;
+}
+
+// One item of each round class with its dimension members set (the contract members
+// left to the test), cut so that no two generators have the same length.
+struct RoundItemCase {
+    const char* name;
+    std::function<std::unique_ptr<CItem>()> make;
+    std::int32_t extraPoints;  // points on each edge list beyond 2*segs+1
+};
+
+inline std::vector<RoundItemCase> RoundItems() {
+    return {
+        {"cone cut by two tilted planes",
+         [] {
+             auto c = std::make_unique<CRightCone>();
+             c->BaseRad = 300;
+             c->ConeAngle = 0.4;
+             c->CPHeight1 = 350;
+             c->CPAngle1 = 0.3;
+             c->CPHeight2 = 40;
+             c->CPAngle2 = -0.2;
+             return std::unique_ptr<CItem>(std::move(c));
+         },
+         0},
+        {"cylinder with a ridge",
+         [] {
+             auto c = std::make_unique<CRightCylinder>();
+             c->Dtype = 3;
+             c->BaseRad = 80;
+             c->CPHeight1 = 250;
+             c->CPAngle1 = 0.6;
+             c->CPAngle3 = 0.3;
+             c->Offset = 20;
+             return std::unique_ptr<CItem>(std::move(c));
+         },
+         2},
+        {"oval cylinder with a tilted top",
+         [] {
+             auto c = std::make_unique<CRightCylinderOval>();
+             c->BaseRad = 50;
+             c->OvalCenterDistance = 120;
+             c->CPHeight1 = 200;
+             c->CPAngle1 = 0.5;
+             return std::unique_ptr<CItem>(std::move(c));
+         },
+         2},
+    };
 }
 
 } // namespace tessaro::testing_round
