@@ -48,7 +48,8 @@ public:
     void ConstructModel() override;
     // Builds the model, then a new PatternSurface: List1/List2 developed about the apex at
     // (0, 0, 0), RefPoint the apex shown. With JoinType > 0 it adds the laps and warns
-    // (message box) when the top lap reaches past the apex or the seam lap overlaps.
+    // (message box) when the top lap reaches past the apex or the seam lap overlaps; the
+    // lapped surface that then becomes the pattern carries no reference point.
     void DevelopModel() override;
 
 private:
