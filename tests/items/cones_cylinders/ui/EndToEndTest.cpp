@@ -1,0 +1,267 @@
+// The whole program, offscreen, from start to exit with one right cone: File > New, the
+// picture menu, entries, pattern and model views, Save As, Export DXF, close, Open,
+// print to PDF and exit. Message boxes, dialogs and file dialogs are scripted.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <cmath>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "display/ui/GraphicsBox.h"
+#include "io/ui/frmDXFOptions.h"
+#include "io/ui/frmPrinters.h"
+#include "items/cones_cylinders/RightCone.h"
+#include "platform/MessageSeam.h"
+#include "platform/ui/DialogSeam.h"
+#include "platform/ui/QtPrinterLayer.h"
+#include "settings/AppContext.h"
+#include "shell/ShellGlobals.h"
+#include "shell/ui/FileDialogs.h"
+#include "shell/ui/Main.h"
+#include "shell/ui/frmCategoryMenu.h"
+#include "shell/ui/frmItem.h"
+#include "shell/ui/frmMain.h"
+#include "support/DxfReader.h"
+
+namespace tessaro {
+namespace {
+
+QApplication& App() {
+    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
+    static int argc = 1;
+    static char name[] = "test_items_ui";
+    static char* argv[] = {name, nullptr};
+    QStandardPaths::setTestModeEnabled(true);
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+std::vector<std::string> FirstLines(const std::string& path, int n) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    std::string line;
+    while (static_cast<int>(lines.size()) < n && std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Pixels of the graphics box that differ from its background.
+int DrawnPixels(frmItem& w) {
+    const QImage image = w.pboxGraphicWindow->grab().toImage();
+    const QRgb background = image.pixel(0, 0);
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background) ++n;
+    return n;
+}
+
+int PdfPages(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    int pages = 0;
+    for (size_t at = pdf.find("/Type /Page"); at != std::string::npos; at = pdf.find("/Type /Page", at + 1)) {
+        if (pdf.compare(at, 12, "/Type /Pages") != 0) ++pages;
+    }
+    return pages;
+}
+
+class EndToEnd : public ::testing::Test {
+protected:
+    EndToEnd()
+        : dialogs_([this](QDialog& d) { return Play(d); }),
+          files_([this](const FileDialogRequest& r) -> std::optional<std::string> {
+              fileTitles_.push_back(r.title);
+              if (fileAnswers_.empty()) return std::nullopt;
+              auto a = fileAnswers_.front();
+              fileAnswers_.pop_front();
+              return a;
+          }) {
+        App();
+        EXPECT_TRUE(dir_.isValid());
+        previousDir_ = std::filesystem::current_path();
+        std::filesystem::current_path(dir_.path().toStdString());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path() + "/store");
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path() + "/store");
+    }
+    ~EndToEnd() override {
+        ReleaseMainForm();
+        std::filesystem::current_path(previousDir_);
+    }
+
+    std::string Path(const std::string& name) const { return (dir_.path() + "/" + QString::fromStdString(name)).toStdString(); }
+
+    // The user's part on every modal dialog.
+    int Play(QDialog& d) {
+        if (auto* menu = dynamic_cast<frmCategoryMenu*>(&d)) {
+            for (auto* t : menu->Picture1) {
+                if (t->toolTip() == "Right Cone") {
+                    EXPECT_TRUE(t->isEnabled());
+                    menu->Choose(t->Index());
+                }
+            }
+            return menu->result();
+        }
+        if (auto* dxf = dynamic_cast<frmDXFOptions*>(&d)) {
+            dxf->btnOK->click();
+            return dxf->result();
+        }
+        if (auto* printers = dynamic_cast<frmPrinters*>(&d)) {
+            const int pdf = printers->cmbPrinters->findText(kPdfPrinterName);
+            EXPECT_GE(pdf, 0);
+            printers->cmbPrinters->setCurrentIndex(pdf);
+            printers->optAction[0]->click();  // "Print All"
+            printers->optScale[0]->click();   // "Scale to fit page"
+            printers->btnPrint[1]->click();   // "Print"
+            return printers->result();
+        }
+        if (auto* file = dynamic_cast<QFileDialog*>(&d)) {
+            file->selectFile(QString::fromStdString(pdfPath_));
+            return QDialog::Accepted;
+        }
+        return QDialog::Accepted;  // the splash: "Continue"
+    }
+
+    frmItem* Active() const {
+        QMdiSubWindow* sub = gMainForm->MdiArea()->activeSubWindow();
+        return sub ? dynamic_cast<frmItem*>(sub->widget()) : nullptr;
+    }
+
+    QTemporaryDir dir_;
+    std::filesystem::path previousDir_;
+    ScopedScriptedMessages messages_;
+    ScopedDialogScript dialogs_;
+    ScopedFileDialogScript files_;
+    std::deque<std::optional<std::string>> fileAnswers_;
+    std::vector<std::string> fileTitles_;
+    std::string pdfPath_;
+};
+
+TEST_F(EndToEnd, RightConeFromNewToPrint) {
+    Main();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(gMainForm);
+
+    // File > New, "Right Cone" in the picture menu
+    gMainForm->RunCommand(MainCommand::New);
+    frmItem* w = Active();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->Category(), "Right Cone");
+    EXPECT_EQ(w->Dtype(), 1);
+    EXPECT_EQ(w->lblDtype->text().toStdString(), "Type 2");
+    for (int i = 0; i < w->ParameterCount(); ++i) EXPECT_EQ(w->ParameterText(i), "0") << i;
+
+    // the first pattern view stops at the first check
+    messages_->Clear();
+    w->btnView[9]->click();
+    EXPECT_EQ(messages_->Last(), "This dimension must be greater than 0");
+    EXPECT_FALSE(w->ModelValid());
+    EXPECT_EQ(w->ViewList()->Count(), 0);
+
+    // D 600, d 200, h 600
+    w->txtParameter[3]->setText("600");
+    w->txtParameter[4]->setText("200");
+    w->txtParameter[5]->setText("600");
+    messages_->Clear();
+    w->btnView[9]->click();
+    ASSERT_TRUE(w->ModelValid()) << messages_->Last();
+    EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
+    EXPECT_EQ(w->ViewList()->Count(), 1);
+    EXPECT_GT(DrawnPixels(*w), 500);
+    auto* cone = dynamic_cast<CRightCone*>(w->Item().get());
+    ASSERT_TRUE(cone);
+    const SurfPtr pattern = cone->PatternSurface();
+    ASSERT_TRUE(pattern && pattern->List1 && pattern->List2);
+    ASSERT_GT(pattern->List1->Count(), 2);
+    for (const C3DPoint& p : *pattern->List1) EXPECT_NEAR(std::hypot(p.x, p.y), 316.2277660168379, 1e-6);
+    for (const C3DPoint& p : *pattern->List2) EXPECT_NEAR(std::hypot(p.x, p.y), 948.6832980505138, 1e-6);
+
+    // a model view
+    w->btnView[0]->click();
+    EXPECT_TRUE(w->ModelValid());
+    EXPECT_EQ(w->ViewList()->Count(), 2);
+    EXPECT_GT(DrawnPixels(*w), 500);
+
+    // Save As a parameter file
+    const std::string tsr = Path("cone.Tsr");
+    fileAnswers_.push_back(tsr);
+    gMainForm->RunCommand(MainCommand::SaveAs);
+    ASSERT_TRUE(std::filesystem::exists(tsr));
+    EXPECT_EQ(FirstLines(tsr, 3), (std::vector<std::string>{"Tessaro Development-3.3.3", "Right Cone", "1"}));
+    EXPECT_EQ(w->Caption(), tsr);
+
+    // Export DXF, read back by a strict reader
+    const std::string dxf = Path("cone.dxf");
+    fileAnswers_.push_back(dxf);
+    gMainForm->RunCommand(MainCommand::ExportDXF);
+    ASSERT_TRUE(std::filesystem::exists(dxf));
+    const auto read = testsupport::ReadBackDxf(dxf);
+    ASSERT_TRUE(read.ok) << read.output;
+    EXPECT_EQ(read.auditErrors, 0);
+    bool cut = false, fold = false;
+    for (const auto& [type, layers] : read.counts) {
+        for (const auto& [layer, count] : layers) {
+            if (layer == gOptions.DXFCutLayer && count > 0) cut = true;
+            if (layer == gOptions.DXFFoldLayer && count > 0) fold = true;
+        }
+    }
+    EXPECT_TRUE(cut);
+    EXPECT_TRUE(fold);
+
+    // close, answering No to the save question
+    messages_->answers.push_back(MsgAnswer::No);
+    gMainForm->RunCommand(MainCommand::Close);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages_->Last(), "Save parameter file for " + tsr);
+    EXPECT_EQ(gMainForm->MdiArea()->subWindowList().size(), 0);
+
+    // open it again: boxes restored and drawn
+    fileAnswers_.push_back(tsr);
+    messages_->Clear();
+    gMainForm->RunCommand(MainCommand::Open);
+    w = Active();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
+    EXPECT_EQ(w->Dtype(), 1);
+    EXPECT_EQ(w->ParameterText(3), "600");
+    EXPECT_EQ(w->ParameterText(4), "200");
+    EXPECT_EQ(w->ParameterText(5), "600");
+    EXPECT_TRUE(w->ModelValid());
+    EXPECT_GT(DrawnPixels(*w), 500);
+
+    // print "Scale to fit page" to a PDF file: one page
+    pdfPath_ = Path("cone.pdf");
+    messages_->Clear();
+    gMainForm->RunCommand(MainCommand::Print);
+    ASSERT_TRUE(std::filesystem::exists(pdfPath_)) << messages_->Last();
+    EXPECT_EQ(PdfPages(pdfPath_), 1);
+
+    // exit: the drawn window asks; No closes it and the program
+    messages_->answers.push_back(MsgAnswer::No);
+    gMainForm->RunCommand(MainCommand::Exit);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gMainForm->MdiArea()->subWindowList().size(), 0);
+}
+
+}  // namespace
+}  // namespace tessaro
