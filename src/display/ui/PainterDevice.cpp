@@ -6,6 +6,7 @@
 #include <QPen>
 #include <QPolygon>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 
 #include "kernel/Checked.h"
@@ -209,58 +210,45 @@ double CPainterDevice::TextHeightPixels(const std::string&) const { return Metri
 
 namespace {
 
-// Clips the segment a-b to the rectangle [0, w-1] x [0, h-1] (Liang-Barsky). False when
-// nothing of it lies inside.
-bool ClipToImage(double& x0, double& y0, double& x1, double& y1, int w, int h) {
-    double t0 = 0, t1 = 1;
-    const double dx = x1 - x0, dy = y1 - y0;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x0, (w - 1) - x0, y0, (h - 1) - y0};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0) {
-            if (t > t1) return false;
-            if (t > t0) t0 = t;
-        } else {
-            if (t < t0) return false;
-            if (t < t1) t1 = t;
-        }
-    }
-    const double ax = x0 + t0 * dx, ay = y0 + t0 * dy;
-    x1 = x0 + t1 * dx;
-    y1 = y0 + t1 * dy;
-    x0 = ax;
-    y0 = ay;
-    return true;
-}
-
-// A one-pixel solid line into a 32-bit image, both ends included.
+// A one-pixel solid segment into a 32-bit image, drawn as the device's line operation
+// draws it: from the pixel of a up to, but not including, the pixel of b (the next
+// segment of a polyline starts there), nothing when a and b are the same pixel. Along
+// the longer axis every pixel step gets the pixel nearest the ideal line (halves
+// upwards). Only the steps that fall on the image are visited, so a line that runs far
+// beyond it costs no more than one across it and sets the same pixels it would if the
+// image were larger.
 void SolidLine(QImage& image, const PixelPoint& a, const PixelPoint& b, QRgb colour) {
-    double fx0 = a.x, fy0 = a.y, fx1 = b.x, fy1 = b.y;
-    if (!ClipToImage(fx0, fy0, fx1, fy1, image.width(), image.height())) return;
-    int x0 = static_cast<int>(std::lround(fx0)), y0 = static_cast<int>(std::lround(fy0));
-    const int x1 = static_cast<int>(std::lround(fx1)), y1 = static_cast<int>(std::lround(fy1));
-    const int dx = std::abs(x1 - x0), sx = x0 < x1 ? 1 : -1;
-    const int dy = -std::abs(y1 - y0), sy = y0 < y1 ? 1 : -1;
+    const long long dx = static_cast<long long>(b.x) - a.x, dy = static_cast<long long>(b.y) - a.y;
+    const long long adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+    if (adx == 0 && ady == 0) return;
+    const bool alongX = adx >= ady;
+    // Major axis m from m0 in steps of s (+1 or -1) for n steps; minor axis from n0 with
+    // the signed rise d over the run r.
+    const long long m0 = alongX ? a.x : a.y, n0 = alongX ? a.y : a.x;
+    const long long r = alongX ? adx : ady, d = alongX ? dy : dx;
+    const int s = (alongX ? dx : dy) > 0 ? 1 : -1;
+    const long long majorSize = alongX ? image.width() : image.height();
+    const long long minorSize = alongX ? image.height() : image.width();
+    // Steps k = 0 .. r - 1 whose major coordinate m0 + s*k lies in [0, majorSize).
+    long long kFirst = s > 0 ? -m0 : m0 - (majorSize - 1);
+    long long kLast = s > 0 ? (majorSize - 1) - m0 : m0;
+    kFirst = std::max(kFirst, 0LL);
+    kLast = std::min(kLast, r - 1);
+    if (kFirst > kLast) return;
     uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    int err = dx + dy;
-    for (;;) {
-        reinterpret_cast<QRgb*>(bits + y0 * stride)[x0] = colour;
-        if (x0 == x1 && y0 == y1) break;
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x0 += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y0 += sy;
-        }
+    for (long long k = kFirst; k <= kLast; ++k) {
+        // n0 + round(k * d / r), halves upwards; the product needs more than 64 bits
+        // for lines far beyond the image.
+        const __int128 num = static_cast<__int128>(2 * k) * d + r;
+        const __int128 den = static_cast<__int128>(2) * r;
+        __int128 q = num / den;
+        if (num % den != 0 && num < 0) --q;  // floor division
+        const long long n = n0 + static_cast<long long>(q);
+        if (n < 0 || n >= minorSize) continue;
+        const long long m = m0 + s * k;
+        const long long x = alongX ? m : n, y = alongX ? n : m;
+        reinterpret_cast<QRgb*>(bits + y * stride)[x] = colour;
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QMouseEvent>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 
 #include "display/ObjectDisplay.h"
@@ -354,3 +355,92 @@ TEST_F(PainterDeviceTest, PagesOnlyForWhatWasPrinted) {
 }
 
 } // namespace
+
+// The pixels of a colour in an image, as points.
+std::vector<QPoint> PixelsOf(const QImage& image, QRgb colour, QPoint shift = {}) {
+    std::vector<QPoint> found;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == colour) found.push_back(QPoint(x, y) + shift);
+    return found;
+}
+
+// Whether every point of a lies within one pixel of a point of b.
+bool NextTo(const std::vector<QPoint>& a, const std::vector<QPoint>& b) {
+    for (const QPoint& p : a)
+        if (std::none_of(b.begin(), b.end(), [&](const QPoint& q) {
+                return std::abs(p.x() - q.x()) <= 1 && std::abs(p.y() - q.y()) <= 1;
+            }))
+            return false;
+    return true;
+}
+
+// Thin solid lines that the image device sets itself keep the painter's line rules:
+// one pixel wide, the last point of a polyline and segments of no length left out,
+// and a line cut by the image's edge sets the pixels the whole line would.
+TEST_F(PainterDeviceTest, ThinSolidLinesKeepThePaintersLineRules) {
+    const QRgb red = qRgb(255, 0, 0);
+    struct Case {
+        const char* what;
+        std::vector<PixelPoint> points;
+    };
+    const Case cases[] = {
+        {"horizontal", {{10, 20}, {70, 20}}},
+        {"vertical upwards", {{30, 70}, {30, 5}}},
+        {"diagonal", {{5, 5}, {60, 60}}},
+        {"shallow", {{3, 10}, {77, 31}}},
+        {"steep, leftwards", {{70, 2}, {51, 77}}},
+        {"shallow, leftwards", {{77, 40}, {2, 29}}},
+        {"closed polyline", {{10, 10}, {70, 15}, {60, 70}, {10, 10}}},
+        {"along the edges", {{0, 0}, {79, 0}, {79, 79}, {0, 79}, {0, 0}}},
+        {"leaving right", {{40, 33}, {130, 61}}},
+        {"entering from the left", {{-53, 7}, {44, 71}}},
+        {"crossing the image", {{-30, -11}, {120, 93}}},
+        {"steep through top and bottom", {{21, -40}, {59, 130}}},
+        {"missing", {{-30, 5}, {5, -30}}},
+        {"just outside", {{80, 0}, {80, 79}}},
+    };
+    const int shift = 200;  // the same lines on an image large enough to hold them whole
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CImageDevice direct(80, 80), painted(80, 80), whole(480, 480);
+        std::vector<PixelPoint> moved;
+        for (const PixelPoint& p : c.points) moved.push_back({p.x + shift, p.y + shift});
+        for (CImageDevice* d : {&direct, &painted, &whole}) {
+            d->Clear();
+            d->ForeColor = 0x0000FF;
+            d->DrawStyle = DrawStyles::Solid;
+            d->DrawWidth = 1;
+        }
+        direct.PixelPolyline(c.points);
+        painted.CPainterDevice::PixelPolyline(c.points);
+        whole.PixelPolyline(moved);
+        const auto mine = PixelsOf(direct.Image(), red);
+        const auto qt = PixelsOf(painted.Image(), red);
+        EXPECT_TRUE(NextTo(mine, qt));
+        EXPECT_TRUE(NextTo(qt, mine));
+        EXPECT_LE(std::abs(static_cast<long>(mine.size()) - static_cast<long>(qt.size())), 1);
+        std::vector<QPoint> inside;
+        for (const QPoint& p : PixelsOf(whole.Image(), red, QPoint(-shift, -shift)))
+            if (p.x() >= 0 && p.y() >= 0 && p.x() < 80 && p.y() < 80) inside.push_back(p);
+        EXPECT_EQ(mine, inside);
+    }
+    // The ends: the first pixel is set, the last is not; a segment of no length sets
+    // nothing, as the painter does.
+    CImageDevice device(40, 40);
+    device.Clear();
+    device.ForeColor = 0x0000FF;
+    device.PixelPolyline({{5, 5}, {5, 5}, {20, 5}, {20, 5}});
+    device.PixelPolyline({{30, 30}, {30, 30}});
+    QImage image = device.Image();
+    EXPECT_EQ(image.pixel(5, 5), red);
+    EXPECT_EQ(image.pixel(19, 5), red);
+    EXPECT_NE(image.pixel(20, 5), red);
+    EXPECT_NE(image.pixel(30, 30), red);
+    EXPECT_EQ(PixelsOf(image, red).size(), 15u);
+    // A line far beyond the image on both sides still lands on the pixels of its row.
+    device.Clear();
+    device.PixelPolyline({{-2000000000, 10}, {2000000000, 30}});
+    image = device.Image();
+    for (int x = 0; x < 40; ++x) EXPECT_EQ(image.pixel(x, 20), red) << x;
+}
