@@ -1,0 +1,348 @@
+// The item window's printing through the PDF printer: page set-up and print frames, frame
+// selection with the mouse, and the prints measured in the PDF files they write.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "TestItemWindow.h"
+#include "display/ui/GraphicsBox.h"
+#include "io/PrintDialog.h"
+#include "io/ui/PrintPdfProbe.h"
+#include "io/ui/frmPrinters.h"
+#include "platform/MessageSeam.h"
+#include "platform/ui/DialogSeam.h"
+#include "platform/ui/QtPrinterLayer.h"
+#include "settings/AppContext.h"
+#include "settings/Messages.h"
+#include "shell/ui/Main.h"
+#include "shell/ui/frmMain.h"
+
+namespace tessaro::test {
+namespace {
+
+using tessaro::testing::PdfProbe;
+
+// What the user does in the print dialog.
+struct PrintChoice {
+    int action = 0;          // 0 "Print All", 2 "Print Selected Frames", 3 "Print Coordinate Table"
+    int scale = 1;           // 0 fit, 1 full size, 2 user scale
+    std::string userScale;   // typed with the user scale
+    bool cancel = false;
+    int orientation = 0;     // 0 portrait, 1 landscape (set-up mode too)
+    int units = 0;           // 0 millimetres, 1 inches
+};
+
+class ItemWindowPrintTest : public ::testing::Test {
+protected:
+    ItemWindowPrintTest()
+        : dialogs_([this](QDialog& d) { return Play(d); }) {
+        ItemWindowApp();
+        savedOptions_ = gOptions;
+        gOptions = COptions();
+        gOptions.WindowState = 0;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path() + "/store");
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path() + "/store");
+        ReleaseMainForm();
+        gMainForm = new frmMain();
+        CPrintDialog& s = CreatePrintDialog(std::make_shared<QtPrinterLayer>());
+        s.Layer().SelectPrinter(kPdfPrinterName);
+        s.CurrentPrinterName = kPdfPrinterName;
+        s.CurrentPaperSize = PaperCodes::A4;
+        s.CurrentOrientation = kPortrait;
+        s.PrintUnits = kPrintUnitsMillimetres;
+    }
+    ~ItemWindowPrintTest() override {
+        ReleaseMainForm();
+        gPrintDialog.reset();
+        gOptions = savedOptions_;
+    }
+
+    int Play(QDialog& d) {
+        if (auto* files = qobject_cast<QFileDialog*>(&d)) {
+            ++fileDialogs_;
+            files->selectFile(Pdf());
+            return QDialog::Accepted;
+        }
+        auto& p = dynamic_cast<frmPrinters&>(d);
+        ++printDialogs_;
+        selectedEnabled_ = p.optAction[2]->isEnabled();
+        tableEnabled_ = p.optAction[3]->isEnabled();
+        p.optOrientation[static_cast<size_t>(choice_.orientation)]->click();
+        p.optUnits[static_cast<size_t>(choice_.units)]->click();
+        if (p.optAction[static_cast<size_t>(choice_.action)]->isEnabled())
+            p.optAction[static_cast<size_t>(choice_.action)]->click();
+        if (p.optScale[static_cast<size_t>(choice_.scale)]->isEnabled()) {
+            p.optScale[static_cast<size_t>(choice_.scale)]->click();
+            if (choice_.scale == 2) p.txtUserScale->setText(QString::fromStdString(choice_.userScale));
+        }
+        p.btnPrint[choice_.cancel ? 2 : 1]->click();
+        return p.result();
+    }
+
+    // A window showing the pattern of a width by height rectangle (view 9) or its model.
+    std::unique_ptr<TestItemWindow> Window(const std::string& width, const std::string& height, int view = 9) {
+        auto w = std::make_unique<TestItemWindow>();
+        w->SetCaption("Development 1");
+        w->SetCategory("Test Item");
+        w->resize(1000, 700);
+        w->show();
+        w->SetParameterText(0, width);
+        w->SetParameterText(1, height);
+        w->btnView_Click(view);
+        EXPECT_TRUE(w->ModelValid());
+        messages_->Clear();
+        return w;
+    }
+    static void SetFramesCheck(bool on) { gMainForm->MenuAction("mnuPrintFrames")->setChecked(on); }
+    static bool SelectFramesEnabled() { return gMainForm->MenuAction("mnuSelectFrames")->isEnabled(); }
+    static int FrameCount(TestItemWindow& w) {
+        const auto& pages = w.ObjectDisplay().PrinterPages;
+        return pages ? pages->Count() : 0;
+    }
+    static std::vector<bool> Marks(TestItemWindow& w) {
+        std::vector<bool> marks;
+        for (const CPrintPage& p : *w.ObjectDisplay().PrinterPages) marks.push_back(p.PrintMe);
+        return marks;
+    }
+    // A left click at a drawing position of the graphics box.
+    static void ClickAt(TestItemWindow& w, double x, double y) {
+        QWidget* box = w.pboxGraphicWindow;
+        const DrawingDevice& d = *w.pboxGraphicWindow->Device();
+        const QPointF at(d.ToPixelX(x), d.ToPixelY(y));
+        QMouseEvent press(QEvent::MouseButtonPress, at, box->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(box, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, box->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(box, &release);
+    }
+    QString Pdf() const { return dir_.filePath(QString("print%1.pdf").arg(job_)); }
+    // Prints with the choice; the PDF written (empty probe when none was).
+    PdfProbe Print(TestItemWindow& w, const PrintChoice& choice) {
+        ++job_;
+        choice_ = choice;
+        messages_->Clear();
+        w.PrintDrawing();
+        return QFileInfo::exists(Pdf()) ? PdfProbe::Read(Pdf()) : PdfProbe();
+    }
+
+    COptions savedOptions_;
+    QTemporaryDir dir_;
+    ScopedScriptedMessages messages_;
+    ScopedDialogScript dialogs_;
+    PrintChoice choice_;
+    int job_ = 0;
+    int printDialogs_ = 0;
+    int fileDialogs_ = 0;
+    bool selectedEnabled_ = false;
+    bool tableEnabled_ = false;
+};
+
+// ---- frames: sizes, display and selection ----
+
+TEST_F(ItemWindowPrintTest, PageSetupLaysFramesOfThePrintableAreaLessTenMillimetres) {
+    struct Case {
+        bool check;
+        int orientation, units;
+        double length, width;  // 0: no frames shown
+    };
+    const double in = 25.4;
+    const Case cases[] = {
+        {true, 0, 0, 200, 287},
+        {true, 1, 0, 287, 200},
+        {true, 0, 1, 210 / in - 0.3937007874015748, 297 / in - 0.3937007874015748},
+        {false, 1, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.orientation) + " " + std::to_string(c.units));
+        auto w = Window("500", "300");
+        SetFramesCheck(c.check);
+        choice_ = {};
+        choice_.orientation = c.orientation;
+        choice_.units = c.units;
+        choice_.cancel = false;
+        w->PrinterSetup();
+        const CObjectDisplay& d = w->ObjectDisplay();
+        EXPECT_EQ(d.PrintFrameDisplayRequested, c.check);
+        EXPECT_EQ(SelectFramesEnabled(), c.check);
+        if (c.check) {
+            EXPECT_NEAR(d.PrintFrameLength, c.length, c.units ? 0.01 : 0.05);
+            EXPECT_NEAR(d.PrintFrameWidth, c.width, c.units ? 0.01 : 0.05);
+            EXPECT_GT(FrameCount(*w), 1);
+        }
+        EXPECT_TRUE(messages_->shown.empty());
+    }
+}
+
+TEST_F(ItemWindowPrintTest, FrameDisplayRefusalsLeaveTheFramesAsTheyWere) {
+    auto model = Window("500", "300", 4);
+    SetFramesCheck(true);
+    model->SetupPrintFrames();
+    EXPECT_EQ(messages_->Last(), MessageText(71));
+    EXPECT_FALSE(model->ObjectDisplay().PrintFrameDisplayRequested);
+
+    auto w = Window("500", "300");
+    gPrintDialog->CurrentPrinterName.clear();
+    w->SetupPrintFrames();
+    EXPECT_EQ(messages_->Last(), "No printer");
+    EXPECT_FALSE(w->ObjectDisplay().PrintFrameDisplayRequested);
+}
+
+TEST_F(ItemWindowPrintTest, ClicksToggleTheFramesUnderThePoint) {
+    auto w = Window("500", "300");
+    SetFramesCheck(true);
+    w->SetupPrintFrames();
+    ASSERT_EQ(FrameCount(*w), 6);  // three columns of two frames
+    w->SelectPrintFrames();
+    ASSERT_EQ(messages_->shown.size(), 1u);
+    EXPECT_EQ(messages_->Last(), "Select Frames for printing by left-clicking with the mouse. \r\n"
+                                 "De-Select by left-clicking again on a selected frame");
+    const CPrintPage& first = w->ObjectDisplay().PrinterPages->Item(1);
+    const C3DPoint& corner = first.BoundaryList->Item(1);
+    ClickAt(*w, corner.x + 20, corner.y + 20);
+    EXPECT_EQ(Marks(*w), (std::vector<bool>{true, false, false, false, false, false}));
+    ClickAt(*w, corner.x + 20, corner.y + 20);
+    EXPECT_EQ(Marks(*w), std::vector<bool>(6, false));
+    // On the edge the first two frames of the first column share: both.
+    ClickAt(*w, corner.x + 20, corner.y + first.PageWidth);
+    EXPECT_EQ(Marks(*w), (std::vector<bool>{true, true, false, false, false, false}));
+    // Another command ends the selection (a removal with no dimensions draws nothing).
+    w->RemoveDimension();
+    ClickAt(*w, corner.x + 20, corner.y + 20);
+    EXPECT_EQ(Marks(*w), (std::vector<bool>{true, true, false, false, false, false}));
+}
+
+// ---- printing into PDF ----
+
+TEST_F(ItemWindowPrintTest, PrintingWritesOnePageAFrameOrOnePageFitted) {
+    struct Case {
+        const char* name;
+        bool check;        // "Display Print Frames"
+        int select;        // frames to select before printing (the first n of column 1, 2, 3)
+        PrintChoice choice;
+        int pages;
+        bool framesAfter;  // frames shown after the print
+    };
+    const Case cases[] = {
+        {"all frames, frames off", false, 0, {0, 1, ""}, 6, false},
+        {"all frames, frames on", true, 0, {0, 1, ""}, 6, true},
+        {"selected frames, whatever the scale", true, 2, {2, 0, ""}, 2, true},
+        {"fitted to the page", false, 0, {0, 0, ""}, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto w = Window("500", "300");
+        SetFramesCheck(c.check);
+        w->SetupPrintFrames();
+        if (c.select > 0) {
+            w->SelectPrintFrames();
+            for (int i = 1; i <= 6 && i <= 2 * c.select; i += 2) {
+                const C3DPoint& p = w->ObjectDisplay().PrinterPages->Item(i).BoundaryList->Item(1);
+                ClickAt(*w, p.x + 20, p.y + 20);
+            }
+        }
+        const PdfProbe pdf = Print(*w, c.choice);
+        EXPECT_EQ(static_cast<int>(pdf.mediaBoxes.size()), c.pages);
+        for (const QSizeF& page : pdf.PageSizesMm()) {
+            EXPECT_NEAR(page.width(), 210, 0.5);
+            EXPECT_NEAR(page.height(), 297, 0.5);
+        }
+        EXPECT_TRUE(messages_->shown.empty());
+        const CObjectDisplay& d = w->ObjectDisplay();
+        EXPECT_FALSE(d.PrintRequested);
+        EXPECT_FALSE(d.PrintPageRequested);
+        EXPECT_EQ(d.PrintFrameDisplayRequested, c.framesAfter);
+        // The closing redraw laid the frames anew: no frame stays selected.
+        if (c.framesAfter) {
+            EXPECT_EQ(Marks(*w), std::vector<bool>(6, false));
+        }
+        EXPECT_FALSE(w->MouseState().SelectFramesMode);
+    }
+}
+
+TEST_F(ItemWindowPrintTest, UserScalePrintsTheFramesAtThatScale) {
+    auto w = Window("10", "7");
+    const PdfProbe pdf = Print(*w, {0, 2, "2"});
+    ASSERT_EQ(pdf.mediaBoxes.size(), 1u);
+    int twenty = 0, fourteen = 0;
+    for (const auto& s : pdf.StrokedSegments()) {
+        twenty += std::fabs(s.LengthMm() - 20) < 0.1;
+        fourteen += std::fabs(s.LengthMm() - 14) < 0.1;
+    }
+    EXPECT_GE(twenty, 2);    // the two 10-unit edges
+    EXPECT_GE(fourteen, 2);  // the two 7-unit edges
+    EXPECT_TRUE(messages_->shown.empty());
+    EXPECT_FALSE(w->ObjectDisplay().PrintFrameDisplayRequested);  // back as the check mark says
+}
+
+TEST_F(ItemWindowPrintTest, PrintsThatCannotBeMadeTellTheUser) {
+    struct Case {
+        const char* name;
+        int view;
+        PrintChoice choice;
+        std::string message;
+        int fileDialogs;  // the PDF file is asked for only when a print starts
+    };
+    const Case cases[] = {
+        {"a user scale in a model view", 4, {0, 2, "2"}, MessageText(71), 0},
+        {"a user scale below 0", 9, {0, 2, "-2"}, "The user scale must be a number greater than 0", 0},
+        {"a user scale too large for the paper", 9, {0, 2, "100"}, "The user scale is too large to fit the paper", 1},
+        {"no frames in a model view", 4, {0, 1, ""}, "There are no print frames to print", 1},
+        {"cancelled", 9, {0, 1, "", true}, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto w = Window("500", "300", c.view);
+        fileDialogs_ = 0;
+        const PdfProbe pdf = Print(*w, c.choice);
+        EXPECT_TRUE(pdf.mediaBoxes.empty());
+        EXPECT_EQ(messages_->Last(), c.message);
+        EXPECT_EQ(fileDialogs_, c.fileDialogs);
+        EXPECT_FALSE(w->ObjectDisplay().PrintRequested);
+    }
+}
+
+TEST_F(ItemWindowPrintTest, PrintDialogOffersWhatTheWindowHolds) {
+    auto w = Window("500", "300");
+    Print(*w, {0, 1, "", true});
+    EXPECT_FALSE(selectedEnabled_);
+    EXPECT_FALSE(tableEnabled_);
+
+    SetFramesCheck(true);
+    w->SetupPrintFrames();
+    w->SelectPrintFrames();
+    const C3DPoint& p = w->ObjectDisplay().PrinterPages->Item(1).BoundaryList->Item(1);
+    ClickAt(*w, p.x + 20, p.y + 20);
+    w->ObjectDisplay().CoordTableRequested = true;
+    Print(*w, {0, 1, "", true});
+    EXPECT_TRUE(selectedEnabled_);
+    EXPECT_TRUE(tableEnabled_);
+    EXPECT_FALSE(w->MouseState().SelectFramesMode);  // the dialog ended the selection
+
+    // Without a valid model only the refusal shows.
+    auto never = std::make_unique<TestItemWindow>();
+    printDialogs_ = 0;
+    messages_->Clear();
+    never->PrintDrawing();
+    EXPECT_EQ(printDialogs_, 0);
+    ASSERT_EQ(messages_->shown.size(), 1u);
+    EXPECT_EQ(messages_->Last(), MessageText(114));
+    EXPECT_EQ(messages_->shown[0].title, "User Error");
+}
+
+} // namespace
+} // namespace tessaro::test
