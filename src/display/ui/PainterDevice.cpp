@@ -235,20 +235,34 @@ void SolidLine(QImage& image, const PixelPoint& a, const PixelPoint& b, QRgb col
     kFirst = std::max(kFirst, 0LL);
     kLast = std::min(kLast, r - 1);
     if (kFirst > kLast) return;
+    // n0 + round(k * d / r), halves upwards: floor((2kd + r) / 2r). The quotient and
+    // remainder at the first visited step need more than 64 bits for lines far beyond
+    // the image; from there on they step exactly in 64 bits.
+    const long long den = 2 * r, step = 2 * d;
+    const __int128 num = static_cast<__int128>(2 * kFirst) * d + r;
+    __int128 q0 = num / den, rem0 = num % den;
+    if (rem0 < 0) {
+        --q0;
+        rem0 += den;
+    }
+    long long q = static_cast<long long>(q0), rem = static_cast<long long>(rem0);
     uchar* bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
     for (long long k = kFirst; k <= kLast; ++k) {
-        // n0 + round(k * d / r), halves upwards; the product needs more than 64 bits
-        // for lines far beyond the image.
-        const __int128 num = static_cast<__int128>(2 * k) * d + r;
-        const __int128 den = static_cast<__int128>(2) * r;
-        __int128 q = num / den;
-        if (num % den != 0 && num < 0) --q;  // floor division
-        const long long n = n0 + static_cast<long long>(q);
-        if (n < 0 || n >= minorSize) continue;
-        const long long m = m0 + s * k;
-        const long long x = alongX ? m : n, y = alongX ? n : m;
-        reinterpret_cast<QRgb*>(bits + y * stride)[x] = colour;
+        const long long n = n0 + q;
+        if (n >= 0 && n < minorSize) {
+            const long long m = m0 + s * k;
+            const long long x = alongX ? m : n, y = alongX ? n : m;
+            reinterpret_cast<QRgb*>(bits + y * stride)[x] = colour;
+        }
+        rem += step;  // |step| <= den: at most one carry either way
+        if (rem >= den) {
+            rem -= den;
+            ++q;
+        } else if (rem < 0) {
+            rem += den;
+            --q;
+        }
     }
 }
 
