@@ -53,6 +53,8 @@ void CPainterDevice::SetTarget(QPaintDevice* target) {
     Flush();
     target_ = target;
     metrics_.reset();
+    widths_.clear();
+    fontName_.clear();
     textFontValid_ = false;
 }
 
@@ -191,6 +193,8 @@ void CPainterDevice::SetFont(const std::string& name, double sizePoints, bool bo
     font_.setBold(bold);
     fontSize_ = sizePoints;
     metrics_.reset();
+    widths_.clear();
+    fontName_.clear();
 }
 
 const QFontMetricsF& CPainterDevice::Metrics() const {
@@ -198,10 +202,18 @@ const QFontMetricsF& CPainterDevice::Metrics() const {
     return *metrics_;
 }
 
-std::string CPainterDevice::FontName() const { return QFontInfo(font_).family().toStdString(); }
+std::string CPainterDevice::FontName() const {
+    if (fontName_.empty()) fontName_ = QFontInfo(font_).family().toStdString();
+    return fontName_;
+}
 
 double CPainterDevice::TextWidthPixels(const std::string& text) const {
-    return Metrics().horizontalAdvance(QString::fromStdString(text));
+    // Measured once per text while the font stays: a redraw measures the same texts again.
+    if (const auto it = widths_.find(text); it != widths_.end()) return it->second;
+    if (widths_.size() >= 4096) widths_.clear();
+    const double w = Metrics().horizontalAdvance(QString::fromStdString(text));
+    widths_.emplace(text, w);
+    return w;
 }
 
 double CPainterDevice::TextHeightPixels(const std::string&) const { return Metrics().height(); }

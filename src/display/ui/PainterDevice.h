@@ -15,6 +15,8 @@
 #include <QColor>
 #include <functional>
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "display/DrawingDevice.h"
 #include "display/Polyline.h"
@@ -90,6 +92,10 @@ private:
     QFont font_;
     double fontSize_ = 0;
     mutable std::unique_ptr<QFontMetricsF> metrics_;  // of font_ on the target
+    // Widths of texts in font_ and the face name the font resolves to, kept while the
+    // font and the target stay.
+    mutable std::unordered_map<std::string, double> widths_;
+    mutable std::string fontName_;
     // The font of the last text and its ascent, kept while texts ask for the same one.
     QFont textFont_;
     double textAscent_ = 0;

@@ -444,3 +444,20 @@ TEST_F(PainterDeviceTest, ThinSolidLinesKeepThePaintersLineRules) {
     image = device.Image();
     for (int x = 0; x < 40; ++x) EXPECT_EQ(image.pixel(x, 20), red) << x;
 }
+
+TEST_F(PainterDeviceTest, KeptTextMeasuresFollowTheFont) {
+    CImageDevice device(200, 100);
+    device.SetFont("Arial", 10, false);
+    const double small = device.TextWidth("W1W");
+    const double again = device.TextWidth("W1W");
+    device.SetFont("Arial", 20, false);
+    const double large = device.TextWidth("W1W");
+    device.SetFont("Arial", 20, true);
+    const double bold = device.TextWidth("W1W");
+    EXPECT_EQ(small, again);
+    EXPECT_NEAR(large / small, 2.0, 0.25);
+    EXPECT_GT(bold, large);
+    EXPECT_FALSE(device.FontName().empty());
+    device.Resize(400, 200);  // a new image: measured anew on it
+    EXPECT_EQ(device.TextWidth("W1W"), bold);
+}
