@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "DisplayUiSupport.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <functional>
@@ -20,14 +22,7 @@
 namespace tessaro {
 namespace {
 
-QApplication& App() {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
-    static int argc = 1;
-    static char name[] = "test_display_ui";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+using tessaro::testing::App;
 
 void PressEscape(QWidget& w) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);

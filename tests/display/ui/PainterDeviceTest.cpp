@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "DisplayUiSupport.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QImage>
@@ -24,13 +26,7 @@ using namespace tessaro;
 
 namespace {
 
-QApplication& App() {
-    static int argc = 1;
-    static char name[] = "test";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+using tessaro::testing::App;
 
 class PainterDeviceTest : public ::testing::Test {
 protected:

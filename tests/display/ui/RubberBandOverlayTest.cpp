@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "DisplayUiSupport.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -16,14 +18,7 @@
 namespace tessaro {
 namespace {
 
-QApplication& App() {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
-    static int argc = 1;
-    static char name[] = "test_display_ui";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+using tessaro::testing::App;
 
 // A white graphics widget.
 class WhiteBox : public QWidget {
