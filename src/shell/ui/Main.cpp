@@ -10,6 +10,8 @@
 #include "shell/ShellGlobals.h"
 #include "shell/ui/ItemWindowRegistry.h"
 #include "shell/ui/frmMain.h"
+#include "display/ui/frmRotate.h"
+#include "settings/ui/frmPatternSettings.h"
 
 namespace tessaro {
 
@@ -40,6 +42,9 @@ void Main() {
     static bool registered = false;
     if (!registered) {
         RegisterItemWindows();
+        // the core reaches these dialogs through hooks
+        InstallPatternSettingsDialog();
+        InstallRotateDialog();
         registered = true;
     }
     CreateGlobalObjects();

@@ -38,6 +38,7 @@
 #include "shell/ui/Main.h"
 #include "shell/ui/frmCategoryMenu.h"
 #include "shell/ui/frmItem.h"
+#include "settings/ui/frmPatternSettings.h"
 #include "shell/ui/frmMain.h"
 #include "support/DxfReader.h"
 
@@ -261,6 +262,29 @@ TEST_F(EndToEnd, RightConeFromNewToPrint) {
     gMainForm->RunCommand(MainCommand::Exit);
     QCoreApplication::processEvents();
     EXPECT_EQ(gMainForm->MdiArea()->subWindowList().size(), 0);
+}
+
+// Start-up installs the dialogs the core reaches through hooks: the pattern settings
+// dialog opens from a real item window.
+TEST_F(EndToEnd, StartUpConnectsThePatternSettingsDialog) {
+    Main();
+    QCoreApplication::processEvents();
+    gMainForm->RunCommand(MainCommand::New);
+    frmItem* w = Active();
+    ASSERT_TRUE(w);
+    w->txtParameter[3]->setText("600");
+    w->txtParameter[4]->setText("200");
+    w->txtParameter[5]->setText("600");
+    w->btnView[9]->click();
+    ASSERT_TRUE(w->ModelValid()) << messages_->Last();
+
+    int patternSettingsShown = 0;
+    ScopedDialogScript record([&](QDialog& d) {
+        if (dynamic_cast<frmPatternSettings*>(&d)) ++patternSettingsShown;
+        return int(QDialog::Rejected);
+    });
+    w->Settings();
+    EXPECT_EQ(patternSettingsShown, 1);
 }
 
 }  // namespace
