@@ -2,7 +2,7 @@
 
 #include <charconv>
 #include <cmath>
-#include <cfenv>
+#include <iterator>
 
 namespace tessaro {
 
@@ -33,16 +33,26 @@ std::string PrintedForm(double v) {
     return (negative ? "-" : " ") + body + " ";
 }
 
+namespace {
+// Powers of ten for the usual numbers of places, exact as doubles.
+double PowerOfTen(int places) {
+    static constexpr double table[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
+                                       1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    if (places >= 0 && places < static_cast<int>(std::size(table))) return table[places];
+    return std::pow(10.0, places);
+}
+}  // namespace
+
 double RoundHalfEven(double v, int places) {
     if (!std::isfinite(v)) return v;
-    double scale = std::pow(10.0, places);
-    double s = v * scale;
+    const double scale = PowerOfTen(places);
+    const double s = v * scale;
     if (!std::isfinite(s) || std::fabs(s) >= 4503599627370496.0) return v;  // no fraction left
-    int old = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    double r = std::nearbyint(s);
-    std::fesetround(old);
-    double out = r / scale;
+    // Halves to even whatever the floating-point rounding mode is.
+    double r = std::floor(s);
+    const double rest = s - r;  // exact for |s| < 2^52
+    if (rest > 0.5 || (rest == 0.5 && std::fmod(r, 2.0) != 0.0)) r += 1.0;
+    const double out = places == 0 ? r : r / scale;
     return out == 0.0 ? 0.0 : out;  // no negative zero
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cfenv>
+
 #include <clocale>
 #include <locale>
 #include <string>
@@ -108,4 +110,17 @@ TEST(Checked, FaultsRaiseTheOneErrorType) {
     EXPECT_NO_THROW(CheckInt16Loop(32766));
     EXPECT_THROW(CheckInt16Loop(32767), TessaroError);
     EXPECT_NO_THROW(CheckInt16Loop(-5));  // a loop that never runs
+}
+
+TEST(NumberText, RoundingIgnoresTheFloatingPointRoundingMode) {
+    const int old = std::fegetround();
+    for (int mode : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        std::fesetround(mode);
+        EXPECT_EQ(RoundHalfEven(2.5, 0), 2);
+        EXPECT_EQ(RoundHalfEven(-3.5, 0), -4);
+        EXPECT_EQ(RoundHalfEven(2.6, 0), 3);
+        EXPECT_EQ(RoundHalfEven(-2.4, 0), -2);
+        EXPECT_DOUBLE_EQ(RoundHalfEven(0.125, 2), 0.12);
+    }
+    std::fesetround(old);
 }
