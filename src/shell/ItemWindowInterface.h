@@ -37,7 +37,9 @@ public:
     // exportType: 1 a DXF file, 2 an HPGL plot file, 3 the CAD link.
     virtual void Export(const std::string& fileName, std::int16_t exportType) = 0;
     virtual void SaveFile(const std::string& path) = 0;
-    virtual void LoadFile(const std::string& path) = 0;
+    // True when the file was read; a failed load has been reported to the user and the
+    // window keeps its caption, so the main window captions it with the path only on true.
+    virtual bool LoadFile(const std::string& path) = 0;
     virtual void CloseForm() = 0;                           // closes the window (with its prompt)
 
     // Modify > Move Pattern. No item window moves its pattern: the default does nothing.

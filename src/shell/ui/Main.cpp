@@ -38,15 +38,17 @@ void SetTitleAndLogo() {
     gMainForm->Load();
 }
 
+void InstallProgramParts() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    RegisterItemWindows();
+    InstallPatternSettingsDialog();
+    InstallRotateDialog();
+}
+
 void Main() {
-    static bool registered = false;
-    if (!registered) {
-        RegisterItemWindows();
-        // the core reaches these dialogs through hooks
-        InstallPatternSettingsDialog();
-        InstallRotateDialog();
-        registered = true;
-    }
+    InstallProgramParts();
     CreateGlobalObjects();
     SetTitleAndLogo();
     gAcadVersion = 15;

@@ -569,14 +569,14 @@ bool frmItem::SaveFileChecked(const std::string& path) {
     return SaveItemWindow(*this, path);
 }
 
-void frmItem::LoadFile(const std::string& path) {
+bool frmItem::LoadFile(const std::string& path) {
     const std::string caption = Caption();
     m_ParameterFile = std::make_unique<CTsrFile>();
-    if (LoadItemWindow(*this, path)) return;
+    if (LoadItemWindow(*this, path)) return true;
     // A file that could not be read must not become the window's file: a later Save
     // asks for a name instead of overwriting it with a partial state.
     SetCaption(caption);
-    m_FailedLoadPath = path;
+    return false;
 }
 
 void frmItem::CloseForm() {
@@ -586,14 +586,7 @@ void frmItem::CloseForm() {
 
 std::string frmItem::Caption() const { return windowTitle().toStdString(); }
 
-void frmItem::SetCaption(const std::string& caption) {
-    // Open captions the window with the file's path after LoadFile; a load that failed
-    // keeps the caption the window had.
-    const bool afterFailedLoad = !m_FailedLoadPath.empty() && caption == m_FailedLoadPath;
-    m_FailedLoadPath.clear();
-    if (afterFailedLoad) return;
-    setWindowTitle(QString::fromStdString(caption));
-}
+void frmItem::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
 
 bool frmItem::QueryClose() { return AskSaveChanges() != 2; }
 

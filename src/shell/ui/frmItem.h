@@ -142,7 +142,7 @@ public:
     void SetupPrintFrames() override;        // frmItemPrinting.cpp
     void Export(const std::string& fileName, std::int16_t exportType) override;
     void SaveFile(const std::string& path) override;
-    void LoadFile(const std::string& path) override;
+    bool LoadFile(const std::string& path) override;
     void CloseForm() override;
 
     // ==== what else the main window uses ===================================================
@@ -324,8 +324,8 @@ protected:
     void PrintToScale();
     void PrintCoordTable();
     void ComputePrintFrames();
-    // The printer the print commands draw on (made from gPrintDialog when first needed);
-    // nullptr when there is none.
+    // A printer made afresh from gPrintDialog for the print that starts now (kept in
+    // m_Printer while it runs); nullptr when there is none or its file choice was cancelled.
     std::shared_ptr<CPrinterDevice> PrinterDevice();
 
     // ---- Qt events ----
@@ -370,7 +370,6 @@ private:
     bool m_Loaded = false;
     bool m_MaximiseWanted = false;   // the first window: maximise when first shown
     bool m_Placed = false;           // the first show has placed the window
-    std::string m_FailedLoadPath;    // the path of a load that just failed
     friend void DisplayItem(frmItem& window, const std::shared_ptr<CItem>& item, CObjectDisplay& display,
                             const std::shared_ptr<CPatternSettings>& patternSettings, const LabelsPtr& labelList,
                             const DimensionsPtr& dimensionList, const ViewListPtr& viewList, bool multiple,

@@ -305,17 +305,29 @@ ItemWindowInterface* frmMain::ActiveItemWindow() const {
 
 void frmMain::ToolbarClick(const std::string& key) {
     const MainCommand command = ToolbarCommand(key);
-    if (command != MainCommand::None) RunCommand(command);
+    // A toolbar command that fails is abandoned silently.
+    if (command != MainCommand::None) Dispatch(command, false);
 }
 
 void frmMain::RunCommand(MainCommand command) {
+    // The file commands end at their first failure without a message (a cancelled dialog
+    // among them); any other menu command that fails is reported.
+    const bool fileCommand = command == MainCommand::Open || command == MainCommand::Save ||
+                             command == MainCommand::SaveAs || command == MainCommand::ExportDXF ||
+                             command == MainCommand::ExportHPGL || command == MainCommand::SendToAcad;
+    Dispatch(command, !fileCommand);
+}
+
+void frmMain::Dispatch(MainCommand command, bool reportFailure) {
     try {
         RunUnguarded(command);
     } catch (const std::exception& e) {
-        MsgBox(std::string("Error in frmMain.") + CommandName(command) + "\r\n" + e.what(), MsgButtons::OK,
-               MsgIcon::Exclamation);
+        if (reportFailure)
+            MsgBox(std::string("Error in frmMain.") + CommandName(command) + "\r\n" + e.what(), MsgButtons::OK,
+                   MsgIcon::Exclamation);
     } catch (...) {
-        MsgBox(std::string("Error in frmMain.") + CommandName(command), MsgButtons::OK, MsgIcon::Exclamation);
+        if (reportFailure)
+            MsgBox(std::string("Error in frmMain.") + CommandName(command), MsgButtons::OK, MsgIcon::Exclamation);
     }
 }
 
@@ -478,8 +490,8 @@ void frmMain::OpenCommand() {
     file.CloseFile();
     ItemWindowInterface* w = NewItem(true);
     if (!w) return;
-    w->LoadFile(*path);
-    w->SetCaption(*path);
+    // A file that could not be read leaves the window as a new one ("Development n").
+    if (w->LoadFile(*path)) w->SetCaption(*path);
 }
 
 void frmMain::ExportCommand(int exportType) {

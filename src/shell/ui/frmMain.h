@@ -1,8 +1,10 @@
 #pragma once
 // The main window: the multiple-document parent of the item windows, with the menu bar,
-// toolbar and status bar. Every menu item and toolbar button runs through RunCommand,
-// which guards the command: a failure inside it abandons that command and is reported;
-// the program and its open windows carry on.
+// toolbar and status bar. Every menu item and toolbar button runs through one guarded
+// dispatch: a failure inside a command abandons that command and the program and its open
+// windows carry on. A menu command's failure is reported, except for the file commands
+// (Open, Save, Save As, the exports), which end silently like a cancelled dialog; a
+// toolbar command's failure is ignored.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -51,7 +53,7 @@ public:
     static bool IsFileAlreadyOpen(const std::string& fileName);
 
     // ---- commands ----
-    // Runs a command; exceptions are caught here (see the class comment).
+    // Runs a command as its menu item does; failures are caught here (see the class comment).
     void RunCommand(MainCommand command);
     // A toolbar click by the button's key; a key not in the table does nothing.
     void ToolbarClick(const std::string& key);
@@ -81,6 +83,7 @@ private:
     void BuildMenus();
     void BuildToolbar();
     void BuildStatusBar();
+    void Dispatch(MainCommand command, bool reportFailure);
     void RunUnguarded(MainCommand command);
     void FirstActivation();
     void StorePlacement();

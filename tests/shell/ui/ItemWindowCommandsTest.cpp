@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "TestItemWindow.h"
+#include "support/ui/TestApplication.h"
 #include "display/MouseModes.h"
 #include "display/ui/GraphicsBox.h"
 #include "display/ui/RubberBand.h"
@@ -74,7 +75,7 @@ std::string Armed(const MouseModeState& s) {
 class ItemWindowCommandsTest : public ::testing::Test {
 protected:
     ItemWindowCommandsTest() {
-        ItemWindowApp();
+        testing::App();
         savedOptions_ = gOptions;
         gOptions = COptions();
         gOptions.WindowState = 0;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "TestItemWindow.h"
+#include "support/ui/TestApplication.h"
 #include "display/ui/GraphicsBox.h"
 #include "io/PrintDialog.h"
 #include "io/ui/PrintPdfProbe.h"
@@ -50,7 +51,7 @@ class ItemWindowPrintTest : public ::testing::Test {
 protected:
     ItemWindowPrintTest()
         : dialogs_([this](QDialog& d) { return Play(d); }) {
-        ItemWindowApp();
+        testing::App();
         savedOptions_ = gOptions;
         gOptions = COptions();
         gOptions.WindowState = 0;

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "TestItemWindow.h"
+#include "support/ui/TestApplication.h"
 #include "display/ui/GraphicsBox.h"
 #include "io/ui/frmDXFOptions.h"
 #include "kernel/Constants.h"
@@ -52,7 +53,7 @@ protected:
               fileRequests_.push_back(r);
               return fileAnswer_;
           }) {
-        ItemWindowApp();
+        testing::App();
         savedOptions_ = gOptions;
         gOptions.WindowState = 0;  // the first-window maximising is tested on its own
     }
@@ -468,8 +469,7 @@ TEST_F(ItemWindowTest, SavedWindowLoadsIntoANewOne) {
     EXPECT_DOUBLE_EQ(a->TestItem()->Width, 120);  // saving redraws first
 
     auto b = Open(0, "Development 2");
-    b->LoadFile(path);
-    b->SetCaption(path);  // as File > Open does after the load
+    ASSERT_TRUE(b->LoadFile(path));
     EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
     EXPECT_EQ(b->Caption(), path);
     EXPECT_EQ(b->ParameterText(0), "120");
@@ -491,15 +491,11 @@ TEST_F(ItemWindowTest, FailedLoadReportsAndKeepsTheNewWindowCaption) {
         SCOPED_TRACE(path);
         auto w = Open(0, "Development 3");
         messages_->Clear();
-        w->LoadFile(path);
-        w->SetCaption(path);  // File > Open captions the window after the load
+        EXPECT_FALSE(w->LoadFile(path));
         EXPECT_EQ(messages_->Last(), "Error loading parameter file");
         EXPECT_EQ(messages_->shown.back().icon, MsgIcon::None);
         EXPECT_EQ(w->Caption(), "Development 3");
         EXPECT_FALSE(w->ModelValid());
-        // Later captions are taken as usual.
-        w->SetCaption(path);
-        EXPECT_EQ(w->Caption(), path);
     }
 }
 

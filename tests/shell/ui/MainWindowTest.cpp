@@ -291,14 +291,22 @@ TEST_F(ShellTest, AFailingCommandIsAbandonedAndTheProgramCarriesOn) {
     Start();
     FakeItemWindow* w = OpenItem("Right Cone");
     ASSERT_NE(w, nullptr);
+    // From the menu a failure is reported; from the toolbar it is ignored.
     w->onRedraw = [] { throw TessaroError(ErrorKind::DivisionByZero, "division by zero"); };
     gMainForm->RunCommand(MainCommand::Redraw);
     gMainForm->ToolbarClick("Redraw");
     w->onRedraw = [] { throw 42; };
+    gMainForm->RunCommand(MainCommand::Redraw);
     gMainForm->ToolbarClick("Redraw");
-    ASSERT_EQ(messages_->shown.size(), 3u);
-    EXPECT_EQ(messages_->Prompts()[0], "Error in frmMain.mnuRedraw\r\ndivision by zero");
-    EXPECT_EQ(messages_->Prompts()[2], "Error in frmMain.mnuRedraw");
+    EXPECT_EQ(messages_->Prompts(),
+              (std::vector<std::string>{"Error in frmMain.mnuRedraw\r\ndivision by zero", "Error in frmMain.mnuRedraw"}));
+    EXPECT_EQ(messages_->shown[0].icon, MsgIcon::Exclamation);
+    // A file command ends at its failure without a message, like a cancelled dialog.
+    w->onSaveFile = [] { throw TessaroError(ErrorKind::DivisionByZero, "division by zero"); };
+    fileAnswers_ = {(dir_.path() + "/a.Tsr").toStdString()};
+    gMainForm->RunCommand(MainCommand::Save);
+    gMainForm->ToolbarClick("Save");
+    EXPECT_EQ(messages_->shown.size(), 2u);
     EXPECT_EQ(gMainForm->ActiveItemWindow(), w);  // the window and its work are still there
     w->onRedraw = nullptr;
     CallLog().clear();
@@ -438,6 +446,20 @@ TEST_F(ShellTest, OpenReadsTheHeaderAndLoadsANewWindow) {
     EXPECT_EQ(CallLog(), (std::vector<std::string>{"SetCategory Right Cylinder", "LoadFile " + good + " as Development 2"}));
     EXPECT_EQ(gMainForm->ActiveItemWindow()->Caption(), good);
     EXPECT_EQ(messages_->shown.size(), 1u);
+
+    // A file whose body cannot be read: the new window stays "Development n", so a later
+    // Save asks for a name instead of overwriting the file.
+    fileAnswers_ = {good};
+    MenuChoices().clear();
+    const size_t before = windows_.size();
+    RegisterItemWindow("frmRightCylinder", [this] {
+        auto* w = Track(new FakeItemWindow());
+        w->loadSucceeds = false;
+        return w;
+    });
+    gMainForm->RunCommand(MainCommand::Open);
+    ASSERT_EQ(windows_.size(), before + 1);
+    EXPECT_EQ(gMainForm->ActiveItemWindow()->Caption(), "Development 3");
 }
 
 TEST_F(ShellTest, PictureMenuNumbersEveryRequest) {

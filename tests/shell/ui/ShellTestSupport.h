@@ -31,18 +31,9 @@
 #include "shell/ui/Main.h"
 #include "shell/ui/frmCategoryMenu.h"
 #include "shell/ui/frmMain.h"
+#include "support/ui/TestApplication.h"
 
 namespace tessaro::test {
-
-inline QApplication& App() {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
-    static int argc = 1;
-    static char name[] = "test_shell_ui";
-    static char* argv[] = {name, nullptr};
-    QStandardPaths::setTestModeEnabled(true);
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 // Every call made on any fake item window, in order ("ZoomX 0.9", "SaveFile /a.Tsr", ...).
 inline std::vector<std::string>& CallLog() {
@@ -58,8 +49,10 @@ public:
         if (gMainForm) gMainForm->EnableItemCommands();
     }
     bool modelValid = false;
+    bool loadSucceeds = true;  // what LoadFile answers
     int helpContextId = 0;
-    std::function<void()> onRedraw;  // runs inside Redraw (may throw)
+    std::function<void()> onRedraw;    // runs inside Redraw (may throw)
+    std::function<void()> onSaveFile;  // runs inside SaveFile (may throw)
 
     void Log(const std::string& s) { CallLog().push_back(s); }
     void SetCategory(const std::string& name) override { category = name, Log("SetCategory " + name); }
@@ -91,8 +84,14 @@ public:
     void Export(const std::string& fileName, std::int16_t exportType) override {
         Log("Export " + std::to_string(exportType) + " " + fileName);
     }
-    void SaveFile(const std::string& path) override { Log("SaveFile " + path); }
-    void LoadFile(const std::string& path) override { Log("LoadFile " + path + " as " + Caption()); }
+    void SaveFile(const std::string& path) override {
+        Log("SaveFile " + path);
+        if (onSaveFile) onSaveFile();
+    }
+    bool LoadFile(const std::string& path) override {
+        Log("LoadFile " + path + " as " + Caption());
+        return loadSucceeds;
+    }
     void CloseForm() override {
         Log("CloseForm");
         if (parentWidget()) parentWidget()->close();
@@ -133,7 +132,8 @@ protected:
         fileAnswers_.pop_front();
         return a;
     }) {
-        App();
+        testing::App();
+        QStandardPaths::setTestModeEnabled(true);  // the export folder start-up makes stays out of the user's
         EXPECT_TRUE(dir_.isValid());
         previousDir_ = std::filesystem::current_path();
         std::filesystem::current_path(dir_.path().toStdString());
@@ -145,13 +145,20 @@ protected:
         });
         CallLog().clear();
         MenuChoices().clear();
-        RegisterItemWindow("frmRightCone1", [this] { return Track(new FakeItemWindow()); });
-        RegisterItemWindow("frmRightCylinder", [this] { return Track(new FakeItemWindow()); });
+        // The program's own windows are registered first (as Main does once), so that the
+        // fakes stand in for them whichever test runs first; they come back afterwards.
+        InstallProgramParts();
+        for (const char* name : kFakedWindows) {
+            replacedFactories_.emplace_back(name, FindItemWindowFactory(name));
+            RegisterItemWindow(name, [this] { return Track(new FakeItemWindow()); });
+        }
     }
     ~ShellTest() override {
         ReleaseMainForm();
-        UnregisterItemWindow("frmRightCone1");
-        UnregisterItemWindow("frmRightCylinder");
+        for (auto& [name, factory] : replacedFactories_) {
+            if (factory) RegisterItemWindow(name, std::move(factory));
+            else UnregisterItemWindow(name);
+        }
         SetPrinterSettingsCreator(std::move(previousCreator_));
         std::filesystem::current_path(previousDir_);
     }
@@ -195,6 +202,8 @@ protected:
         return static_cast<int>(std::count(shownDialogs_.begin(), shownDialogs_.end(), dialog));
     }
 
+    static constexpr const char* kFakedWindows[] = {"frmRightCone1", "frmRightCylinder"};
+    std::vector<std::pair<std::string, ItemWindowFactory>> replacedFactories_;
     QTemporaryDir dir_;
     std::filesystem::path previousDir_;
     ScopedScriptedMessages messages_;

@@ -1,23 +1,11 @@
 #include "TestItemWindow.h"
 
-#include <QCoreApplication>
 #include <QLabel>
-#include <QStandardPaths>
 
 #include "settings/ErrorModule.h"
 #include "settings/ui/WidgetEntry.h"
 
 namespace tessaro::test {
-
-QApplication& ItemWindowApp() {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
-    static int argc = 1;
-    static char name[] = "test_shell_ui";
-    static char* argv[] = {name, nullptr};
-    QStandardPaths::setTestModeEnabled(true);
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
 
 namespace {
 SurfPtr Rectangle(double w, double h, bool standing) {

@@ -4,7 +4,6 @@
 // type keeps its height box on a "More" page), and a pattern choice of two buttons on
 // the first type. Its item records how it was driven.
 
-#include <QApplication>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,9 +12,6 @@
 #include "shell/ui/frmItem.h"
 
 namespace tessaro::test {
-
-// The Qt application of the offscreen window tests (made once).
-QApplication& ItemWindowApp();
 
 // A flat rectangle: the model stands in the x-z plane, the pattern lies in x-y.
 class CTestItem : public CItem {
