@@ -47,8 +47,13 @@ PointsPtr OffsetList(const C3DPoints& list, const C3DPoint& origin) {
 
 std::string FormatPoint(const C3DPoint* point, bool withZ) {
     if (!point) return "";
-    std::string text = FormatNumber(point->x) + "," + FormatNumber(point->y);
-    if (withZ) text += "," + FormatNumber(point->z);
+    std::string text = FormatNumber(point->x);
+    text += ',';
+    text += FormatNumber(point->y);
+    if (withZ) {
+        text += ',';
+        text += FormatNumber(point->z);
+    }
     return text;
 }
 

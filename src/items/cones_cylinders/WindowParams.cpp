@@ -1,8 +1,10 @@
 #include "items/cones_cylinders/WindowParams.h"
 
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
+#include "kernel/Geometry.h"
 #include "kernel/NumberText.h"
 #include "settings/Messages.h"
 
@@ -12,7 +14,7 @@ std::string ShortDateText() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    char text[16];
+    char text[40];
     std::snprintf(text, sizeof text, "%02d/%02d/%04d", local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
     return text;
 }
@@ -23,6 +25,47 @@ std::string PositionLine(const CPatternSettings& settings) { return MessageText(
 
 std::string PatternLine(const std::string& category, bool halfPattern) {
     return category + "  " + MessageText(halfPattern ? 20 : 21) + "  " + ShortDateText();
+}
+
+CThickCompensator WindowCompensator(const CPatternSettings& settings, std::int16_t shapetype) {
+    CThickCompensator c;
+    c.Thickness = settings.Thickness;
+    c.Position = settings.InOutMean;
+    c.Shapetype = shapetype;
+    return c;
+}
+
+bool AnyNotPositive(const ParameterInput& in, std::initializer_list<int> boxes, DiagramPage* shown,
+                    DiagramPage* toShow) {
+    for (int b : boxes) {
+        if (CheckPositive(in.Box(b), shown, toShow)) return true;
+    }
+    return false;
+}
+
+bool NotStrictlyBetween(const ParameterInput& in, int box, double low, double high, DiagramPage* shown,
+                        DiagramPage* toShow) {
+    return CheckGreaterThan(in.Box(box), low, shown, toShow) || CheckLessThan(in.Box(box), high, shown, toShow);
+}
+
+double TiltLimit(double h, double r) { return RadToDeg(std::atan(Div(h, r))); }
+
+void ApplyRoundMembers(const RoundMembers& m, CRoundItem& item) {
+    item.Dtype = m.Dtype;
+    item.BaseRad = m.BaseRad;
+    item.CPHeight1 = m.CPHeight1;
+    item.CPHeight2 = m.CPHeight2;
+    item.CPAngle1 = m.CPAngle1;
+    item.CPAngle2 = m.CPAngle2;
+    item.CPAngle3 = m.CPAngle3;
+    item.Offset = m.Offset;
+}
+
+void RequireFinite(RoundMembers& m, const char* what, std::initializer_list<double*> extra) {
+    for (double* v : {&m.BaseRad, &m.CPHeight1, &m.CPHeight2, &m.CPAngle1, &m.CPAngle2, &m.CPAngle3, &m.Offset}) {
+        *v = Finite(*v, what);
+    }
+    for (double* v : extra) *v = Finite(*v, what);
 }
 
 } // namespace tessaro
