@@ -31,17 +31,10 @@
 
 namespace tessaro {
 
-// The dimension members a right cone window hands to its cone.
-struct ConeMembers {
-    std::int16_t Dtype = 0;
-    double BaseRad = 0;    // compensated base radius
-    double ConeAngle = 0;  // half-angle, radians
-    double CPHeight1 = 0;
-    double CPHeight2 = 0;
-    double CPAngle1 = 0;   // radians
-    double CPAngle2 = 0;
-    double CPAngle3 = 0;
-    double Offset = 0;
+// The dimension members a right cone window hands to its cone: the shared ones and the
+// half-angle between axis and generator (radians).
+struct ConeMembers : RoundMembers {
+    double ConeAngle = 0;
 };
 
 struct ConeReading {

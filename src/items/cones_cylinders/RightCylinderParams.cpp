@@ -4,106 +4,96 @@
 
 #include "kernel/Checked.h"
 #include "kernel/Geometry.h"
-#include "kernel/ThickCompensator.h"
 
 namespace tessaro {
 
 namespace {
 
-CThickCompensator Compensator(const CPatternSettings& settings, std::int16_t shapetype) {
-    CThickCompensator c;
-    c.Thickness = settings.Thickness;
-    c.Position = settings.InOutMean;
-    c.Shapetype = shapetype;
-    return c;
-}
-
 CylinderMembers Checked(CylinderMembers m) {
-    for (double* v : {&m.BaseRad, &m.CPHeight1, &m.CPHeight2, &m.CPAngle1, &m.CPAngle2, &m.CPAngle3, &m.Offset,
-                      &m.Rotation, &m.OvalCenterDistance}) {
-        *v = Finite(*v, "cylinder dimension");
-    }
+    RequireFinite(m, "cylinder dimension", {&m.Rotation, &m.OvalCenterDistance});
     return m;
 }
 
-bool AnyNotPositive(const ParameterInput& in, std::initializer_list<int> boxes) {
-    for (int b : boxes) {
-        if (CheckPositive(in.Box(b))) return true;
-    }
-    return false;
+// A top plane that crosses the axis at height H with the typed angle (degrees, falling to
+// the right): the item takes the negated tilt.
+void TypedTopPlane(double H, double angleDegrees, CylinderMembers& m) {
+    m.CPHeight1 = H;
+    m.CPAngle1 = -DegToRad(angleDegrees);
 }
 
-// The box must lie strictly between low and high.
-bool Outside(const ParameterInput& in, int box, double low, double high, DiagramPage* shown = nullptr,
-             DiagramPage* toShow = nullptr) {
-    return CheckGreaterThan(in.Box(box), low, shown, toShow) || CheckLessThan(in.Box(box), high, shown, toShow);
+// A top plane through the side heights H1 (left) and H2 (right) of a section of radius Rc.
+void TopPlaneFromSideHeights(double H1, double H2, double Rc, CylinderMembers& m) {
+    m.CPHeight1 = (H2 + H1) / 2;
+    m.CPAngle1 = -std::atan(Div(H1 - H2, Rc + Rc));
+}
+
+// The boxes of one type of the cylinder windows: diameter, and the one or two heights
+// (secondHeight -1 where there is one) that are checked before the allowance.
+struct SectionBoxes {
+    int diameter;
+    int height;
+    int secondHeight = -1;
+};
+
+// The opening checks of every cylinder type: CheckPositive on the diameter box (bringing
+// the plan page into view, where there is one), then on the heights (the front page);
+// the compensated radius R' of the round ends, and CheckThicknessAllowance(diameter, R',
+// t/2). Nothing when a check failed.
+std::optional<double> SectionRadius(const ParameterInput& in, const SectionBoxes& b) {
+    if (CheckPositive(in.Box(b.diameter), in.front, in.plan)) return std::nullopt;
+    if (CheckPositive(in.Box(b.height), in.plan, in.front)) return std::nullopt;
+    if (b.secondHeight >= 0 && CheckPositive(in.Box(b.secondHeight), in.plan, in.front)) return std::nullopt;
+    const CPatternSettings& settings = in.Settings();
+    const double Rc = WindowCompensator(settings, 1).NewDistance(in.Value(b.diameter) / 2, 0, 0);
+    if (CheckThicknessAllowance(in.Box(b.diameter), Rc, settings.Thickness / 2)) return std::nullopt;
+    return Rc;
 }
 
 } // namespace
 
 std::optional<CylinderReading> ReadRightCylinderParameters(const ParameterInput& in) {
     CPatternSettings& settings = in.Settings();
-    const double t = settings.Thickness;
-    const CThickCompensator comp = Compensator(settings, 1);
     CylinderReading out;
     CylinderMembers& m = out.members;
     DescriptionLines& lines = out.lines;
     auto line = [&](const char* text, int box) { lines.push_back(text + in.Text(box)); };
-    auto radius = [&](int box) { return comp.NewDistance(in.Value(box) / 2, 0, 0); };
     m.Dtype = in.dtype;
 
-    switch (in.dtype) {
-        case 0: {
-            if (AnyNotPositive(in, {0, 1})) return std::nullopt;
-            const double Rc = radius(0);
-            m.BaseRad = Rc;
-            m.CPHeight1 = in.Value(1);
-            if (CheckThicknessAllowance(in.Box(0), Rc, t / 2)) return std::nullopt;
+    static const SectionBoxes section[] = {{0, 1}, {2, 3}, {5, 6, 7}, {8, 9}, {12, 13}, {16, 17}};
+    const int type = in.dtype < 0 || in.dtype > 5 ? 5 : in.dtype;
+    const std::optional<double> radius = SectionRadius(in, section[type]);
+    if (!radius) return std::nullopt;
+    const double Rc = *radius;
+    m.BaseRad = Rc;
+    const double H = in.Value(section[type].height);
+    m.CPHeight1 = H;
+
+    switch (type) {
+        case 0:
             line("Base diameter = ", 0);
             line("Cutting plane height = ", 1);
             break;
-        }
         case 1: {
-            if (AnyNotPositive(in, {2, 3})) return std::nullopt;
-            const double Rc = radius(2);
-            const double H = in.Value(3);
-            m.BaseRad = Rc;
-            m.CPHeight1 = H;
-            m.CPAngle1 = -DegToRad(in.Value(4));
-            if (CheckThicknessAllowance(in.Box(2), Rc, t / 2)) return std::nullopt;
-            const double L = RadToDeg(std::atan(Div(H, Rc)));
-            if (Outside(in, 4, -L, L)) return std::nullopt;
+            TypedTopPlane(H, in.Value(4), m);
+            const double L = TiltLimit(H, Rc);
+            if (NotStrictlyBetween(in, 4, -L, L)) return std::nullopt;
             line("Base diameter = ", 2);
             line("Cutting plane height = ", 3);
             line("Cutting plane angle = ", 4);
             break;
         }
-        case 2: {
-            if (AnyNotPositive(in, {5, 6, 7})) return std::nullopt;
-            const double Rc = radius(5);
-            const double H1 = in.Value(6);
-            const double H2 = in.Value(7);
-            m.BaseRad = Rc;
-            if (CheckThicknessAllowance(in.Box(5), Rc, t / 2)) return std::nullopt;
-            m.CPHeight1 = (H2 + H1) / 2;
-            m.CPAngle1 = -std::atan(Div(H1 - H2, Rc + Rc));
+        case 2:
+            TopPlaneFromSideHeights(in.Value(6), in.Value(7), Rc, m);
             line("Base diameter = ", 5);
             line("Height 1 = ", 6);
             line("Height 2  = ", 7);
             break;
-        }
         case 3: {
-            if (AnyNotPositive(in, {8, 9})) return std::nullopt;
-            const double Rc = radius(8);
-            const double H = in.Value(9);
-            m.BaseRad = Rc;
-            m.CPHeight1 = H;
             m.CPAngle1 = DegToRad(in.Value(10));
             m.CPAngle3 = DegToRad(in.Value(11));
-            if (CheckThicknessAllowance(in.Box(8), Rc, t / 2)) return std::nullopt;
             settings.JoinAngle = 0;
-            const double L = RadToDeg(std::atan(Div(H, Rc)));
-            if (Outside(in, 10, -90, L) || Outside(in, 11, -90, L)) return std::nullopt;
+            const double L = TiltLimit(H, Rc);
+            if (NotStrictlyBetween(in, 10, -90, L) || NotStrictlyBetween(in, 11, -90, L)) return std::nullopt;
             line("Base diameter = ", 8);
             line("Cutting plane height = ", 9);
             line("Cutting plane angle 1 = ", 10);
@@ -111,22 +101,16 @@ std::optional<CylinderReading> ReadRightCylinderParameters(const ParameterInput&
             break;
         }
         case 4: {
-            if (AnyNotPositive(in, {12, 13})) return std::nullopt;
-            const double Rc = radius(12);
-            const double H = in.Value(13);
-            const double a1 = -DegToRad(in.Value(14));
-            m.BaseRad = Rc;
-            m.CPHeight1 = H;
-            m.CPAngle1 = a1;
+            TypedTopPlane(H, in.Value(14), m);
+            const double a1 = m.CPAngle1;
             m.CPAngle2 = -DegToRad(in.Value(15));
             m.Rotation = DegToRad(in.Value(21));
-            if (CheckThicknessAllowance(in.Box(12), Rc, t / 2)) return std::nullopt;
-            const double L1 = RadToDeg(std::atan(Div(H, Rc)));
-            if (Outside(in, 14, -L1, L1)) return std::nullopt;
+            const double L1 = TiltLimit(H, Rc);
+            if (NotStrictlyBetween(in, 14, -L1, L1)) return std::nullopt;
             // the lowest point of the top edge over the axis height of the base plane
             const double Hmin = a1 > 0 ? H - Rc * std::tan(a1) : H + Rc * std::tan(a1);
-            const double L2 = RadToDeg(std::atan(Div(Hmin, Rc)));
-            if (Outside(in, 15, -L2, L2)) return std::nullopt;
+            const double L2 = TiltLimit(Hmin, Rc);
+            if (NotStrictlyBetween(in, 15, -L2, L2)) return std::nullopt;
             line("Base diameter = ", 12);
             line("Cutting plane height = ", 13);
             line("Cutting plane angle 1 = ", 14);
@@ -135,19 +119,13 @@ std::optional<CylinderReading> ReadRightCylinderParameters(const ParameterInput&
             break;
         }
         default: {
-            if (AnyNotPositive(in, {16, 17})) return std::nullopt;
-            const double Rc = radius(16);
-            const double H = in.Value(17);
             const double off = in.Value(20);
-            m.BaseRad = Rc;
-            m.CPHeight1 = H;
             m.CPAngle1 = DegToRad(in.Value(19));
             m.CPAngle3 = DegToRad(in.Value(18));
             m.Offset = off;
-            if (CheckThicknessAllowance(in.Box(16), Rc, t / 2)) return std::nullopt;
-            if (Outside(in, 20, -Rc, Rc)) return std::nullopt;
-            if (Outside(in, 18, -90, RadToDeg(std::atan(Div(H, Rc - off))))) return std::nullopt;
-            if (Outside(in, 19, -90, RadToDeg(std::atan(Div(H, Rc + off))))) return std::nullopt;
+            if (NotStrictlyBetween(in, 20, -Rc, Rc)) return std::nullopt;
+            if (NotStrictlyBetween(in, 18, -90, TiltLimit(H, Rc - off))) return std::nullopt;
+            if (NotStrictlyBetween(in, 19, -90, TiltLimit(H, Rc + off))) return std::nullopt;
             settings.JoinAngle = 0;
             line("Base diameter = ", 16);
             line("Cutting plane height = ", 17);
@@ -157,7 +135,7 @@ std::optional<CylinderReading> ReadRightCylinderParameters(const ParameterInput&
             break;
         }
     }
-    lines.push_back(ThicknessLine(t));
+    lines.push_back(ThicknessLine(settings.Thickness));
     lines.push_back(PatternLine(in.category, settings.HalfPattern));
     m.TemplateType = settings.TemplateType;
     m.Thickness = settings.Thickness;
@@ -166,14 +144,7 @@ std::optional<CylinderReading> ReadRightCylinderParameters(const ParameterInput&
 }
 
 void ApplyRightCylinder(const CylinderMembers& m, CRightCylinder& item) {
-    item.Dtype = m.Dtype;
-    item.BaseRad = m.BaseRad;
-    item.CPHeight1 = m.CPHeight1;
-    item.CPHeight2 = m.CPHeight2;
-    item.CPAngle1 = m.CPAngle1;
-    item.CPAngle2 = m.CPAngle2;
-    item.CPAngle3 = m.CPAngle3;
-    item.Offset = m.Offset;
+    ApplyRoundMembers(m, item);
     item.Rotation = m.Rotation;
     item.TemplateType = m.TemplateType;
     item.Thickness = m.Thickness;
@@ -190,9 +161,6 @@ void RightCylinderTypeChanged(CPatternSettings& settings, std::int16_t dtype) {
 
 std::optional<CylinderReading> ReadOvalCylinderParameters(const ParameterInput& in) {
     CPatternSettings& settings = in.Settings();
-    const double t = settings.Thickness;
-    const CThickCompensator round = Compensator(settings, 1);
-    const CThickCompensator across = Compensator(settings, 3);
     CylinderReading out;
     CylinderMembers& m = out.members;
     DescriptionLines& lines = out.lines;
@@ -201,68 +169,53 @@ std::optional<CylinderReading> ReadOvalCylinderParameters(const ParameterInput& 
     DiagramPage* const plan = in.plan;
     m.Dtype = in.dtype;
 
-    // The boxes of the four types: diameter, length (both on the plan page).
-    static const int diameterBox[] = {0, 5, 12, 13};
+    // The boxes of the four types: diameter and length (both on the plan page), heights.
     static const int lengthBox[] = {2, 15, 14, 11};
     const int type = in.dtype < 0 || in.dtype > 3 ? 3 : in.dtype;
-    const int bD = diameterBox[type];
+    static const SectionBoxes section[] = {{0, 1}, {5, 3}, {12, 6, 7}, {13, 9}};
+    const int bD = section[type].diameter;
     const int bL = lengthBox[type];
 
-    if (CheckPositive(in.Box(bD), front, plan)) return std::nullopt;
-    switch (type) {
-        case 0: if (CheckPositive(in.Box(1), plan, front)) return std::nullopt; break;
-        case 1: if (CheckPositive(in.Box(3), plan, front)) return std::nullopt; break;
-        case 2:
-            if (CheckPositive(in.Box(6), plan, front) || CheckPositive(in.Box(7), plan, front)) return std::nullopt;
-            break;
-        default: if (CheckPositive(in.Box(9), plan, front)) return std::nullopt; break;
-    }
-    const double D = in.Value(bD);
-    const double Rc = round.NewDistance(D / 2, 0, 0);
-    const double Lc = across.NewDistance(in.Value(bL), 0, 0);
+    const std::optional<double> radius = SectionRadius(in, section[type]);
+    if (!radius) return std::nullopt;
+    const double Rc = *radius;
     m.BaseRad = Rc;
-    if (CheckThicknessAllowance(in.Box(bD), Rc, t / 2)) return std::nullopt;
+    const double D = in.Value(bD);
     if (CheckNotLessThan(in.Box(bL), D, front, plan)) return std::nullopt;
+    const double Lc = WindowCompensator(settings, 3).NewDistance(in.Value(bL), 0, 0);
     m.OvalCenterDistance = Lc - (Rc + Rc);
+    const double H = in.Value(section[type].height);
+    m.CPHeight1 = H;
 
     switch (type) {
         case 0:
-            m.CPHeight1 = in.Value(1);
             line("Base diameter = ", 0);
             line("Base length = ", 2);
             line("Cutting plane height = ", 1);
             break;
         case 1: {
-            const double H = in.Value(3);
-            m.CPHeight1 = H;
-            m.CPAngle1 = -DegToRad(in.Value(4));
-            const double K = RadToDeg(std::atan(Div(H, Rc)));
-            if (Outside(in, 4, -K, K, plan, front)) return std::nullopt;
+            TypedTopPlane(H, in.Value(4), m);
+            const double K = TiltLimit(H, Rc);
+            if (NotStrictlyBetween(in, 4, -K, K, plan, front)) return std::nullopt;
             line("Base diameter = ", 5);
             line("Base length = ", 15);
             line("Cutting plane height = ", 3);
             line("Cutting plane angle = ", 4);
             break;
         }
-        case 2: {
-            const double H1 = in.Value(6);
-            const double H2 = in.Value(7);
-            m.CPHeight1 = (H2 + H1) / 2;
-            m.CPAngle1 = -std::atan(Div(H1 - H2, Rc + Rc));
+        case 2:
+            TopPlaneFromSideHeights(in.Value(6), in.Value(7), Rc, m);
             line("Base diameter = ", 12);
             line("Base Length = ", 14);
             line("Height 1 = ", 6);
             line("Height 2  = ", 7);
             break;
-        }
         default: {
-            const double H = in.Value(9);
-            m.CPHeight1 = H;
-            m.CPAngle1 = -DegToRad(in.Value(8));
+            TypedTopPlane(H, in.Value(8), m);
             m.CPAngle2 = -DegToRad(in.Value(10));
             settings.JoinAngle = 0;
-            const double K = RadToDeg(std::atan(Div(H, Rc)));
-            if (Outside(in, 8, -90, K) || Outside(in, 10, -90, K)) return std::nullopt;
+            const double K = TiltLimit(H, Rc);
+            if (NotStrictlyBetween(in, 8, -90, K) || NotStrictlyBetween(in, 10, -90, K)) return std::nullopt;
             line("Base diameter = ", 13);
             line("Base length = ", 11);
             line("Cutting plane height = ", 9);
@@ -271,21 +224,14 @@ std::optional<CylinderReading> ReadOvalCylinderParameters(const ParameterInput& 
             break;
         }
     }
-    lines.push_back(ThicknessLine(t));
+    lines.push_back(ThicknessLine(settings.Thickness));
     lines.push_back(PatternLine(in.category, false));
     out.members = Checked(m);
     return out;
 }
 
 void ApplyOvalCylinder(const CylinderMembers& m, CRightCylinderOval& item) {
-    item.Dtype = m.Dtype;
-    item.BaseRad = m.BaseRad;
-    item.CPHeight1 = m.CPHeight1;
-    item.CPHeight2 = m.CPHeight2;
-    item.CPAngle1 = m.CPAngle1;
-    item.CPAngle2 = m.CPAngle2;
-    item.CPAngle3 = m.CPAngle3;
-    item.Offset = m.Offset;
+    ApplyRoundMembers(m, item);
     item.Rotation = m.Rotation;
     item.OvalCenterDistance = m.OvalCenterDistance;
 }

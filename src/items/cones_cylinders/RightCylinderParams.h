@@ -27,16 +27,9 @@
 
 namespace tessaro {
 
-// The dimension members the cylinder windows hand to their item.
-struct CylinderMembers {
-    std::int16_t Dtype = 0;
-    double BaseRad = 0;   // compensated radius
-    double CPHeight1 = 0;
-    double CPHeight2 = 0;
-    double CPAngle1 = 0;  // radians
-    double CPAngle2 = 0;
-    double CPAngle3 = 0;
-    double Offset = 0;
+// The dimension members the cylinder windows hand to their item: the shared ones and
+// their own.
+struct CylinderMembers : RoundMembers {
     double Rotation = 0;
     std::int16_t TemplateType = 0;   // right cylinder only
     double Thickness = 0;            // right cylinder only

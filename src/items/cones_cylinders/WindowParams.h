@@ -4,9 +4,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "items/cones_cylinders/RoundItem.h"
+#include "kernel/Checked.h"
+#include "kernel/ThickCompensator.h"
 #include "settings/ErrorModule.h"
 #include "settings/PatternSettings.h"
 
@@ -35,6 +39,40 @@ struct ParameterInput {
 
 // The description lines a reading adds after the two comment lines.
 using DescriptionLines = std::vector<std::string>;
+
+// The window's allowance for material thickness: the pattern settings' thickness and
+// position (mean, inside, outside) with the given shape type.
+CThickCompensator WindowCompensator(const CPatternSettings& settings, std::int16_t shapetype);
+
+// CheckPositive on each box in turn, the pages handed to every one; true at the first
+// that fails (it has shown its message).
+bool AnyNotPositive(const ParameterInput& in, std::initializer_list<int> boxes, DiagramPage* shown = nullptr,
+                    DiagramPage* toShow = nullptr);
+// CheckGreaterThan(low), then CheckLessThan(high) on the box: true when the box does not
+// lie strictly between the two.
+bool NotStrictlyBetween(const ParameterInput& in, int box, double low, double high, DiagramPage* shown = nullptr,
+                        DiagramPage* toShow = nullptr);
+// The steepest tilt (degrees) of a plane that crosses the axis at height h and must stay
+// above the base over the radius r: RadToDeg(arctan(h / r)).
+double TiltLimit(double h, double r);
+
+// The dimension members every round item shares, as a window's reading hands them over.
+struct RoundMembers {
+    std::int16_t Dtype = 0;
+    double BaseRad = 0;   // compensated radius
+    double CPHeight1 = 0;
+    double CPHeight2 = 0;
+    double CPAngle1 = 0;  // radians
+    double CPAngle2 = 0;
+    double CPAngle3 = 0;
+    double Offset = 0;
+};
+
+// Sets the shared members on the item.
+void ApplyRoundMembers(const RoundMembers& m, CRoundItem& item);
+// Every value a reading hands over must be a finite number: raises TessaroError naming
+// what when a shared member or one of the reading's own (extra) is not.
+void RequireFinite(RoundMembers& m, const char* what, std::initializer_list<double*> extra);
 
 // Today's date in the short form day/month/year ("05/03/2024").
 std::string ShortDateText();
