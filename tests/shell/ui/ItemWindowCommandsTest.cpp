@@ -74,21 +74,7 @@ std::string Armed(const MouseModeState& s) {
 
 class ItemWindowCommandsTest : public ::testing::Test {
 protected:
-    ItemWindowCommandsTest() {
-        testing::App();
-        savedOptions_ = gOptions;
-        gOptions = COptions();
-        gOptions.WindowState = 0;
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path() + "/store");
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path() + "/store");
-        ReleaseMainForm();
-        gMainForm = new frmMain();  // its View menu pops up over the graphics box
-    }
-    ~ItemWindowCommandsTest() override {
-        SetRotateDialogHook(previousRotate_);
-        ReleaseMainForm();
-        gOptions = savedOptions_;
-    }
+    ~ItemWindowCommandsTest() override { SetRotateDialogHook(previousRotate_); }
 
     // A window of a 100 by 50 rectangle; view: -1 none, 9 the pattern, 0..8 a model view.
     std::unique_ptr<TestItemWindow> Window(int view) {
@@ -127,8 +113,7 @@ protected:
     static std::int16_t Pointer(const TestItemWindow& w) { return w.pboxGraphicWindow->Device()->MousePointer; }
     int Redraws(const TestItemWindow& w) const { return w.TestItem() ? w.TestItem()->developCalls : 0; }
 
-    COptions savedOptions_;
-    QTemporaryDir dir_;
+    ScopedTestMainForm main_;  // its View menu pops up over the graphics box
     ScopedScriptedMessages messages_;
     RotateDialogHook previousRotate_ = SetRotateDialogHook(nullptr);
 };

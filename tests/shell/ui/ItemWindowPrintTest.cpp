@@ -51,14 +51,6 @@ class ItemWindowPrintTest : public ::testing::Test {
 protected:
     ItemWindowPrintTest()
         : dialogs_([this](QDialog& d) { return Play(d); }) {
-        testing::App();
-        savedOptions_ = gOptions;
-        gOptions = COptions();
-        gOptions.WindowState = 0;
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path() + "/store");
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path() + "/store");
-        ReleaseMainForm();
-        gMainForm = new frmMain();
         CPrintDialog& s = CreatePrintDialog(std::make_shared<QtPrinterLayer>());
         s.Layer().SelectPrinter(kPdfPrinterName);
         s.CurrentPrinterName = kPdfPrinterName;
@@ -66,11 +58,7 @@ protected:
         s.CurrentOrientation = kPortrait;
         s.PrintUnits = kPrintUnitsMillimetres;
     }
-    ~ItemWindowPrintTest() override {
-        ReleaseMainForm();
-        gPrintDialog.reset();
-        gOptions = savedOptions_;
-    }
+    ~ItemWindowPrintTest() override { gPrintDialog.reset(); }
 
     int Play(QDialog& d) {
         if (auto* files = qobject_cast<QFileDialog*>(&d)) {
@@ -131,7 +119,7 @@ protected:
                             Qt::NoModifier);
         QApplication::sendEvent(box, &release);
     }
-    QString Pdf() const { return dir_.filePath(QString("print%1.pdf").arg(job_)); }
+    QString Pdf() const { return main_.Dir().filePath(QString("print%1.pdf").arg(job_)); }
     // Prints with the choice; the PDF written (empty probe when none was).
     PdfProbe Print(TestItemWindow& w, const PrintChoice& choice) {
         ++job_;
@@ -141,8 +129,7 @@ protected:
         return QFileInfo::exists(Pdf()) ? PdfProbe::Read(Pdf()) : PdfProbe();
     }
 
-    COptions savedOptions_;
-    QTemporaryDir dir_;
+    ScopedTestMainForm main_;
     ScopedScriptedMessages messages_;
     ScopedDialogScript dialogs_;
     PrintChoice choice_;

@@ -1,11 +1,31 @@
 #include "TestItemWindow.h"
 
 #include <QLabel>
+#include <QSettings>
 
+#include "settings/AppContext.h"
 #include "settings/ErrorModule.h"
 #include "settings/ui/WidgetEntry.h"
+#include "shell/ui/Main.h"
+#include "shell/ui/frmMain.h"
+#include "support/ui/TestApplication.h"
 
 namespace tessaro::test {
+
+ScopedTestMainForm::ScopedTestMainForm() : savedOptions_(gOptions) {
+    testing::App();
+    gOptions = COptions();
+    gOptions.WindowState = 0;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path() + "/store");
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path() + "/store");
+    ReleaseMainForm();
+    gMainForm = new frmMain();
+}
+
+ScopedTestMainForm::~ScopedTestMainForm() {
+    ReleaseMainForm();
+    gOptions = savedOptions_;
+}
 
 namespace {
 SurfPtr Rectangle(double w, double h, bool standing) {

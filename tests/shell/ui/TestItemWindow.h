@@ -4,14 +4,32 @@
 // type keeps its height box on a "More" page), and a pattern choice of two buttons on
 // the first type. Its item records how it was driven.
 
+#include <QTemporaryDir>
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "items/Item.h"
+#include "settings/Options.h"
 #include "shell/ui/frmItem.h"
 
 namespace tessaro::test {
+
+// A fresh main window for the test windows (its menus, status bar and file dialogs),
+// fresh global options (windows not maximised) and a settings store in a folder of its
+// own; the options are put back and the main window goes when it does.
+class ScopedTestMainForm {
+public:
+    ScopedTestMainForm();
+    ~ScopedTestMainForm();
+    ScopedTestMainForm(const ScopedTestMainForm&) = delete;
+    ScopedTestMainForm& operator=(const ScopedTestMainForm&) = delete;
+    const QTemporaryDir& Dir() const { return dir_; }
+
+private:
+    COptions savedOptions_;
+    QTemporaryDir dir_;
+};
 
 // A flat rectangle: the model stands in the x-z plane, the pattern lies in x-y.
 class CTestItem : public CItem {
