@@ -260,12 +260,13 @@ def truncated_cone():
     d.label((1140, 2280), "D1"); d.label((60, 960), "A1"); d.label((2160, 1200), "H1"); d.label((0, 1560), "H2")
     d.write("truncated_cone_2.svg")
 
-    # Type 3: inclined upper and lower planes; base diameter under the base
+    # Type 3: inclined upper and lower planes, both rising to the right so that each angle
+    # opens just left of its box; base diameter under the base
     d = D("Truncated right cone, type 3: upper and lower inclined planes")
-    c = Cone(1330, 2050, 780, 620)
-    t1, t2 = 16.0, 12.0
-    s1, s2 = math.tan(math.radians(t1)), math.tan(math.radians(t2))
-    y1, y2 = 1250, 1700                       # axis crossings of the upper and lower planes
+    c = Cone(1330, 2100, 700, 700)
+    t1, t2 = 16.0, 10.0
+    s1, s2 = -math.tan(math.radians(t1)), -math.tan(math.radians(t2))
+    y1, y2 = 1200, 1650                       # axis crossings of the upper and lower planes
     u_l, u_r = c.cut(-1, c.cx, y1, s1), c.cut(+1, c.cx, y1, s1)
     l_l, l_r = c.cut(-1, c.cx, y2, s2), c.cut(+1, c.cx, y2, s2)
     c.axis(d, 450, 2200)
@@ -274,29 +275,30 @@ def truncated_cone():
     d.line(c.left(c.yb), c.right(c.yb), DASH)
     d.poly([u_l, l_l, l_r, u_r], HEAVY, closed=True)
     hdim(d, c.left(c.yb)[0], c.right(c.yb)[0], 2362, c.yb, c.yb)
-    # height of the upper plane on the axis (left) and of the lower plane (inside)
+    # height of the upper plane on the axis (left) and of the lower plane (right, under its box)
     vdim(d, y1, c.yb, 430, c.cx - 80, c.left(c.yb)[0])
-    d.ext((c.cx + 60, y2), (1950, y2))
+    d.ext((c.cx + 60, y2), (1940, y2))
     d.dim((1870, y2), (1870, c.yb))
+    d.ext((c.right(c.yb)[0] - 60, c.yb), (1940, c.yb))
     # apex height on the far left
     d.ext((c.cx - 60, c.ya), (170, c.ya))
     d.dim((250, c.ya), (250, c.yb))
-    # plane angles on the right
-    d.line(u_r, (u_r[0] + 560, u_r[1] + s1 * 560), DASH)
-    d.line(u_r, (u_r[0] + 600, u_r[1]), DIM)
-    d.arc(u_r, 520, 0, t1)
-    d.line(l_r, (l_r[0] + 560, l_r[1] + s2 * 560), DASH)
-    d.line(l_r, (l_r[0] + 600, l_r[1]), DIM)
-    d.arc(l_r, 520, 0, t2)
+    # plane angles on the right, each against the horizontal through the plane's right end
+    d.line(u_r, (u_r[0] + 600, u_r[1] + s1 * 600), DASH)
+    d.line(u_r, (u_r[0] + 660, u_r[1]), DIM)
+    d.arc(u_r, 600, -t1, 0)
+    d.line(l_r, (l_r[0] + 400, l_r[1] + s2 * 400), DASH)
+    d.line(l_r, (l_r[0] + 460, l_r[1]), DIM)
+    d.arc(l_r, 400, -t2, 0)
     d.label((1080, 2220), "D1"); d.label((180, 1380), ""); d.label((2220, 1560), "")
     d.label((1620, 1740), ""); d.label((2220, 900), ""); d.label((0, 480), "")
     d.write("truncated_cone_3.svg")
 
     # Type 4: two upper planes meeting in a ridge right of the axis
     d = D("Truncated right cone, type 4: two upper planes meeting in a ridge")
-    c = Cone(1250, 2000, 720, 560)
+    c = Cone(1250, 2050, 740, 560)
     e = 230                                      # ridge offset (screen)
-    yr = 1350                                    # ridge height (screen y)
+    yr = 1460                                    # ridge height (screen y): the angle boxes above it
     ridge = (c.cx + e, yr)
     tl, tr = 22.0, 26.0                          # both fall away from the ridge
     sl, sr = math.tan(math.radians(tl)), math.tan(math.radians(tr))
@@ -319,46 +321,49 @@ def truncated_cone():
     d.ext((c.cx + 60, c.ya), (2480, c.ya))
     d.ext((c.right(c.yb)[0] + 60, c.yb), (2480, c.yb))
     d.dim((2410, c.ya), (2410, c.yb))
-    # angles against the horizontal through the ridge
-    d.line((ridge[0] - 700, ridge[1]), (ridge[0] + 700, ridge[1]), DIM)
-    d.arc(ridge, 560, 180 - tl, 180)
-    d.arc(ridge, 560, 0, tr)
+    # angles against the horizontal through the ridge, each opening under its box
+    d.line((ridge[0] - 720, ridge[1]), (ridge[0] + 720, ridge[1]), DIM)
+    d.arc(ridge, 620, 180 - tl, 180)
+    d.arc(ridge, 620, 0, tr)
     d.label((420, 1140), ""); d.label((720, 60), ""); d.label((1980, 1080), "")
     d.label((2160, 600), ""); d.label((0, 1500), ""); d.label((1200, 2280), "")
     d.write("truncated_cone_4.svg")
 
     # Type 5: horizontal top, two lower planes meeting in a ridge right of the axis
     d = D("Truncated right cone, type 5: horizontal top, two lower planes meeting in a ridge")
-    c = Cone(1450, 2000, 820, 250)
+    c = Cone(1450, 2180, 820, 250)
     yt = 900
     e = 230
-    yr = 1850                                    # ridge height (screen y)
+    yr = 1600                                    # ridge height (screen y)
     ridge = (c.cx + e, yr)
-    tl, tr = 14.0, 16.0                          # both rise away from the ridge
+    tl, tr = 12.0, 14.0                          # both rise away from the ridge
     sl, sr = math.tan(math.radians(tl)), math.tan(math.radians(tr))
     pl = c.cut(-1, ridge[0], ridge[1], sl)       # to the left y falls (rises on screen)
     pr = c.cut(+1, ridge[0], ridge[1], -sr)
-    c.axis(d, 200, 2200)
+    c.axis(d, 200, 2250)
     c.draw_apex_dashed(d, yt, yt)
     d.line(pl, c.left(c.yb), DASH); d.line(pr, c.right(c.yb), DASH)
     d.line(c.left(c.yb), c.right(c.yb), DASH)
     d.poly([c.left(yt), pl, ridge, pr, c.right(yt)], HEAVY, closed=True)
     hdim(d, c.left(c.yb)[0], c.right(c.yb)[0], 2422, c.yb, c.yb)
     hdim(d, c.left(yt)[0], c.right(yt)[0], 142, yt, yt)
-    # top height on the left, from the base
-    d.ext((c.left(yt)[0] - 60, yt), (170, yt))
-    d.ext((c.left(c.yb)[0] - 60, c.yb), (170, c.yb))
-    d.dim((250, yt), (250, c.yb))
+    # top height at the far left, passing left of the angle box below its own
+    d.ext((c.left(yt)[0] - 60, yt), (40, yt))
+    d.ext((c.left(c.yb)[0] - 60, c.yb), (40, c.yb))
+    d.dim((110, yt), (110, c.yb))
     # ridge height, from the base, left of the ridge
     d.dim((1210, ridge[1]), (1210, c.yb))
     d.line((1150, ridge[1]), ridge, DIM)
     # offset between the axis and the ridge
     d.ext((ridge[0], ridge[1] - 60), (ridge[0], 1050))
     d.dim((c.cx, 1110), (ridge[0], 1110))
-    # angles against the horizontal through the ridge
-    d.line((ridge[0] - 780, ridge[1]), (ridge[0] + 780, ridge[1]), DIM)
-    d.arc(ridge, 700, 180 + tl, 180)
-    d.arc(ridge, 700, 360 - tr, 360)
+    # each angle against the horizontal through the plane's outer end, opening above its box
+    d.line(pl, (pl[0] - 520, pl[1] - sl * 520), DASH)
+    d.line(pl, (pl[0] - 560, pl[1]), DIM)
+    d.arc(pl, 500, 180, 180 + tl)
+    d.line(pr, (pr[0] + 520, pr[1] - sr * 520), DASH)
+    d.line(pr, (pr[0] + 560, pr[1]), DIM)
+    d.arc(pr, 500, -tr, 0)
     d.label((1380, 2280), ""); d.label((1200, 0), ""); d.label((0, 1020), "")
     d.label((960, 1860), ""); d.label((1980, 960), ""); d.label((180, 1680), ""); d.label((2220, 1680), "")
     d.write("truncated_cone_5.svg")
