@@ -54,20 +54,18 @@ void CObjectDisplay::DisplayObject() {
 void CObjectDisplay::DisplayPattern() {
     CItem& item = Need(NewObject);
     item.DevelopModel();
-    const C3DPoint& centre = Need(RotationPoint);
-    const C3DPoint& from = Need(MovePoint1);
-    const C3DPoint& to = Need(MovePoint2);
+    // The turn centre and the move points are needed only where a surface is turned
+    // and moved: a pattern list without surfaces passes without them.
+    auto turnThenMove = [this](CRuleSurf& s) {
+        s.Rotate(3, Need(RotationPoint), RotationAngle);
+        s.Move(Need(MovePoint1), Need(MovePoint2));
+    };
     if (!Multiple) {
         Surface = item.PatternSurface();
-        CRuleSurf& s = Need(Surface);
-        s.Rotate(3, centre, RotationAngle);
-        s.Move(from, to);
+        turnThenMove(Need(Surface));
     } else {
         Surfaces = item.PatternSurfaceList();
-        for (CRuleSurf& s : Need(Surfaces)) {
-            s.Rotate(3, centre, RotationAngle);
-            s.Move(from, to);
-        }
+        for (CRuleSurf& s : Need(Surfaces)) turnThenMove(s);
     }
     ViewPoint = Need(ViewList).ItemPtr(ViewList->Count());
     PrepareSurfaces();

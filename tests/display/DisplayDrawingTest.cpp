@@ -275,6 +275,35 @@ TEST(DisplayObject, APassThatMeetsAnErrorEndsSilently) {
     }
 }
 
+TEST(DisplayObject, TurnCentreAndMovePointsAreNeededOnlyWhereASurfaceIsTurned) {
+    // A pattern list without surfaces turns nothing: the pass goes on to the label
+    // block and the settings summary without a turn centre or move points.
+    int missing = 0;
+    for (PointPtr CObjectDisplay::*point :
+         {&CObjectDisplay::RotationPoint, &CObjectDisplay::MovePoint1, &CObjectDisplay::MovePoint2}) {
+        ++missing;
+        auto item = std::make_shared<testing::FakeItem>();
+        item->patternList = [] { return std::make_shared<CRuleSurfs>(); };
+        DisplayPass pass(item, true, true);
+        pass.display.*point = nullptr;
+        pass.display.LabelPoint = std::make_shared<C3DPoint>(0, 0, 0);
+        AddLabelText("Empty", pass.display.LabelList);
+        SetStatusPanelText(1, "");
+        pass.Run();
+        EXPECT_TRUE(pass.FindText("Empty")) << missing;
+        EXPECT_FALSE(StatusPanelText(1).empty()) << missing;
+        ASSERT_TRUE(pass.display.DisplaySurfaces) << missing;
+        EXPECT_EQ(pass.display.DisplaySurfaces->Count(), 0) << missing;
+    }
+    // With a surface the pass ends at the turn, and Surface is the fresh development.
+    auto item = StripItem({1, 1});
+    DisplayPass pass(item);
+    pass.display.RotationPoint = nullptr;
+    pass.Run();
+    EXPECT_TRUE(pass.device->polylines.empty());
+    EXPECT_EQ(pass.display.Surface, item->PatternSurface());
+}
+
 TEST(DisplayObject, TextScaleFactorTurnsTheTextSizeIntoAFontSize) {
     DisplayPass pass(StripItem({1, 1}));
     pass.Run();
