@@ -107,6 +107,31 @@ TEST(Annotations, ASurfaceWithoutFoldPointsDoesNotEndThePass) {
     EXPECT_TRUE(pass.FindText("Cone"));
 }
 
+TEST(Annotations, AHoleOutlineOfOnePointIsNeitherLabelledNorGridded) {
+    // The hole's one point is a fold point well inside the strip (0..20 x 0..50).
+    for (int holePoints : {1, 2}) {
+        auto item = std::make_shared<testing::FakeItem>();
+        item->pattern = [holePoints] {
+            SurfPtr s = MakeStrip({1, 0, 1});
+            s->List3 = NewPoints();
+            s->List3->Add(7, 20, 0, 1);
+            if (holePoints == 2) s->List3->Add(8, 30, 0, 1);
+            return s;
+        };
+        DisplayPass pass(item);
+        pass.display.CoordTableRequested = true;
+        pass.display.CoordGridRequested = true;
+        pass.display.TrueLengthsRequested = true;
+        pass.Run();
+        const bool hole = holePoints == 2;
+        EXPECT_EQ(pass.FindText("C1") != nullptr, hole) << holePoints;
+        // Two grid lines per fold point: 2 on each edge, and the hole's when it counts.
+        EXPECT_EQ(pass.PolylinesOfType(4).size(), hole ? 12u : 8u) << holePoints;
+        // The hole's one length, from (7, 20) to (8, 30), only for a real outline.
+        EXPECT_EQ(CountText(*pass.device, Rounded(std::hypot(1.0, 10.0), 2)), hole ? 1u : 0u) << holePoints;
+    }
+}
+
 TEST(Annotations, PointLabelsCountFoldPointsWithASurfacePrefixForSeveralSurfaces) {
     auto withHole = [] {
         SurfPtr s = MakeStrip({1, 0, 1, 1});

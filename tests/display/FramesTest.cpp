@@ -83,6 +83,27 @@ TEST(ExtentsFrame, TurnedPatternGetsTheRectangleOfTheTurnedOutline) {
     EXPECT_EQ(pass.TextsStartingWith("Area")[0].text, "Area = " + TextForm(RoundHalfEven(side * side, 0)));
 }
 
+TEST(ExtentsFrame, WithoutSizesOnlyTheRectangleAndStillNewCorners) {
+    DisplayPass pass(StripItem({1, 1}, 100, 50));
+    pass.Run();
+    pass.display.ExtentsCorners = nullptr;
+    pass.display.AddFrame(true);
+    const PointsPtr before = pass.display.ExtentsCorners;
+    // The drawn surface moves on; a frame without sizes follows it.
+    pass.display.DisplaySurfaces = std::make_shared<CRuleSurfs>();
+    pass.display.DisplaySurfaces->Add(testing::MakeStrip({1, 1}, 10, 20, 500, 600));
+    pass.device->Forget();
+    pass.display.AddFrame(false);
+    ASSERT_TRUE(pass.display.ExtentsCorners);
+    EXPECT_NE(pass.display.ExtentsCorners, before);
+    EXPECT_EQ(pass.display.ExtentsCorners->Item(1).x, 500);
+    EXPECT_EQ(pass.display.ExtentsCorners->Item(3).y, 620);
+    EXPECT_TRUE(pass.device->texts.empty());
+    ASSERT_EQ(pass.device->polylines.size(), 1u);
+    EXPECT_EQ(pass.device->polylines[0].lineType, 3);
+    EXPECT_EQ(pass.device->polylines[0].points.size(), 5u);
+}
+
 TEST(LabelBlock, LinesAreCentredOneAndAHalfTextHeightsApart) {
     for (float textSize : {2.0f, 7.5f}) {
         DisplayPass pass(StripItem({1, 1}));
