@@ -29,13 +29,16 @@ bool PenOf(std::int16_t lineType, Pen& pen) {
 
 } // namespace
 
-PixelMapping PixelMapping::Of(DrawingDevice& device) {
+PixelMapping PixelMapping::Of(DrawingDevice& device, CornerPrecision corners) {
     const std::int16_t mode = device.ScaleMode();
     const double left = device.ScaleLeft(), top = device.ScaleTop();
     const double width = device.ScaleWidth(), height = device.ScaleHeight();
-    // The corners and factors in single precision, as the pens have always worked.
-    const float l = static_cast<float>(left), t = static_cast<float>(top);
-    const float r = static_cast<float>(left + width), b = static_cast<float>(top + height);
+    // The corners in the precision asked for; the edges and factors kept in single
+    // precision either way.
+    const bool single = corners == CornerPrecision::Single;
+    const double l = single ? static_cast<float>(left) : left, t = single ? static_cast<float>(top) : top;
+    const double r = single ? static_cast<float>(left + width) : left + width;
+    const double b = single ? static_cast<float>(top + height) : top + height;
     device.setScaleMode(ScaleModes::Pixels);
     const double pixelWidth = device.ScaleWidth(), pixelHeight = device.ScaleHeight();
     // Put the scale back exactly as it was.
@@ -48,10 +51,10 @@ PixelMapping PixelMapping::Of(DrawingDevice& device) {
         device.setScaleTop(top);
     }
     PixelMapping m;
-    m.left = l;
-    m.top = t;
-    m.factorX = static_cast<float>(Div(pixelWidth, static_cast<double>(r) - l));
-    m.factorY = static_cast<float>(Div(pixelHeight, static_cast<double>(b) - t));
+    m.left = static_cast<float>(l);
+    m.top = static_cast<float>(t);
+    m.factorX = static_cast<float>(Div(pixelWidth, r - l));
+    m.factorY = static_cast<float>(Div(pixelHeight, b - t));
     return m;
 }
 

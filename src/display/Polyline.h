@@ -33,16 +33,23 @@ public:
     virtual void PixelPolyline(const std::vector<PixelPoint>& points) = 0;
 };
 
+// How the corners of the device's scale are kept while the pixel factors are worked out:
+// the pens keep them in single precision, the texts in double precision. (A scale whose
+// width is lost in single precision, far from the origin, divides by zero for a pen
+// but still places a text.)
+enum class CornerPrecision { Single, Double };
+
 // Device pixels per world unit of a device's current scale, found the way a picture box
 // gives them: the scale mode is switched to pixels to read the pixel size, then put
-// back. The device's scale is exactly the same afterwards.
+// back. The device's scale is exactly the same afterwards. The edges and factors are
+// kept in single precision.
 struct PixelMapping {
     double left = 0;     // world x of the device's left edge
     double top = 0;      // world y of the device's top edge
     double factorX = 0;  // pixels per unit along x
     double factorY = 0;  // pixels per unit along y (negative when y points up)
     // Raises on a device of zero width or height in its own scale.
-    static PixelMapping Of(DrawingDevice& device);
+    static PixelMapping Of(DrawingDevice& device, CornerPrecision corners = CornerPrecision::Single);
     // World to pixels, rounded halves to even; raises Overflow beyond 32 bits.
     std::int32_t ToPixelX(double x) const;
     std::int32_t ToPixelY(double y) const;

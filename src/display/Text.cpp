@@ -88,7 +88,7 @@ void CText::DrawTextAt(const C3DPoint& anchor, double angle, std::int16_t code) 
     } restore{d, foreColor, left, top, width, height};
 
     d.ForeColor = Printing ? 0 : gOptions.DisplayTextColor;
-    const PixelMapping mapping = PixelMapping::Of(d);
+    const PixelMapping mapping = PixelMapping::Of(d, CornerPrecision::Double);
 
     // The device's font becomes "Arial" of the text's size; its reported face name goes
     // into the font record.

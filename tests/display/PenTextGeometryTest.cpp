@@ -293,6 +293,29 @@ TEST_F(TextTest, ColourSizeFontAndDeviceStateAroundAText) {
     }
 }
 
+// Far from the origin a scale one unit wide is lost in single precision (2^24 + 1 is not
+// a single): a pen cannot map it, but a text, whose corners are kept in double
+// precision, is still placed.
+TEST_F(TextTest, ScaleFarFromTheOriginPlacesTextButNotPens) {
+    RecordingDevice device(100, 100, 96);
+    device.SetScaleCorners(16777216, 1, 16777217, 0);
+    PixelCapture out;
+    out.device = &device;
+
+    CText text;
+    text.setDevice(device, out);
+    text.TextSize = 10;
+    text.TextString = "ABCD";
+    text.HorizontalText(C3DPoint(16777216.5, 0.5, 0), 0);
+    ASSERT_EQ(out.texts.size(), 1u);
+    EXPECT_EQ(out.texts[0].at, (PixelPoint{50, 50}));
+    EXPECT_EQ(device.ScaleLeft(), 16777216);
+    EXPECT_EQ(device.ScaleWidth(), 1);
+
+    CPolyline line;
+    EXPECT_THROW(line.setDevice(device, out), TessaroError);
+}
+
 TEST_F(TextTest, CodeOutsideTheTableStartsFromTheWorldOrigin) {
     TextOnDevice t;
     t.text.HorizontalText(C3DPoint(400, 300, 0), 9);
