@@ -442,18 +442,21 @@ TEST_F(PainterDeviceTest, ThinSolidLinesKeepThePaintersLineRules) {
 }
 
 TEST_F(PainterDeviceTest, KeptTextMeasuresFollowTheFont) {
+    // A text that widens in bold: in Arial and its metric twins "W" and the digits keep
+    // their width, lower-case letters such as "b", "c" and "o" do not.
+    const std::string text = "Wbco1";
     CImageDevice device(200, 100);
     device.SetFont("Arial", 10, false);
-    const double small = device.TextWidth("W1W");
-    const double again = device.TextWidth("W1W");
+    const double small = device.TextWidth(text);
+    const double again = device.TextWidth(text);
     device.SetFont("Arial", 20, false);
-    const double large = device.TextWidth("W1W");
+    const double large = device.TextWidth(text);
     device.SetFont("Arial", 20, true);
-    const double bold = device.TextWidth("W1W");
+    const double bold = device.TextWidth(text);
     EXPECT_EQ(small, again);
     EXPECT_NEAR(large / small, 2.0, 0.25);
     EXPECT_GT(bold, large);
     EXPECT_FALSE(device.FontName().empty());
     device.Resize(400, 200);  // a new image: measured anew on it
-    EXPECT_EQ(device.TextWidth("W1W"), bold);
+    EXPECT_EQ(device.TextWidth(text), bold);
 }
