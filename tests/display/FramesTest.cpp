@@ -232,6 +232,12 @@ TEST_F(PrintFrames, ColumnLettersRunOnPastZ) {
     Lay(300 / 26.5, 500);  // 27 columns: the 27th starts inside the extents
     EXPECT_TRUE(pass.FindText("[SHEET Z1]"));
     EXPECT_TRUE(pass.FindText("[SHEET [1]"));
+    // Past the 63rd column the letters are the Western code page's, as printed sheets
+    // have always been marked: column 64 is the euro sign, 67 a florin.
+    Lay(300 / 66.5, 500);
+    EXPECT_TRUE(pass.FindText("[SHEET \u20AC1]"));
+    EXPECT_TRUE(pass.FindText("[SHEET \u01921]"));
+    EXPECT_EQ(pass.display.PrinterPages->Count(), 67);
 }
 
 } // namespace
