@@ -21,6 +21,24 @@ bool SamePlace(const C3DPoint& a, const C3DPoint& b) {
     return Round8(a.x) == Round8(b.x) && Round8(a.y) == Round8(b.y);
 }
 
+// Where the line through p1 and p2 meets the line of the frame edge a-b; nothing when
+// the two are parallel. The crossing is solved directly rather than through the angle
+// differences of Inters, which wrap at the x axis and lose real crossings of lines
+// running right to left (a cut line across the middle of a frame would vanish from the
+// printed page). An axis-parallel edge gives its own x or y exactly.
+std::optional<C3DPoint> EdgeCrossing(const C3DPoint& p1, const C3DPoint& p2, const C3DPoint& a, const C3DPoint& b) {
+    const double dx = p2.x - p1.x, dy = p2.y - p1.y;
+    const double ex = b.x - a.x, ey = b.y - a.y;
+    const double den = dx * ey - dy * ex;
+    if (den == 0 || !std::isfinite(den)) return std::nullopt;
+    const double t = ((a.x - p1.x) * ey - (a.y - p1.y) * ex) / den;
+    C3DPoint q(p1.x + t * dx, p1.y + t * dy, 0);
+    if (ey == 0) q.y = a.y;
+    if (ex == 0) q.x = a.x;
+    if (!std::isfinite(q.x) || !std::isfinite(q.y)) return std::nullopt;
+    return q;
+}
+
 const C3DPoints& Outline(const std::shared_ptr<CPrintPage>& page) {
     if (!page || !page->BoundaryList) throw TessaroError(ErrorKind::AbsentObject, "Object variable not set");
     return *page->BoundaryList;
@@ -67,20 +85,29 @@ void CObjectDisplay::DrawClippedSegment(const C3DPoint& p1, const C3DPoint& p2, 
     const bool in2 = IsWithinPage(p2, page);
     if (in1 && in2) {
         DrawSegment(p1, p2, lineType);
-    } else if (in1) {
-        DrawSegment(p1, ClipSegmentToPage(p1, p2, page), lineType);
-    } else if (in2) {
-        DrawSegment(ClipSegmentToPage(p2, p1, page), p2, lineType);
+    } else if (in1 || in2) {
+        // From an end on the frame's edge that heads straight off it, the corner
+        // directions seen from that end can pick a far edge's line and give an exit
+        // well off the frame: nothing of such a segment lies on the frame.
+        const C3DPoint& on = in1 ? p1 : p2;
+        const C3DPoint exit = ClipSegmentToPage(on, in1 ? p2 : p1, page);
+        if (!IsWithinPage(exit, page)) return;
+        if (in1)
+            DrawSegment(p1, exit, lineType);
+        else
+            DrawSegment(exit, p2, lineType);
     } else {
         const C3DPoint& c1 = b.Item(1);
         const C3DPoint& c2 = b.Item(2);
         const C3DPoint& c3 = b.Item(3);
         const C3DPoint& c4 = b.Item(4);
+        // The crossings of the segment's line with the edges, in this order; with both
+        // ends off the frame and not beyond one edge, those on the frame lie on the segment.
         const std::optional<C3DPoint> found[4] = {
-            Inters(p1, p2, c1, c2),  // lower edge
-            Inters(p1, p2, c2, c3),  // right edge
-            Inters(p1, p2, c4, c3),  // upper edge
-            Inters(p1, p2, c1, c4),  // left edge
+            EdgeCrossing(p1, p2, c1, c2),  // lower edge
+            EdgeCrossing(p1, p2, c2, c3),  // right edge
+            EdgeCrossing(p1, p2, c4, c3),  // upper edge
+            EdgeCrossing(p1, p2, c1, c4),  // left edge
         };
         // A crossing through a corner is found on both of its edges; it counts once.
         std::vector<C3DPoint> crossings;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
+#include <vector>
 
 #include "DisplayFixture.h"
 
@@ -91,10 +94,14 @@ TEST(PageClipping, SegmentsAreDrawnOnlyWhereTheyLieOnTheFrame) {
         {"leaves through a corner", {50, 25}, {150, 75}, Drawn{{50, 25}, {100, 50}}},
         {"crosses, right edge first", {-50, 25}, {150, 25}, Drawn{{100, 25}, {0, 25}}},
         {"crosses two edges", {-10, 10}, {110, 40}, Drawn{{100, 37.5}, {0, 12.5}}},
+        {"crosses right to left, rising", {110, 0}, {-50, 40}, Drawn{{100, 2.5}, {0, 27.5}}},
+        {"crosses top to bottom, leftwards", {60, 60}, {40, -10}, Drawn{{42.8571429, 0}, {57.1428571, 50}}},
         {"misses the frame", {-20, 5}, {5, -20}, std::nullopt},
         {"touches one corner", {-10, 10}, {10, -10}, std::nullopt},
         {"through c1 and c3", {-10, -5}, {110, 55}, Drawn{{0, 0}, {100, 50}}},
         {"through c2 and c4", {-10, 55}, {110, -5}, Drawn{{100, 0}, {0, 50}}},
+        {"heads straight off the lower edge", {10, 0}, {20, -30}, std::nullopt},
+        {"arrives on a corner from outside", {10, -30}, {0, 0}, std::nullopt},
         {"too short", {50, 25}, {50 + 5e-9, 25}, std::nullopt},
         {"ends on the edges", {0, 10}, {100, 40}, Drawn{{0, 10}, {100, 40}}},
         {"along the lower edge", {-10, 0}, {110, 0}, Drawn{{0, 0}, {100, 0}}},
@@ -121,6 +128,59 @@ TEST(PageClipping, SegmentsAreDrawnOnlyWhereTheyLieOnTheFrame) {
         EXPECT_NEAR(pl.points[1].x, c.drawn->second.x, 1e-4) << c.what;
         EXPECT_NEAR(pl.points[1].y, c.drawn->second.y, 1e-4) << c.what;
     }
+}
+
+// Every segment between points of a grid around the frame is drawn exactly where it
+// lies on the frame (compared with a parametric clip), in either direction.
+TEST(PageClipping, EverySegmentOfAGridDrawsItsPartOnTheFrame) {
+    testing::DisplayOnDevice f;
+    f.display.PrintPageRequested = true;
+    f.display.PrinterPage = Frame(0, 0, 100, 50);
+    std::vector<C3DPoint> grid;
+    for (double x = -30; x <= 130; x += 10)
+        for (double y = -30; y <= 80; y += 10) grid.emplace_back(x, y, 0);
+    int wrong = 0;
+    for (const C3DPoint& a : grid) {
+        for (const C3DPoint& b : grid) {
+            if (&a == &b) continue;
+            // The part of a-b on the frame, by the parameter range left inside each edge.
+            double t0 = 0, t1 = 1;
+            const double dx = b.x - a.x, dy = b.y - a.y;
+            auto keep = [&](double p, double q) {
+                if (p == 0) return q >= 0;
+                const double r = q / p;
+                if (p < 0) t0 = std::max(t0, r);
+                else t1 = std::min(t1, r);
+                return t0 <= t1;
+            };
+            const bool onFrame = keep(-dx, a.x) && keep(dx, 100 - a.x) && keep(-dy, a.y) && keep(dy, 50 - a.y);
+            const bool visible = onFrame && (t1 - t0) * std::hypot(dx, dy) > 1e-9;
+            f.device->Forget();
+            f.display.DrawLine(a, b, 1);
+            if (!visible) {
+                // Nothing, or at most a mark where the segment merely touches the frame.
+                for (const auto& pl : f.device->polylines)
+                    if (std::hypot(pl.points[1].x - pl.points[0].x, pl.points[1].y - pl.points[0].y) > 1e-4 &&
+                        ++wrong <= 5)
+                        ADD_FAILURE() << "(" << a.x << ", " << a.y << ")-(" << b.x << ", " << b.y << ") drawn from ("
+                                      << pl.points[0].x << ", " << pl.points[0].y << ")";
+                continue;
+            }
+            const double sx = a.x + t0 * dx, sy = a.y + t0 * dy, ex = a.x + t1 * dx, ey = a.y + t1 * dy;
+            bool ok = f.device->polylines.size() == 1;
+            if (ok) {
+                const auto& p = f.device->polylines[0].points;
+                auto near = [](double u, double v) { return std::fabs(u - v) < 1e-4; };
+                ok = (near(p[0].x, sx) && near(p[0].y, sy) && near(p[1].x, ex) && near(p[1].y, ey)) ||
+                     (near(p[0].x, ex) && near(p[0].y, ey) && near(p[1].x, sx) && near(p[1].y, sy));
+            }
+            if (!ok) {
+                ++wrong;
+                if (wrong <= 5) ADD_FAILURE() << "(" << a.x << ", " << a.y << ")-(" << b.x << ", " << b.y << ")";
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(PageClipping, PolylinesGoSegmentBySegmentOnlyWhileAFrameIsPrinted) {
