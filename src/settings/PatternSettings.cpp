@@ -51,9 +51,15 @@ std::vector<std::string> JoinAngleList(int n) {
         return list;
     }
     // The step is added repeatedly, as the list has always been built; the sums of
-    // the step carry its rounding, which the 15-digit text form absorbs.
-    double step = 360.0 / n / 2.0;
-    for (double a = 0; a < 360.0; a += step) list.push_back(TextForm(a));
+    // the step carry its rounding, which the 15-digit text form absorbs. The list ends
+    // at the first sum whose text reaches 360: a sum a hair below it (14 sides:
+    // 359.99999999999983) would otherwise offer "360", the seam at 0 once more.
+    const double step = 360.0 / n / 2.0;
+    for (double a = 0; a < 360.0; a += step) {
+        std::string text = TextForm(a);
+        if (ParseNumber(text).value_or(360.0) >= 360.0) break;
+        list.push_back(std::move(text));
+    }
     return list;
 }
 

@@ -87,6 +87,19 @@ TEST(PatternSettingsHelpers, JoinAngleLists) {
     EXPECT_EQ(JoinAngleList(1), (std::vector<std::string>{"0", "180"}));
 }
 
+TEST(PatternSettingsHelpers, JoinAngleListsNeverOfferTheSeamAt360) {
+    // Sections whose summed steps end a hair below 360 (14 sides: 359.99999999999983).
+    struct Case { int sides; const char* last; };
+    const Case cases[] = {{14, "347.142857142857"}, {17, "349.411764705882"}, {21, "351.428571428571"},
+                          {25, "352.8"}, {24, "352.5"}, {7, "334.285714285714"}};
+    for (const Case& c : cases) {
+        const auto list = JoinAngleList(c.sides);
+        ASSERT_EQ(list.size(), 2u * c.sides) << c.sides;
+        EXPECT_EQ(list.front(), "0") << c.sides;
+        EXPECT_EQ(list.back(), c.last) << c.sides;
+    }
+}
+
 TEST(PatternSettingsHelpers, LapBoxesFollowTheMaskBits) {
     struct Case { int mask; bool b0, b1, b2; };
     const Case cases[] = {{0, 0, 0, 0}, {1, 1, 0, 0}, {2, 0, 1, 0}, {3, 1, 1, 0}, {4, 0, 0, 1},
