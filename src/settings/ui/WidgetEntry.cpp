@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QScreen>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <cmath>
 
 namespace tessaro {
@@ -61,7 +63,17 @@ std::string WidgetEntryBox::Text() const {
     return combo_ ? combo_->currentText().toStdString() : std::string();
 }
 
-void WidgetEntryBox::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
+void FocusBox(QWidget& box) {
+    // A tab page sits in the tab widget's stack; every page on the way up is raised.
+    for (QWidget* w = &box; w; w = w->parentWidget()) {
+        auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
+        auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+        if (tabs && tabs->indexOf(w) >= 0) tabs->setCurrentWidget(w);
+    }
+    box.setFocus(Qt::OtherFocusReason);
+}
+
+void WidgetEntryBox::SetFocus() { FocusBox(*widget_); }
 
 void WidgetEntryBox::Select(int start, int length) {
     if (!edit_) return;

@@ -70,6 +70,10 @@ void SelectAllText(QComboBox& box);
 // Selects the whole text of the box each time it receives the focus.
 void SelectAllOnFocus(QLineEdit& box);
 
+// Gives a box the focus; a box on a tab page that is not on show brings its page
+// forward first, so that the user sees the box the focus went to.
+void FocusBox(QWidget& box);
+
 // The dimension checks on a line edit. Each returns true when the check FAILED: the
 // picture on show is hidden and the marking one shown (only when both are given),
 // the message is shown in the "User Error" box (none for CheckNotBelow) and the box

@@ -307,7 +307,7 @@ bool frmOptions::ApplyEntries() {
         const std::string name = Trim(S(layer.box->text()));
         if (name.empty()) {
             ShowUserError(layer.refusal);
-            layer.box->setFocus(Qt::OtherFocusReason);
+            FocusBox(*layer.box);
             return false;
         }
         *layer.member = name;
@@ -316,7 +316,7 @@ bool frmOptions::ApplyEntries() {
     const double dxfTextSize = ParseNumber(S(txtDXFTextSize->text())).value_or(0);
     if (dxfTextSize <= 0) {
         ShowUserError("DXF Text size not valid");
-        txtDXFTextSize->setFocus(Qt::OtherFocusReason);
+        FocusBox(*txtDXFTextSize);
         return false;
     }
     o.DXFTextSize = dxfTextSize;
@@ -324,7 +324,7 @@ bool frmOptions::ApplyEntries() {
     const double displayTextSize = ParseNumber(S(txtDisplayTextSize->text())).value_or(0);
     if (displayTextSize <= 0) {
         ShowUserError("Display Text size not valid");
-        txtDisplayTextSize->setFocus(Qt::OtherFocusReason);
+        FocusBox(*txtDisplayTextSize);
         return false;
     }
     o.DisplayTextSize = displayTextSize;

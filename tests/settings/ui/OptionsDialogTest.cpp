@@ -178,6 +178,36 @@ TEST_F(OptionsDialogTest, NumberRefusalsKeepTheDialogOpenWithNothingApplied) {
     }
 }
 
+TEST_F(OptionsDialogTest, RefusedBoxOnAnotherTabIsBroughtForward) {
+    struct Case {
+        const char* what;
+        std::function<QLineEdit*(frmOptions&)> box;
+        const char* text;
+        int tab;
+    };
+    const Case cases[] = {
+        {"number test", [](frmOptions& d) { return d.txtCalibrate[0]; }, "abc", 3},
+        {"positive check", [](frmOptions& d) { return d.txtCalibrate[1]; }, "0", 3},
+        {"layer name", [](frmOptions& d) { return d.txtDXFBorderLayer; }, " ", 2},
+        {"DXF text height", [](frmOptions& d) { return d.txtDXFTextSize; }, "0", 2},
+        {"display text height", [](frmOptions& d) { return d.txtDisplayTextSize; }, "0", 0},
+    };
+    for (const Case& c : cases) {
+        Run([&](frmOptions& d) {
+            QLineEdit* box = c.box(d);
+            box->setText(c.text);
+            d.tabs->setCurrentIndex(1);  // "General" on show
+            d.show();
+            messages_->Clear();
+            d.btnOK->click();
+            EXPECT_EQ(messages_->shown.size(), 1u) << c.what;
+            EXPECT_EQ(d.tabs->currentIndex(), c.tab) << c.what;
+            EXPECT_TRUE(box->isVisible()) << c.what;
+            d.hide();
+        });
+    }
+}
+
 TEST_F(OptionsDialogTest, LanguageWithoutTextsIsRefusedByOkAndSave) {
     for (QPushButton* frmOptions::*button : {&frmOptions::btnOK, &frmOptions::btnSave}) {
         messages_->Clear();
