@@ -159,6 +159,28 @@ TEST(Extents, OnlyTheEdgeListsWidenTheRectangle) {
     EXPECT_NEAR(v.ZoomFactor, 200.0 / 50 * 0.99, 1e-12);  // wide window, height binds
 }
 
+TEST(Extents, ModelViewExtentsStayInTheDrawnCoordinates) {
+    // A model seen from the side: the item's own first point lies far from anything
+    // drawn, and must not widen the rectangle of the projected drawing.
+    DisplayOnDevice f(800, 400);
+    auto model = NewSurf();
+    model->List1 = MakeList({C3DPoint(500, 500, 0), C3DPoint(520, 500, 0)});
+    model->List2 = MakeList({C3DPoint(500, 500, 30), C3DPoint(520, 500, 30)});
+    f.display.Surfaces = std::make_shared<CRuleSurfs>();
+    f.display.Surfaces->Add(*model);
+    auto drawn = NewSurf();
+    drawn->List1 = MakeList({C3DPoint(-500, 0, 0), C3DPoint(-520, 0, 0)});
+    drawn->List2 = MakeList({C3DPoint(-500, 30, 0), C3DPoint(-520, 30, 0)});
+    f.display.DisplaySurfaces = std::make_shared<CRuleSurfs>();
+    f.display.DisplaySurfaces->Add(*drawn);
+
+    PointsPtr e = f.display.PatternExtents();
+    EXPECT_EQ(e->Item(1).x, -520);
+    EXPECT_EQ(e->Item(1).y, 0);
+    EXPECT_EQ(e->Item(3).x, -500);
+    EXPECT_EQ(e->Item(3).y, 30);
+}
+
 TEST(Extents, NeedADrawnSurface) {
     DisplayOnDevice f;
     EXPECT_THROW(f.display.PatternExtents(), TessaroError);
