@@ -1,13 +1,16 @@
 #include "shell/ui/Help.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QKeyEvent>
 #include <QStandardPaths>
 
 #include "platform/MessageSeam.h"
 #include "settings/Messages.h"
+#include "shell/ItemWindowInterface.h"
 
 namespace tessaro {
 
@@ -46,6 +49,48 @@ bool OpenPage(const QString& name) {
     return opened;
 }
 } // namespace
+
+namespace {
+const char* const kContextHelpName = "tessaroContextHelp";
+
+// Answers F1 wherever it is pressed, before any widget sees it.
+class ContextHelpFilter : public QObject {
+public:
+    explicit ContextHelpFilter(QObject* parent) : QObject(parent) { setObjectName(kContextHelpName); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_F1 || key->modifiers() != Qt::NoModifier) return false;
+        key->accept();
+        const int context = HelpContextOf(static_cast<QWidget*>(watched));
+        if (context > 0)
+            ShowHelpContext(context);
+        else
+            ShowHelpContents();
+        return true;
+    }
+};
+} // namespace
+
+int HelpContextOf(QWidget* widget) {
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        if (auto* item = dynamic_cast<ItemWindowInterface*>(w); item && item->HelpContextId() > 0)
+            return item->HelpContextId();
+        bool ok = false;
+        const int id = w->property("HelpContextID").toInt(&ok);
+        if (ok && id > 0) return id;
+        if (w->isWindow()) break;
+    }
+    return 0;
+}
+
+void InstallContextHelp() {
+    auto* app = QCoreApplication::instance();
+    if (!app || app->findChild<QObject*>(kContextHelpName, Qt::FindDirectChildrenOnly)) return;
+    app->installEventFilter(new ContextHelpFilter(app));
+}
 
 bool HasHelpPage(int contextId) { return QFile::exists(QString(":/help/%1.html").arg(contextId)); }
 

@@ -8,6 +8,7 @@
 #include "settings/Messages.h"
 #include "io/AutoCAD.h"
 #include "shell/ShellGlobals.h"
+#include "shell/ui/Help.h"
 #include "shell/ui/ItemWindowRegistry.h"
 #include "shell/ui/frmMain.h"
 #include "display/ui/frmRotate.h"
@@ -49,6 +50,7 @@ void InstallProgramParts() {
 
 void Main() {
     InstallProgramParts();
+    InstallContextHelp();
     CreateGlobalObjects();
     SetTitleAndLogo();
     gAcadVersion = 15;

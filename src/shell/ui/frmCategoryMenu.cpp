@@ -52,6 +52,7 @@ frmCategoryMenu::frmCategoryMenu(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Category");
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(true);
+    setProperty("HelpContextID", kHelpContextId);  // F1 opens the page on choosing an item
 
     lblCategory = new QLabel("Label1", this);
     lblCategory->setObjectName("lblCategory");

@@ -27,6 +27,7 @@
 #include "shell/ItemWindowInterface.h"
 #include "shell/ShellGlobals.h"
 #include "shell/ui/FileDialogs.h"
+#include "shell/ui/Help.h"
 #include "shell/ui/ItemWindowRegistry.h"
 #include "shell/ui/Main.h"
 #include "shell/ui/frmCategoryMenu.h"
@@ -143,6 +144,8 @@ protected:
             printerQueried_ = true;
             return printerName_;
         });
+        // No test opens a browser: help pages are only recorded.
+        previousHelpOpener_ = SetHelpUrlOpener([](const QUrl&) { return true; });
         CallLog().clear();
         MenuChoices().clear();
         // The program's own windows are registered first (as Main does once), so that the
@@ -160,6 +163,7 @@ protected:
             else UnregisterItemWindow(name);
         }
         SetPrinterSettingsCreator(std::move(previousCreator_));
+        SetHelpUrlOpener(std::move(previousHelpOpener_));
         std::filesystem::current_path(previousDir_);
     }
 
@@ -210,6 +214,7 @@ protected:
     ScopedDialogScript dialogs_;
     ScopedFileDialogScript files_;
     PrinterSettingsCreator previousCreator_;
+    HelpUrlOpener previousHelpOpener_;
     std::string printerName_ = "Office Printer";
     bool printerQueried_ = false;
     std::vector<std::string> shownDialogs_;

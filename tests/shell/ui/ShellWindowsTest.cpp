@@ -1,8 +1,11 @@
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QUrl>
+#include <QtTest/QTest>
 
 #include "settings/Comments.h"
 #include "settings/ui/WidgetEntry.h"
@@ -123,13 +126,25 @@ TEST_F(ShellTest, HelpOpensTheProgramsOwnPages) {
     gMainForm->RunCommand(MainCommand::HelpContents);
     w->helpContextId = 9999;  // a context without a page
     gMainForm->RunCommand(MainCommand::HelpContents);
+
+    // F1 opens the help of the window it is pressed in: a control of the item window, the
+    // picture menu (also as a dialog's Help button sends it), a window without a topic.
+    w->helpContextId = 2150;
+    auto* box = new QLineEdit(w);
+    QTest::keyClick(box, Qt::Key_F1);
+    frmCategoryMenu menu;
+    SendHelpKey(menu);
+    QTest::keyClick(menu.Picture1[0], Qt::Key_F1);
+    QTest::keyClick(gMainForm, Qt::Key_F1);
+    QTest::keyClick(box, Qt::Key_F1, Qt::ShiftModifier);  // not the help key
     SetHelpUrlOpener(previous);
 
-    ASSERT_EQ(opened.size(), 3u);
-    EXPECT_TRUE(opened[0].toLocalFile().endsWith("/contents.html"));
-    EXPECT_TRUE(opened[1].toLocalFile().endsWith("/index.html"));
-    EXPECT_TRUE(opened[2].toLocalFile().endsWith("/2150.html"));
-    for (const QUrl& u : opened) EXPECT_TRUE(QFile::exists(u.toLocalFile())) << u.toString().toStdString();
+    std::vector<std::string> pages;
+    for (const QUrl& u : opened) {
+        EXPECT_TRUE(QFile::exists(u.toLocalFile())) << u.toString().toStdString();
+        pages.push_back(QFileInfo(u.toLocalFile()).fileName().toStdString());
+    }
+    EXPECT_EQ(pages, (std::vector<std::string>{"contents.html", "index.html", "2150.html", "2150.html", "2050.html",
+                                               "2050.html", "contents.html"}));
     EXPECT_EQ(messages_->Prompts(), std::vector<std::string>{"Help file not available"});
-    EXPECT_TRUE(HasHelpPage(frmCategoryMenu::kHelpContextId));
 }
