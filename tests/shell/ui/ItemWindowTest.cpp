@@ -32,6 +32,7 @@
 #include "settings/Messages.h"
 #include "settings/ui/WidgetEntry.h"
 #include "shell/ui/FileDialogs.h"
+#include "shell/ui/frmMain.h"
 
 namespace tessaro::test {
 namespace {
@@ -251,6 +252,51 @@ TEST_F(ItemWindowTest, TypeButtonsStepUntilTheFirstDrawing) {
     EXPECT_FALSE(w->btnPoint[1]->isEnabled());
 }
 
+TEST_F(ItemWindowTest, TypeButtonsWithOneAndWithThreeTypes) {
+    // A press of "Next item" (0) or "Previous Item" (1), then what the window shows.
+    struct Step {
+        int press;  // -1: the window as loaded
+        int type;   // the type shown, counted from 1
+        bool next;  // "Next item" enabled
+        bool previous;
+    };
+    struct Case {
+        int types;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {1, {{-1, 1, false, false}, {0, 1, false, false}, {1, 1, false, false}}},
+        {3,
+         {{-1, 1, true, false},
+          {0, 2, true, true},
+          {0, 3, false, true},
+          {0, 3, false, true},
+          {1, 2, true, true},
+          {1, 1, true, false},
+          {1, 1, true, false}}},
+    };
+    for (const Case& c : cases) {
+        ItemWindowSpec spec;
+        for (int t = 0; t < c.types; ++t) {
+            spec.types.push_back({});
+            spec.boxes.push_back({static_cast<std::int16_t>(t), 300, 600});
+        }
+        TestItemWindow w(0, spec);
+        w.resize(1000, 700);
+        w.show();
+        for (size_t i = 0; i < c.steps.size(); ++i) {
+            const Step& s = c.steps[i];
+            SCOPED_TRACE(std::to_string(c.types) + " types, step " + std::to_string(i));
+            if (s.press >= 0) w.btnPoint_Click(s.press);
+            EXPECT_EQ(w.Dtype(), s.type - 1);
+            EXPECT_EQ(w.lblDtype->text().toStdString(), "Type " + std::to_string(s.type));
+            EXPECT_EQ(w.btnPoint[0]->isEnabled(), s.next);
+            EXPECT_EQ(w.btnPoint[1]->isEnabled(), s.previous);
+            for (int t = 0; t < c.types; ++t) EXPECT_EQ(w.Picture1[static_cast<size_t>(t)]->isVisible(), t == s.type - 1);
+        }
+    }
+}
+
 TEST_F(ItemWindowTest, SecondTypeReadsItsOwnBoxesAndMarksTheMorePage) {
     auto w = Open(1);
     Enter(*w, {"0", "0", "80", "0"});
@@ -452,6 +498,42 @@ TEST_F(ItemWindowTest, ClosePromptAnswers) {
         if (c.dialog == missing) {
             EXPECT_EQ(messages_->Last().rfind("Error in CTSRFile:SaveFile", 0), 0u);
         }
+    }
+}
+
+TEST_F(ItemWindowTest, ExitKeepsEveryWindowWhenTheAskedSaveDoesNotHappen) {
+    // At shutdown a Yes whose save dialog is cancelled, or whose save fails, keeps the
+    // window and the program open; No then lets both close.
+    struct Case {
+        const char* name;
+        std::optional<std::string> dialog;
+    };
+    const Case cases[] = {{"dialog cancelled", std::nullopt}, {"save fails", Path("no/such/folder/x.Tsr")}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedTestMainForm main;
+        gMainForm->show();
+        auto* w = new TestItemWindow();
+        QMdiSubWindow* sub = gMainForm->MdiArea()->addSubWindow(w);
+        w->SetCaption("Development 1");
+        sub->show();
+        Enter(*w, {"100", "50"});
+        w->btnView_Click(9);
+        ASSERT_TRUE(w->ModelValid());
+        messages_->Clear();
+        fileRequests_.clear();
+        fileAnswer_ = c.dialog;
+        messages_->answers.push_back(MsgAnswer::Yes);
+
+        EXPECT_FALSE(gMainForm->close());
+        EXPECT_TRUE(gMainForm->isVisible());
+        ASSERT_EQ(gMainForm->MdiArea()->subWindowList().size(), 1);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(fileRequests_.size(), 1u);
+
+        messages_->answers.push_back(MsgAnswer::No);
+        EXPECT_TRUE(gMainForm->close());
+        EXPECT_TRUE(gMainForm->MdiArea()->subWindowList().isEmpty());
     }
 }
 

@@ -68,6 +68,11 @@ TestItemWindow::TestItemWindow(std::int16_t initialType) : frmItem(TestItemWindo
     Load();
 }
 
+TestItemWindow::TestItemWindow(std::int16_t initialType, const ItemWindowSpec& spec)
+    : frmItem(spec), initialType_(initialType) {
+    Load();
+}
+
 void TestItemWindow::InitDisplay() {
     Dtype() = initialType_;
     HelpContextID = 4711;

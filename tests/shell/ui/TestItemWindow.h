@@ -48,6 +48,8 @@ class TestItemWindow : public frmItem {
 public:
     // initialType: the type InitDisplay chooses.
     explicit TestItemWindow(std::int16_t initialType = 0);
+    // A window with other controls (other numbers of types); it is never drawn.
+    TestItemWindow(std::int16_t initialType, const ItemWindowSpec& spec);
 
     int typeChangedCalls = 0;
     int readCalls = 0;
