@@ -139,6 +139,13 @@ TEST_F(ItemWindowCommandsTest, CommandsArmTheirModeWithTheirPromptOrRefuse) {
         {"zoom window, never drawn", -1, [](TestItemWindow& w) { w.ZoomWindow(); }, "", 0, 0, ""},
         {"zoom window", 4, [](TestItemWindow& w) { w.ZoomWindow(); }, "ZoomWindow", 0, 0, ""},
         {"zoom in, never drawn", -1, [](TestItemWindow& w) { w.ZoomX(1 / 0.9); }, "", 0, 0, ""},
+        {"zoom window beyond the zoom limit", 4,
+         [](TestItemWindow& w) {
+             w.ViewList()->Item(w.ViewList()->Count()).ZoomFactor = 20000;
+             w.ZoomWindow();
+         },
+         "", 0, 81, plain},
+        {"zoom extents, never drawn", -1, [](TestItemWindow& w) { w.ZoomExtents(); }, "Pan", 86, 85, plain, false},
         {"measure, never drawn", -1, [](TestItemWindow& w) { w.MeasureDistance(); }, "", 0, 76, userError},
         {"measure", 4, [](TestItemWindow& w) { w.MeasureDistance(); }, "Measure", 86, 0, ""},
         {"dimension, never drawn", -1, [](TestItemWindow& w) { w.AddDimension(1); }, "", 0, 76, userError},
@@ -150,6 +157,13 @@ TEST_F(ItemWindowCommandsTest, CommandsArmTheirModeWithTheirPromptOrRefuse) {
         {"remove dimension, never drawn", -1, [](TestItemWindow& w) { w.RemoveDimension(); }, "RemoveDimension", 84,
          0, ""},
         {"remove all dimensions", 9, [](TestItemWindow& w) { w.RemoveAllDimensions(); }, "", 0, 0, ""},
+        {"remove all dimensions, never drawn", -1,
+         [](TestItemWindow& w) {
+             AddDimensionFromPicks(w.DimensionList(), CNearestPoint(), CNearestPoint());
+             w.RemoveAllDimensions();
+             EXPECT_EQ(w.DimensionList()->Count(), 0);
+         },
+         "", 0, 0, ""},
         {"label, never drawn", -1, [](TestItemWindow& w) { w.PlaceLabel(); }, "", 0, 76, userError},
         {"dimension options, never drawn", -1, [](TestItemWindow& w) { w.DimensionOptionsDialog(); }, "Pan", 86, 76,
          userError, false},
@@ -246,6 +260,20 @@ TEST_F(ItemWindowCommandsTest, ArmedModesRepeatAtEveryDragUntilAKeyRelease) {
         Drag(*w, 1, 1, 99, 49);
         EXPECT_EQ(c.acted(*w), 2);
     }
+}
+
+TEST_F(ItemWindowCommandsTest, RefusedDimensionLeavesDragsInert) {
+    auto w = Window(4);
+    w->AddDimension(1);
+    ASSERT_EQ(messages_->Last(), MessageText(71));
+    messages_->Clear();
+    const int drawn = w->TestItem()->constructCalls;
+    Drag(*w, 1, 1, 99, 49);
+    EXPECT_EQ(w->DimensionList()->Count(), 0);
+    EXPECT_EQ(w->ViewList()->Count(), 1);
+    EXPECT_EQ(w->TestItem()->constructCalls, drawn);
+    EXPECT_TRUE(messages_->shown.empty());
+    EXPECT_EQ(Prompt(*w), "");
 }
 
 TEST_F(ItemWindowCommandsTest, BandsStartOnTheDrawnPointNearestThePress) {
@@ -368,8 +396,10 @@ TEST_F(ItemWindowCommandsTest, PlaceLabelWritesTheCommentsAndPlacesTheBlockAtEac
         bool display;
     };
     Answer answer{true, true};
+    bool shownChecked = false;  // "Display Label" as the dialog opened
     ScopedDialogScript play([&](QDialog& d) {
         auto& label = dynamic_cast<frmLabelDialog&>(d);
+        shownChecked = label.chkDisplayLabel->isChecked();
         label.txtLabelItem[0]->setText("Job 12");
         label.txtLabelItem[1]->setText("Roof vent");
         label.chkDisplayLabel->setChecked(answer.display);
@@ -401,10 +431,26 @@ TEST_F(ItemWindowCommandsTest, PlaceLabelWritesTheCommentsAndPlacesTheBlockAtEac
     // The redraws keep the comments as the first two label lines.
     EXPECT_EQ(w->LabelList()->Item(1).LabelString, "Job 12");
 
+    // With the block placed the dialog opens with "Display Label" ticked; cancelling it
+    // leaves the block where it was.
+    answer = {false, false};
+    w->PlaceLabel();
+    EXPECT_TRUE(shownChecked);
+    ASSERT_TRUE(w->ObjectDisplay().LabelPoint);
+    EXPECT_NEAR(w->ObjectDisplay().LabelPoint->x, 70, 0.5);
+    EXPECT_NEAR(w->ObjectDisplay().LabelPoint->y, 30, 0.5);
+    EXPECT_EQ(w->Comment1(), "Job 12");
+    EXPECT_EQ(Armed(w->MouseState()), "");
+
     answer = {true, false};  // "Display Label" cleared: the block goes at once
     w->PlaceLabel();
     EXPECT_FALSE(w->ObjectDisplay().LabelPoint);
     EXPECT_EQ(Armed(w->MouseState()), "");
+
+    // Confirmed before and now without a block: the dialog opens with it cleared.
+    answer = {false, false};
+    w->PlaceLabel();
+    EXPECT_FALSE(shownChecked);
 }
 
 // ---- the annotation options ----
