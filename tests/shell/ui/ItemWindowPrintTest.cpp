@@ -147,6 +147,7 @@ TEST_F(ItemWindowPrintTest, PageSetupLaysFramesOfThePrintableAreaLessTenMillimet
         bool check;
         int orientation, units;
         double length, width;  // 0: no frames shown
+        bool cancel = false;   // the dialog is cancelled: the frames follow the settings kept
     };
     const double in = 25.4;
     const Case cases[] = {
@@ -154,15 +155,18 @@ TEST_F(ItemWindowPrintTest, PageSetupLaysFramesOfThePrintableAreaLessTenMillimet
         {true, 1, 0, 287, 200},
         {true, 0, 1, 210 / in - 0.3937007874015748, 297 / in - 0.3937007874015748},
         {false, 1, 0, 0, 0},
+        {true, 1, 1, 200, 287, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.orientation) + " " + std::to_string(c.units));
+        SCOPED_TRACE(std::to_string(c.orientation) + " " + std::to_string(c.units) + (c.cancel ? " cancelled" : ""));
         auto w = Window("500", "300");
+        gPrintDialog->CurrentOrientation = kPortrait;
+        gPrintDialog->PrintUnits = kPrintUnitsMillimetres;
         SetFramesCheck(c.check);
         choice_ = {};
         choice_.orientation = c.orientation;
         choice_.units = c.units;
-        choice_.cancel = false;
+        choice_.cancel = c.cancel;
         w->PrinterSetup();
         const CObjectDisplay& d = w->ObjectDisplay();
         EXPECT_EQ(d.PrintFrameDisplayRequested, c.check);
@@ -184,7 +188,23 @@ TEST_F(ItemWindowPrintTest, FrameDisplayRefusalsLeaveTheFramesAsTheyWere) {
     EXPECT_FALSE(model->ObjectDisplay().PrintFrameDisplayRequested);
 
     auto w = Window("500", "300");
+    // With the check mark cleared the frames go off in any view, without a word.
+    SetFramesCheck(true);
+    w->SetupPrintFrames();
+    ASSERT_TRUE(w->ObjectDisplay().PrintFrameDisplayRequested);
+    ASSERT_TRUE(SelectFramesEnabled());
+    w->btnView_Click(4);
+    messages_->Clear();
+    SetFramesCheck(false);
+    w->SetupPrintFrames();
+    EXPECT_TRUE(messages_->shown.empty());
+    EXPECT_FALSE(w->ObjectDisplay().PrintFrameDisplayRequested);
+    EXPECT_FALSE(SelectFramesEnabled());
+
+    w->btnView_Click(9);
+    SetFramesCheck(true);
     gPrintDialog->CurrentPrinterName.clear();
+    messages_->Clear();
     w->SetupPrintFrames();
     EXPECT_EQ(messages_->Last(), "No printer");
     EXPECT_FALSE(w->ObjectDisplay().PrintFrameDisplayRequested);
@@ -192,9 +212,14 @@ TEST_F(ItemWindowPrintTest, FrameDisplayRefusalsLeaveTheFramesAsTheyWere) {
 
 TEST_F(ItemWindowPrintTest, ClicksToggleTheFramesUnderThePoint) {
     auto w = Window("500", "300");
+    // Before any frames are shown a click selects nothing.
+    w->SelectPrintFrames();
+    ClickAt(*w, 20, 20);
+    EXPECT_EQ(FrameCount(*w), 0);
     SetFramesCheck(true);
     w->SetupPrintFrames();
     ASSERT_EQ(FrameCount(*w), 6);  // three columns of two frames
+    messages_->Clear();
     w->SelectPrintFrames();
     ASSERT_EQ(messages_->shown.size(), 1u);
     EXPECT_EQ(messages_->Last(), "Select Frames for printing by left-clicking with the mouse. \r\n"
@@ -224,16 +249,18 @@ TEST_F(ItemWindowPrintTest, PrintingWritesOnePageAFrameOrOnePageFitted) {
         PrintChoice choice;
         int pages;
         bool framesAfter;  // frames shown after the print
+        int view = 9;      // the view printed
     };
     const Case cases[] = {
         {"all frames, frames off", false, 0, {0, 1, ""}, 6, false},
         {"all frames, frames on", true, 0, {0, 1, ""}, 6, true},
         {"selected frames, whatever the scale", true, 2, {2, 0, ""}, 2, true},
         {"fitted to the page", false, 0, {0, 0, ""}, 1, false},
+        {"a model view fitted to the page", false, 0, {0, 0, ""}, 1, false, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto w = Window("500", "300");
+        auto w = Window("500", "300", c.view);
         SetFramesCheck(c.check);
         w->SetupPrintFrames();
         if (c.select > 0) {
@@ -275,6 +302,18 @@ TEST_F(ItemWindowPrintTest, UserScalePrintsTheFramesAtThatScale) {
     EXPECT_GE(fourteen, 2);  // the two 7-unit edges
     EXPECT_TRUE(messages_->shown.empty());
     EXPECT_FALSE(w->ObjectDisplay().PrintFrameDisplayRequested);  // back as the check mark says
+}
+
+TEST_F(ItemWindowPrintTest, PrintedPagesReadTheBoxesAgain) {
+    // Edited after the last drawing on the screen: the print shows the edited size.
+    auto w = Window("10", "7");
+    w->SetParameterText(0, "12");
+    const PdfProbe pdf = Print(*w, {0, 1, ""});
+    ASSERT_EQ(pdf.mediaBoxes.size(), 1u);
+    int twelve = 0;
+    for (const auto& s : pdf.StrokedSegments()) twelve += std::fabs(s.LengthMm() - 12) < 0.1;
+    EXPECT_GE(twelve, 2);  // the two 12-unit edges at full size
+    EXPECT_DOUBLE_EQ(w->TestItem()->Width, 12);
 }
 
 TEST_F(ItemWindowPrintTest, PrintsThatCannotBeMadeTellTheUser) {
