@@ -21,9 +21,13 @@ HelpUrlOpener& Opener() {
 }
 
 // The pages live in the resources; a browser cannot read those, so they are copied
-// (all of them, so that their links work) into a folder of the user's temporary files.
+// (all of them, so that their links work) into the user's own cache folder. Not the
+// shared temporary folder: another user could own a folder of that fixed name there and
+// change the pages between the copy and the browser's read.
 QString ExtractedPage(const QString& name) {
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::TempLocation) + "/tessaro-help";
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (cache.isEmpty()) return {};
+    const QString dir = cache + "/help";
     if (!QDir().mkpath(dir)) return {};
     QDirIterator it(":/help");
     while (it.hasNext()) {

@@ -142,6 +142,8 @@ TEST_F(ShellTest, HelpOpensTheProgramsOwnPages) {
     std::vector<std::string> pages;
     for (const QUrl& u : opened) {
         EXPECT_TRUE(QFile::exists(u.toLocalFile())) << u.toString().toStdString();
+        // the user's own copy, not one in the temporary folder that every user shares
+        EXPECT_FALSE(u.toLocalFile().startsWith(QDir::tempPath())) << u.toString().toStdString();
         pages.push_back(QFileInfo(u.toLocalFile()).fileName().toStdString());
     }
     EXPECT_EQ(pages, (std::vector<std::string>{"contents.html", "index.html", "2150.html", "2150.html", "2050.html",
