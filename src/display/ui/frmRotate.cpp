@@ -39,9 +39,10 @@ frmRotate::frmRotate(QWidget* parent) : QDialog(parent) {
     btnHelp = new QPushButton("Help", this);
     PlaceInTwips(*btnHelp, 4020, 1140, 1215, 375);
 
-    setTabOrder(txtAngle[1], optMove[1]);
+    // "Rotate by this amount" comes first, then the other option and the angle
     setTabOrder(optMove[1], optMove[0]);
-    setTabOrder(optMove[0], btnOK);
+    setTabOrder(optMove[0], txtAngle[1]);
+    setTabOrder(txtAngle[1], btnOK);
     setTabOrder(btnOK, CancelButton);
     setTabOrder(CancelButton, btnHelp);
 
