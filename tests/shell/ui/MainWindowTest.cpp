@@ -521,6 +521,21 @@ TEST_F(ShellTest, PlacementStoredOnCloseAndRestoredOnStart) {
     gMainForm->close();  // minimised: nothing is stored
     EXPECT_EQ(QSettings("Tessaro", "Tessaro").value("Settings/MainLeft").toString(), "1350");
 
+    // Closed maximised: the maximised placement is stored and opens as a normal window.
+    Start();
+    gMainForm->showMaximized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(gMainForm->isMaximized());
+    const QPoint maxPos = gMainForm->pos();
+    const QSize maxSize = gMainForm->size();
+    ASSERT_NE(maxSize, QSize(700, 500));
+    gMainForm->close();
+    Start();
+    EXPECT_FALSE(gMainForm->isMaximized());
+    EXPECT_EQ(gMainForm->pos(), maxPos);
+    EXPECT_EQ(gMainForm->size(), maxSize);
+    gMainForm->close();
+
     QSettings("Tessaro", "Tessaro").setValue("Settings/MainTop", "twelve");
     Start();
     EXPECT_EQ(gMainForm->pos(), QPoint(67, 67));
