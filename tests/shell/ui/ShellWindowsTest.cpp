@@ -7,7 +7,11 @@
 #include <QUrl>
 #include <QtTest/QTest>
 
+#include "display/ui/frmRotate.h"
+#include "io/ui/frmDXFOptions.h"
 #include "settings/Comments.h"
+#include "settings/ui/frmOptions.h"
+#include "settings/ui/frmPatternSettings.h"
 #include "settings/ui/WidgetEntry.h"
 #include "shell/ui/Help.h"
 #include "shell/ui/ShellDialogs.h"
@@ -149,4 +153,24 @@ TEST_F(ShellTest, HelpOpensTheProgramsOwnPages) {
     EXPECT_EQ(pages, (std::vector<std::string>{"contents.html", "index.html", "2150.html", "2150.html", "2050.html",
                                                "2050.html", "contents.html"}));
     EXPECT_EQ(messages_->Prompts(), std::vector<std::string>{"Help file not available"});
+}
+
+TEST_F(ShellTest, EveryHelpContextOfTheProgramHasItsPage) {
+    Start();
+    std::vector<int> contexts = {frmCategoryMenu::kHelpContextId, frmOptions::kHelpContext,
+                                 frmPatternSettings::kHelpContext, frmDXFOptions::kHelpContext,
+                                 frmRotate::kHelpContext};
+    // The program's own item windows (the fixture has put fakes in place of some of them).
+    for (const auto& e : ItemCatalogue()) {
+        ItemWindowFactory factory = FindItemWindowFactory(e.window);
+        for (auto& [name, replaced] : replacedFactories_)
+            if (name == e.window) factory = replaced;
+        if (!factory) continue;
+        std::unique_ptr<QWidget> window(factory());
+        ItemWindowInterface* w = ItemWindowOf(window.get());
+        ASSERT_NE(w, nullptr) << e.name;
+        EXPECT_GT(w->HelpContextId(), 0) << e.name;
+        contexts.push_back(w->HelpContextId());
+    }
+    for (int id : contexts) EXPECT_TRUE(HasHelpPage(id)) << id;
 }
