@@ -75,6 +75,10 @@ public:
     QToolBar* ToolBar() const { return toolbar_; }
     QLabel* StatusPanel(int panel) const;  // 1..3
 
+    // No right-click menu over the toolbar: the toolbar is switched by View > Toolbar
+    // alone, so that its check mark always says whether the toolbar is shown.
+    QMenu* createPopupMenu() override { return nullptr; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -337,6 +337,7 @@ TEST_F(ShellTest, ToolbarAndStatusBarSwitches) {
     EXPECT_FALSE(gMainForm->ToolBar()->isVisible());
     toolbar->trigger();
     EXPECT_TRUE(gMainForm->ToolBar()->isVisible());
+    EXPECT_EQ(gMainForm->createPopupMenu(), nullptr);  // no second switch behind the check mark's back
     gMainForm->RunCommand(MainCommand::ViewStatusBar);
     EXPECT_FALSE(gMainForm->MenuAction("mnuViewStatusBar")->isChecked());
     EXPECT_FALSE(gMainForm->statusBar()->isVisible());
