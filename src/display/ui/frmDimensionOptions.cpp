@@ -1,5 +1,7 @@
 #include "display/ui/frmDimensionOptions.h"
 
+#include "platform/ui/ContextHelp.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -73,7 +75,7 @@ void frmDimensionOptions::CancelClicked() {
     reject();
 }
 
-void frmDimensionOptions::HelpClicked() { SendHelpKey(*this); }
+void frmDimensionOptions::HelpClicked() { ShowWidgetHelp(*this); }
 
 void frmDimensionOptions::OptionsClicked() {
     frmOptions options(this);

@@ -1,5 +1,7 @@
 #include "display/ui/frmRotate.h"
 
+#include "platform/ui/ContextHelp.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -67,7 +69,7 @@ void frmRotate::CancelClicked() {
     reject();
 }
 
-void frmRotate::HelpClicked() { SendHelpKey(*this); }
+void frmRotate::HelpClicked() { ShowWidgetHelp(*this); }
 
 void frmRotate::keyPressEvent(QKeyEvent* event) {
     // Esc is the cancel button; the close box leaves the status as it was.

@@ -1,5 +1,7 @@
 #include "io/ui/frmDXFOptions.h"
 
+#include "platform/ui/ContextHelp.h"
+
 #include <QCheckBox>
 #include <QFont>
 #include <QGroupBox>
@@ -134,7 +136,7 @@ void frmDXFOptions::CancelClicked() {
     reject();
 }
 
-void frmDXFOptions::HelpClicked() { SendHelpKey(*this); }
+void frmDXFOptions::HelpClicked() { ShowWidgetHelp(*this); }
 
 void frmDXFOptions::OptionsClicked() {
     // The global options open on their "DXF" page; what is changed there reaches the

@@ -200,11 +200,4 @@ void CentreDialog(QWidget& dialog) {
     dialog.setWindowIcon(MainWindowIcon());
 }
 
-void SendHelpKey(QWidget& window) {
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier);
-    QCoreApplication::sendEvent(&window, &press);
-    QCoreApplication::sendEvent(&window, &release);
-}
-
 } // namespace tessaro

@@ -97,7 +97,4 @@ QIcon MainWindowIcon();
 // halved with the remainder dropped) and gives it the main window's icon.
 void CentreDialog(QWidget& dialog);
 
-// Sends the F1 key to a window, which asks the help for its topic.
-void SendHelpKey(QWidget& window);
-
 } // namespace tessaro

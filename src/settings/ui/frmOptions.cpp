@@ -1,5 +1,7 @@
 #include "settings/ui/frmOptions.h"
 
+#include "platform/ui/ContextHelp.h"
+
 #include <QColorDialog>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -361,7 +363,7 @@ void frmOptions::SaveClicked() {
 
 void frmOptions::CancelClicked() { reject(); }
 
-void frmOptions::HelpClicked() { SendHelpKey(*this); }
+void frmOptions::HelpClicked() { ShowWidgetHelp(*this); }
 
 void frmOptions::AssistClicked() {
     MsgBox("The  idea is to launch another dialog off this button. \r\n"

@@ -1,5 +1,7 @@
 #include "settings/ui/frmPatternSettings.h"
 
+#include "platform/ui/ContextHelp.h"
+
 #include <QApplication>
 #include <QMainWindow>
 #include <QPainter>
@@ -279,7 +281,7 @@ void frmPatternSettings::CancelClicked() { reject(); }
 
 void frmPatternSettings::OptionsClicked() { ShowOptionsDialog(this); }
 
-void frmPatternSettings::HelpClicked() { SendHelpKey(*this); }
+void frmPatternSettings::HelpClicked() { ShowWidgetHelp(*this); }
 
 void FillPatternSettingsDialog(frmPatternSettings& d, const CPatternSettings& s) {
     d.cboSegs->setEditText(QString::number(s.segs));

@@ -1,5 +1,7 @@
 #include "shell/ui/Help.h"
 
+#include "platform/ui/ContextHelp.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -91,6 +93,14 @@ int HelpContextOf(QWidget* widget) {
 }
 
 void InstallContextHelp() {
+    SetWidgetHelpHandler([](QWidget& window) {
+        const int context = HelpContextOf(&window);
+        if (context > 0) {
+            ShowHelpContext(context);
+        } else {
+            ShowHelpContents();
+        }
+    });
     auto* app = QCoreApplication::instance();
     if (!app || app->findChild<QObject*>(kContextHelpName, Qt::FindDirectChildrenOnly)) return;
     app->installEventFilter(new ContextHelpFilter(app));

@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <QtTest/QTest>
 
+#include "platform/ui/ContextHelp.h"
 #include "display/ui/frmRotate.h"
 #include "io/ui/frmDXFOptions.h"
 #include "settings/Comments.h"
@@ -132,12 +133,12 @@ TEST_F(ShellTest, HelpOpensTheProgramsOwnPages) {
     gMainForm->RunCommand(MainCommand::HelpContents);
 
     // F1 opens the help of the window it is pressed in: a control of the item window, the
-    // picture menu (also as a dialog's Help button sends it), a window without a topic.
+    // picture menu (also through a dialog's Help button), a window without a topic.
     w->helpContextId = 2150;
     auto* box = new QLineEdit(w);
     QTest::keyClick(box, Qt::Key_F1);
     frmCategoryMenu menu;
-    SendHelpKey(menu);
+    ShowWidgetHelp(menu);
     QTest::keyClick(menu.Picture1[0], Qt::Key_F1);
     QTest::keyClick(gMainForm, Qt::Key_F1);
     QTest::keyClick(box, Qt::Key_F1, Qt::ShiftModifier);  // not the help key
@@ -153,6 +154,36 @@ TEST_F(ShellTest, HelpOpensTheProgramsOwnPages) {
     EXPECT_EQ(pages, (std::vector<std::string>{"contents.html", "index.html", "2150.html", "2150.html", "2050.html",
                                                "2050.html", "contents.html"}));
     EXPECT_EQ(messages_->Prompts(), std::vector<std::string>{"Help file not available"});
+}
+
+// A dialog's Help button opens the dialog's own page directly: no key stroke is sent.
+TEST_F(ShellTest, DialogHelpButtonsOpenTheirOwnPages) {
+    std::vector<std::string> pages;
+    const HelpUrlOpener previous = SetHelpUrlOpener([&](const QUrl& u) {
+        pages.push_back(QFileInfo(u.toLocalFile()).fileName().toStdString());
+        return true;
+    });
+    Start();
+    int keyStrokes = 0;
+    struct KeyCounter : QObject {
+        int* count;
+        explicit KeyCounter(int* c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::KeyPress) ++*count;
+            return false;
+        }
+    } counter(&keyStrokes);
+    qApp->installEventFilter(&counter);
+    frmRotate rotate;
+    rotate.btnHelp->click();
+    frmOptions options;
+    options.btnHelp->click();
+    frmDXFOptions dxf;
+    dxf.btnHelp->click();
+    qApp->removeEventFilter(&counter);
+    SetHelpUrlOpener(previous);
+    EXPECT_EQ(pages, (std::vector<std::string>{"2936.html", "2010.html", "2070.html"}));
+    EXPECT_EQ(keyStrokes, 0);
 }
 
 TEST_F(ShellTest, EveryHelpContextOfTheProgramHasItsPage) {
