@@ -12,4 +12,4 @@ build=build-release
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTESSARO_TESTS=OFF >/dev/null
 cmake --build "$build" -j "$(tessaro_jobs)" --target tessaro
 cd "$caller_dir"
-exec "$repo_dir/$build/tessaro" "$@"
+exec "$repo_dir/$build/tessaro"

@@ -3,9 +3,12 @@
 #include "platform/ui/DialogSeam.h"
 #include "shell/ui/Main.h"
 
-// The program reads no command-line arguments: they are left to the toolkit alone.
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+// The program reads no command-line arguments: not even the toolkit's own switches take
+// effect, so only the program's name is handed on.
+int main(int, char** argv) {
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName("Tessaro");
     QApplication::setOrganizationName("Tessaro");
     tessaro::InstallQtMessagePresenter();
