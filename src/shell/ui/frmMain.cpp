@@ -595,7 +595,13 @@ ItemWindowInterface* frmMain::NewItem(bool fromFile) {
     const auto entry = FindCatalogueItem(m_ItemName);
     if (!entry) return nullptr;
     const ItemWindowFactory factory = FindItemWindowFactory(entry->window);
-    if (!factory) return nullptr;
+    if (!factory) {
+        // A catalogue item whose window this version lacks: say so rather than do nothing.
+        if (fromFile)
+            MsgBox("\"" + m_ItemName + "\" items cannot be opened in this version of the program.", MsgButtons::OK,
+                   MsgIcon::Exclamation, gAppTitle);
+        return nullptr;
+    }
     QWidget* window = factory();
     if (!window) return nullptr;
     ShowItemForm(window, m_ItemName, m_WindowCount);

@@ -439,14 +439,25 @@ TEST_F(ShellTest, OpenReadsTheHeaderAndLoadsANewWindow) {
     EXPECT_EQ(gMainForm->WindowCount(), 1);
     EXPECT_EQ(gMainForm->ActiveItemWindow(), nullptr);
 
+    // A catalogue item whose window this version lacks: a number is used up and the user is told.
+    const std::string notYet = write("notyet.Tsr", "Tessaro Development 3.3.3\r\nOffset Cone\r\n0\r\n");
+    fileAnswers_ = {notYet};
+    messages_->Clear();
+    gMainForm->RunCommand(MainCommand::Open);
+    EXPECT_EQ(gMainForm->WindowCount(), 2);
+    EXPECT_EQ(gMainForm->ActiveItemWindow(), nullptr);
+    EXPECT_EQ(messages_->Prompts(),
+              std::vector<std::string>{"\"Offset Cone\" items cannot be opened in this version of the program."});
+    messages_->Clear();
+
     fileAnswers_ = {good};
     CallLog().clear();
     gMainForm->RunCommand(MainCommand::Open);
-    EXPECT_EQ(gMainForm->WindowCount(), 2);
+    EXPECT_EQ(gMainForm->WindowCount(), 3);
     ASSERT_NE(gMainForm->ActiveItemWindow(), nullptr);
-    EXPECT_EQ(CallLog(), (std::vector<std::string>{"SetCategory Right Cylinder", "LoadFile " + good + " as Development 2"}));
+    EXPECT_EQ(CallLog(), (std::vector<std::string>{"SetCategory Right Cylinder", "LoadFile " + good + " as Development 3"}));
     EXPECT_EQ(gMainForm->ActiveItemWindow()->Caption(), good);
-    EXPECT_EQ(messages_->shown.size(), 1u);
+    EXPECT_TRUE(messages_->shown.empty());
 
     // A file whose body cannot be read: the new window stays "Development n", so a later
     // Save asks for a name instead of overwriting the file.
@@ -460,7 +471,7 @@ TEST_F(ShellTest, OpenReadsTheHeaderAndLoadsANewWindow) {
     });
     gMainForm->RunCommand(MainCommand::Open);
     ASSERT_EQ(windows_.size(), before + 1);
-    EXPECT_EQ(gMainForm->ActiveItemWindow()->Caption(), "Development 3");
+    EXPECT_EQ(gMainForm->ActiveItemWindow()->Caption(), "Development 4");
 }
 
 TEST_F(ShellTest, PictureMenuNumbersEveryRequest) {
