@@ -1,5 +1,6 @@
 #include "items/cones_cylinders/RightCylinder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -20,8 +21,12 @@ SurfPtr CRightCylinder::BuildModel() const {
     const double step = Div(TWO_PI, 2.0 * segs);
     auto list1 = NewPoints();
     auto list2 = NewPoints();
-    list1->Reserve(2LL * segs + 3);
-    list2->Reserve(2LL * segs + 3);
+    // Room is made only for a count the 16-bit counter can reach, so an out-of-range segs
+    // is refused by the counter instead of asking for memory first.
+    auto reserve = [&](long long n) {
+        list1->Reserve(n);
+        list2->Reserve(n);
+    };
 
     // The circle point at azimuth a, at height z.
     auto circlePoint = [&](double a, double z, std::int16_t flag) {
@@ -36,6 +41,8 @@ SurfPtr CRightCylinder::BuildModel() const {
         const double c2 = TWO_PI - c;
         const double z3 = CPHeight1 + Offset * std::tan(CPAngle3);  // side x > Offset
         const double z1 = CPHeight1 - Offset * std::tan(CPAngle1);  // side x < Offset
+        // At most 32767 regular points before the counter overflows, and the two ridges.
+        reserve(std::min(2LL * segs + 3, 32769LL));
         double a = 0;
         std::int16_t i = 1;
         auto regular = [&](bool outerSide) {
@@ -59,6 +66,7 @@ SurfPtr CRightCylinder::BuildModel() const {
         const long long last = 2LL * segs + 1;
         CheckInt16(last);
         CheckInt16Loop(last);
+        reserve(last);
         double a = JoinAngle;
         for (long long i = 1; i <= last; ++i) {
             const auto f = static_cast<std::int16_t>(i % 2);

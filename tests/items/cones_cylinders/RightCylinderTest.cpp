@@ -252,6 +252,14 @@ TEST(RightCylinder, FailedModelIsNeverDevelopedAsANewOne) {
     const std::vector<Case> cases = {
         {"no divisions", [](CRightCylinder& c) { c.segs = 0; }, ErrorKind::DivisionByZero},
         {"more points than a 16-bit count", [](CRightCylinder& c) { c.segs = 16383; }, ErrorKind::Overflow},
+        // far past the 16-bit count: refused before any room is made for the points
+        {"a count far out of range", [](CRightCylinder& c) { c.segs = 2000000000; }, ErrorKind::Overflow},
+        {"a count far out of range, ridge",
+         [](CRightCylinder& c) {
+             c.Dtype = 3;
+             c.segs = 2000000000;
+         },
+         ErrorKind::Overflow},
         {"ridge beyond the rim",
          [](CRightCylinder& c) {
              c.Dtype = 5;
