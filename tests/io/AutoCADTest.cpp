@@ -219,6 +219,56 @@ TEST_F(AutoCADTest, NothingIsDrawnWithoutTransferFileOrWhenLayersCannotBeMade) {
     EXPECT_THROW(TransferToAcad(), TessaroError);
 }
 
+// The replay loop takes any line it reads itself as a keyword, whatever code stands before it;
+// lines inside an entity belong to the entity's reader.
+TEST_F(AutoCADTest, KeywordsCountOnlyWhereTheReplayLoopReadsThem) {
+    const Lines after = Line("Cut", {0, 0, 0}, {1, 0, 0});
+    struct Case {
+        const char* what;
+        Lines entity;
+        std::vector<Kind> drawn;
+    };
+    const std::vector<Case> cases = {
+        // The text's value line is the reader's: the line after it is still drawn.
+        {"text reading EOF", Text("Text", {0, 0, 0}, 1, 0, "EOF", 0), {Kind::Text, Kind::Line}},
+        {"text reading LINE", Text("Text", {0, 0, 0}, 1, 0, "LINE", 0), {Kind::Text, Kind::Line}},
+        // The layer line after SEQEND is read by the loop: a layer called EOF ends the replay.
+        {"polyline on layer EOF", Polyline("EOF", {{0, 0, 0}, {1, 1, 0}}), {Kind::Polyline}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteTransfer(File({c.entity, after}));
+        RecordingCad cad;
+        ScopedRecordingCad running(cad);
+        ScopedScriptedMessages messages;
+        messages->answers = {MsgAnswer::Cancel};
+        ASSERT_TRUE(ConnectAcad());
+        TransferToAcad();
+        std::vector<Kind> drawn;
+        for (const CadRecord& e : cad.entities) drawn.push_back(e.kind);
+        EXPECT_EQ(drawn, c.drawn);
+        EXPECT_EQ(cad.regens, 1);
+        EXPECT_EQ(cad.commands.size(), 3u);  // the replay ended normally, with its completion alert
+    }
+}
+
+TEST_F(AutoCADTest, AnExistingLayerIsNotAddedAgainForAnOptionWithSurroundingBlanks) {
+    gOptions.DXFBorderLayer = " Border ";
+    gOptions.DXFCutLayer = "Cut  ";
+    gOptions.DXFDimensionLayer = "  Dims";
+    gOptions.DXFFoldLayer = "Fold";
+    gOptions.DXFTextLayer = " New layer ";
+    WriteTransfer(File({}));
+    RecordingCad cad;
+    cad.layers = {"0", "Border", "Cut", "Dims", "Fold"};
+    ScopedRecordingCad running(cad);
+    ScopedScriptedMessages messages;
+    messages->answers = {MsgAnswer::Cancel};
+    ASSERT_TRUE(ConnectAcad());
+    TransferToAcad();
+    EXPECT_EQ(cad.layers, (Strings{"0", "Border", "Cut", "Dims", "Fold", "New layer"}));
+}
+
 std::vector<double> Grid(int m, int n) {
     std::vector<double> out;
     for (int i = 0; i < m; ++i)
