@@ -80,7 +80,7 @@ void CRightCylinderOval::DevelopModel() {
     // the same running sum whether the model is whole or halved.
     double x = 0;
     for (std::int32_t k = 1; k <= count; ++k) {
-        if (k == segs + 2 || k == 2 * segs + 3) x += OvalCenterDistance - s;
+        if (k == segs + 2 || k == 2 * segs + 3) x = Finite(x + OvalCenterDistance - s, "perimeter");
         const C3DPoint& a = m1.Item(k);
         const C3DPoint& b = m2.Item(k);
         p1->Add(x, a.z, 0, a.Flag);

@@ -182,6 +182,20 @@ TEST(RightCylinderOval, FailuresRaiseAndKeepThePreviousResults) {
             EXPECT_FALSE(c.CenterPoint1);
         }
     }
+    // straight sides so long that the perimeter leaves the range of a double: no
+    // infinite length may reach the pattern
+    CRightCylinderOval huge = Oval();
+    huge.DevelopModel();
+    const SurfPtr before = huge.PatternSurface();
+    huge.OvalCenterDistance = 1e308;
+    try {
+        huge.DevelopModel();
+        ADD_FAILURE() << "no failure raised";
+    } catch (const TessaroError& e) {
+        EXPECT_EQ(e.kind(), ErrorKind::Overflow) << e.what();
+    }
+    EXPECT_EQ(huge.PatternSurface(), before);
+
     CRightCylinderOval ok = Oval(16382);
     EXPECT_NO_THROW(ok.ConstructModel());
     EXPECT_EQ(ok.ModelSurface()->List1->Count(), 2 * 16382 + 3);
