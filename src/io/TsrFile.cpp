@@ -342,7 +342,8 @@ void CTsrFile::ReadHeader() {
         const int n = CharCount(gAppTitle);
         const int length = CharCount(first);
         if (length > n) {
-            Version = MidText(first, n + 2, length - n - 1);
+            // The rest after the title and the one character that follows it.
+            Version = first.substr(MidText(first, 1, n + 1).size());
             Product = MidText(first, 1, n);
             VersionNo = DigitValue(MidText(Version, 1, 1));
             SubVersion = DigitValue(MidText(Version, 3, 1));

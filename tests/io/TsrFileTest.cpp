@@ -222,11 +222,16 @@ TEST_F(TsrFileTest, VersionDecidesOneOrThreeLapLines) {
     }
 }
 
-TEST_F(TsrFileTest, PlanViewAzimuthZeroReadsAsMinusHalfPi) {
-    std::vector<std::string> lines = ReferenceLines();
-    lines[6] = "0";
+TEST_F(TsrFileTest, PlanViewAzimuthZeroIsWrittenZeroAndReadAsMinusHalfPi) {
+    FakeWindow saved = WindowWithOptions();
+    CTsrFile out;
+    FillReference(out, saved, path);
+    out.ViewPoint->AroundZ = 0;
+    out.SaveFile();
+    EXPECT_NE(ReadAll(path).find("Start ViewPoint\r\n0\r\n-0.5\r\n"), std::string::npos);
+
     FakeWindow window = WindowWithOptions();
-    auto in = Load(Lines(lines), window);
+    auto in = Load(ReadAll(path), window);
     EXPECT_EQ(in->ViewPoint->AroundZ, 0 - HALF_PI);
     EXPECT_EQ(in->ViewPoint->AroundZ, -1.570796326794895);
 }
@@ -312,9 +317,11 @@ TEST_F(TsrFileTest, HeaderCases) {
              {{"Tessaro Development-3.3.3", "Right Cone", "two"}, headerError, false, "Tessaro Development"},
              {{"Tessaro Development-3.3.3", "Right Cone", "99999"}, headerError, false, "Tessaro Development"},
              {{"Tessaro Development-3", "Right Cone", "1"}, "", true, "Tessaro Development"},
+             {{"Tessaro Development-3.3.3" + std::string(40000, 'x'), "Right Cone", "1"}, "", true,
+              "Tessaro Development"},
              {{"Tessaro Development-3.3.3", "Right Cone", "1"}, "", true, "Tessaro Development"},
          }) {
-        const std::string first = c.lines.empty() ? "(empty file)" : c.lines[0];
+        const std::string first = c.lines.empty() ? "(empty file)" : c.lines[0].substr(0, 40);
         messages->Clear();
         WriteAll(path, Lines(c.lines));
         CTsrFile f;
