@@ -89,13 +89,32 @@ struct FileCloser {
 std::string ErrnoText(int err) { return std::strerror(err); }
 
 // Writes text to a temporary file beside path and renames it into place: the earlier
-// file stays whole until the new one is completely on disk.
-void WriteFileReplacing(const std::string& path, const std::string& text) {
-    if (path.empty()) throw TessaroError(ErrorKind::Io, "Bad file name or number");
+// file stays whole until the new one is completely on disk. An earlier file that is
+// read-only (no write permission at all, or none for this user) is refused as writing
+// over it in place would be; otherwise the new file keeps the earlier one's permissions,
+// and a symbolic link is followed, so the link stays and its target gets the new text.
+void WriteFileReplacing(const std::string& requested, const std::string& text) {
+    if (requested.empty()) throw TessaroError(ErrorKind::Io, "Bad file name or number");
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::string path = requested;
+    if (fs::is_symlink(fs::symlink_status(requested, ec))) {
+        const fs::path target = fs::weakly_canonical(requested, ec);
+        if (!ec) path = target.string();
+    }
+    std::optional<fs::perms> earlierPerms;
+    const fs::file_status earlier = fs::status(path, ec);
+    if (!ec && fs::is_regular_file(earlier)) {
+        const fs::perms anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+        if ((earlier.permissions() & anyWrite) == fs::perms::none || ::access(path.c_str(), W_OK) != 0)
+            throw TessaroError(ErrorKind::Io, "Permission denied: " + path + " is read-only");
+        earlierPerms = earlier.permissions() & fs::perms::all;
+    }
     const std::string temp = path + ".part";
     {
         std::unique_ptr<std::FILE, FileCloser> f(std::fopen(temp.c_str(), "wb"));
         if (!f) throw TessaroError(ErrorKind::Io, "Cannot create " + temp + ": " + ErrnoText(errno));
+        if (earlierPerms) fs::permissions(temp, *earlierPerms, ec);
         bool ok = std::fwrite(text.data(), 1, text.size(), f.get()) == text.size();
         ok = ok && std::fflush(f.get()) == 0;
         ok = ok && ::fsync(::fileno(f.get())) == 0;

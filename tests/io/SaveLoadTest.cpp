@@ -191,6 +191,10 @@ TEST_F(SaveLoadTest, SaveFailureIsReportedAndKeepsTheOldFile) {
              std::filesystem::create_directory(p + ".part");
          }},
     };
+    cases.push_back({"earlier file is read-only", dir.File("locked.Tsr"), [&](const std::string& p) {
+                         WriteAll(p, old);
+                         ::chmod(p.c_str(), 0444);
+                     }});
     if (::geteuid() != 0) {
         cases.push_back({"read-only folder", dir.File("ro/kept.Tsr"), [&](const std::string& p) {
                              std::filesystem::create_directory(dir.File("ro"));
@@ -214,6 +218,27 @@ TEST_F(SaveLoadTest, SaveFailureIsReportedAndKeepsTheOldFile) {
     }
     EXPECT_TRUE(std::filesystem::is_directory(dir.File("folder.Tsr")));
     EXPECT_FALSE(std::filesystem::exists(dir.File("folder.Tsr.part")));
+}
+
+// Saving over an earlier file keeps what the user set on it: its permissions, and a
+// symbolic link stays a link whose target gets the new file.
+TEST_F(SaveLoadTest, SaveOverAnEarlierFileKeepsItsPermissionsAndLinks) {
+    namespace fs = std::filesystem;
+    const std::string target = dir.File("shared.Tsr");
+    const std::string link = dir.File("link.Tsr");
+    WriteAll(target, "the earlier file\r\n");
+    ::chmod(target.c_str(), 0640);
+    fs::create_symlink(target, link);
+
+    FakeWindow window = DrawnWindow();
+    ASSERT_TRUE(SaveItemWindow(window, link));
+    EXPECT_TRUE(messages->shown.empty());
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(ReadAll(target).rfind("Tessaro Development-", 0), 0u);
+    EXPECT_FALSE(fs::exists(link + ".part"));
+    EXPECT_FALSE(fs::exists(target + ".part"));
 }
 
 } // namespace
