@@ -235,6 +235,13 @@ TEST_F(CoordinateTableTest, FailuresAreReportedAndKeepWhatWasWritten) {
     }
 }
 
+TEST_F(CoordinateTableTest, ATableFileThatCannotBeCreatedIsReportedAndNothingIsPrinted) {
+    fs::create_directory(dir_ / "Coordinates.txt");  // stands where the file must go
+    PrintCoordinateTable(display_);
+    EXPECT_EQ(messages_->Prompts(), std::vector<std::string>{"Error in COptions:WriteTableFile"});
+    EXPECT_TRUE(printer_->printedLines.empty());
+}
+
 TEST_F(CoordinateTableTest, AMissingTableFileIsReported) {
     SendTableToPrinter((dir_ / "none.txt").string(), printer_.get());
     EXPECT_TRUE(printer_->printedLines.empty());
