@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLocale>
 #include <QPainter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
@@ -183,7 +184,10 @@ TEST_F(PrintPdfTest, APrinterThatIsGoneOrAPaperItLacksIsReported) {
     EXPECT_EQ(boxes->Last(),
               "The currently selected paper size was not supported by this printer. \r\n"
               "Using the default paper size for this printer");
-    EXPECT_NEAR(PrintableArea(*printer, kPrintUnitsMillimetres).width(), 210, 0.1);
+    // The PDF printer's default paper is the user's usual one: Letter where the locale
+    // measures in inches, A4 elsewhere.
+    const bool letter = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
+    EXPECT_NEAR(PrintableArea(*printer, kPrintUnitsMillimetres).width(), letter ? 215.9 : 210, 0.1);
 
     boxes->Clear();
     for (const char* name : {"", "No Such Printer"}) {
