@@ -62,6 +62,12 @@ TEST_F(PrintDialogTest, DriverNameIsCutAtItsFirstZeroByteAndTrimmed) {
     CPrintDialog d(layer);
     EXPECT_EQ(d.CurrentPrinterName, "Office Las");
 
+    // A name longer than a fixed driver name field is kept whole: printing finds the
+    // printer by it.
+    const std::string longName = "Workshop plotter on the second floor, bay 12";
+    layer->printers[0].driverName = longName;
+    EXPECT_EQ(CPrintDialog(layer).CurrentPrinterName, longName);
+
     std::string text("ab \0cd", 6);
     EXPECT_EQ(CPrintDialog::TrimAtNull(text), "ab");
     EXPECT_EQ(text, "ab ");  // the argument itself is cut

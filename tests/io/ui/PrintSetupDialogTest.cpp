@@ -207,6 +207,44 @@ TEST_F(PrintSetupDialogTest, AScaleThatIsNotANumberKeepsTheDialogOpenForEveryBut
     }
 }
 
+TEST_F(PrintSetupDialogTest, ContinueAndTheCloseBoxLeaveTheConfirmationAndTheScaleAlone) {
+    // Continue in set-up mode answers "lblStatus"; closing the window answers nothing.
+    // Neither touches EverythingOK or stores the scale typed in the box.
+    struct Case {
+        bool setupMode, closeBox;
+        const char* status;
+    };
+    const Case cases[] = {
+        {true, false, "lblStatus"},
+        {true, true, "SetupPrinter"},
+        {false, true, "lblstatus"},
+    };
+    for (const Case& c : cases) {
+        for (bool everythingOK : {false, true}) {
+            SCOPED_TRACE(std::string(c.status) + (everythingOK ? " ok" : " not ok"));
+            gPrintDialog->EverythingOK = everythingOK;
+            gPrintDialog->PrintScale = 0.5;
+            frmPrinters dlg;
+            if (c.setupMode)
+                dlg.PrepareSetupMode();
+            else
+                dlg.PreparePrintMode(false, false);
+            Show(dlg, [&](frmPrinters& d) {
+                d.txtUserScale->setText("3");
+                if (!c.setupMode) d.optAction[0]->setChecked(true);
+                if (c.closeBox)
+                    d.reject();  // what the close box and Escape do
+                else
+                    d.btnPrint[1]->click();
+            });
+            EXPECT_EQ(dlg.Status(), c.status);
+            EXPECT_EQ(gPrintDialog->EverythingOK, everythingOK);
+            EXPECT_EQ(gPrintDialog->PrintScale, 0.5);
+        }
+    }
+    EXPECT_TRUE(boxes->shown.empty());
+}
+
 TEST_F(PrintSetupDialogTest, PrinterNamesMatchWhateverTheirCaseAndBlanks) {
     layer->printers[0].name = " OFFICE LASER ";
     layer->current = " OFFICE LASER ";
