@@ -53,6 +53,15 @@ std::vector<C3DPoint> With(std::vector<C3DPoint> pts, std::initializer_list<C3DP
     return pts;
 }
 
+C3DPoint Moved(C3DPoint p, double dx) {
+    p.x += dx;
+    return p;
+}
+
+C3DPoint Polar(const C3DPoint& p, double angle, double d) {
+    return C3DPoint(p.x + d * std::cos(angle), p.y + d * std::sin(angle), 0);
+}
+
 std::vector<C3DPoint> Flagged(std::vector<C3DPoint> pts, int index, std::int16_t flag) {
     pts[static_cast<std::size_t>(index - 1)].Flag = flag;
     return pts;
@@ -106,6 +115,20 @@ TEST_F(DxfArcFitTest, PiecesOfTheWalk) {
          {Arc(1, 2, cx, cy), Arc(2, 4, cx, cy), Arc(4, 5, cx, cy), Ln(5, 6)}},
         {"repeated point", Circle(cx, cy, r, {10, 40, 70, 70, 100}),
          {Arc(1, 2, cx, cy), Arc(2, 3, cx, cy), Ln(4, 5)}},
+        // points whose distance rounds to 0 at 6 places are the same point
+        {"points 0.0000003 apart",
+         With(Circle(cx, cy, r, {10, 40, 70}), {Moved(OnCircle(cx, cy, r, 70), 0.0000003), OnCircle(cx, cy, r, 100)}),
+         {Arc(1, 2, cx, cy), Arc(2, 3, cx, cy), Ln(4, 5)}},
+        // the zero-length segment 2-3 is left out; the arc resumes at the point after it
+        {"repeated second point", Circle(cx, cy, r, {10, 40, 40, 70, 100, 130}),
+         {Ln(1, 2), Arc(3, 4, cx, cy), Arc(4, 6, cx, cy)}},
+        // directions 0.0000001 and 6.2831852 lie either side of the zero direction: no turn
+        {"turn across the zero direction",
+         {Pt(0, 0), Polar(Pt(0, 0), 0.0000001, 1e9), Polar(Polar(Pt(0, 0), 0.0000001, 1e9), 6.2831852, 1e9)},
+         {Ln(1, 2), Ln(2, 3)}},
+        // a true turn of 0.001 between chords of 10: an arc of radius 10000
+        {"turn of 0.001", {Pt(0, 0), Pt(10, 0), Polar(Pt(10, 0), 0.001, 10)},
+         {Arc(1, 2, 5, 5 / std::tan(0.0005)), Arc(2, 3, 5, 5 / std::tan(0.0005))}},
     };
     int n = 0;
     for (const FitCase& c : cases) {
@@ -121,10 +144,12 @@ TEST_F(DxfArcFitTest, PiecesOfTheWalk) {
             EXPECT_EQ(e.layer, "CutLayer");
             if (!want.arc) {
                 ASSERT_EQ(e.name, "LINE");
-                EXPECT_NEAR(e.Num("10"), from.x, 1e-6);
-                EXPECT_NEAR(e.Num("20"), from.y, 1e-6);
-                EXPECT_NEAR(e.Num("11"), to.x, 1e-6);
-                EXPECT_NEAR(e.Num("21"), to.y, 1e-6);
+                // 6 places, or the 15 significant digits of a large coordinate
+                auto tol = [](double v) { return 1e-6 + 1e-14 * std::fabs(v); };
+                EXPECT_NEAR(e.Num("10"), from.x, tol(from.x));
+                EXPECT_NEAR(e.Num("20"), from.y, tol(from.x));
+                EXPECT_NEAR(e.Num("11"), to.x, tol(to.x));
+                EXPECT_NEAR(e.Num("21"), to.y, tol(to.x));
                 continue;
             }
             ASSERT_EQ(e.name, "ARC");
