@@ -75,15 +75,7 @@ void SetPresetView(std::int16_t index, CViewList& views) {
 
 CViewPoint CopyCurrentView(const CViewList& views) {
     if (views.Count() == 0) return DefaultView();
-    const CViewPoint& c = views.Item(views.Count());
-    CViewPoint v;
-    v.AroundZ = c.AroundZ;
-    v.FromXY = c.FromXY;
-    v.PanX = c.PanX;
-    v.PanY = c.PanY;
-    v.ZoomFactor = c.ZoomFactor;
-    v.Patternview = c.Patternview;
-    return v;
+    return views.Item(views.Count());  // a copy of the current view
 }
 
 } // namespace tessaro

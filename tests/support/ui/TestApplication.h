@@ -1,9 +1,11 @@
 #pragma once
 // The one QApplication of a Qt test program, made on first use (offscreen in the test
-// runs). Every test that builds widgets calls App() first.
+// runs). Every test that builds widgets calls App() first. Standard folders are the
+// toolkit's test folders, so no test writes into the user's own.
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QStandardPaths>
 
 namespace tessaro::testing {
 
@@ -12,6 +14,7 @@ inline QApplication& App() {
     static int argc = 1;
     static char name[] = "tessaro_test";
     static char* argv[] = {name, nullptr};
+    QStandardPaths::setTestModeEnabled(true);
     static QApplication* app = new QApplication(argc, argv);
     return *app;
 }

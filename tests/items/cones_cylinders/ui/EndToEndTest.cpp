@@ -25,6 +25,7 @@
 #include <optional>
 #include <string>
 
+#include "support/ui/TestApplication.h"
 #include "display/ui/GraphicsBox.h"
 #include "io/ui/frmDXFOptions.h"
 #include "io/ui/frmPrinters.h"
@@ -45,15 +46,7 @@
 namespace tessaro {
 namespace {
 
-QApplication& App() {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
-    static int argc = 1;
-    static char name[] = "test_items_ui";
-    static char* argv[] = {name, nullptr};
-    QStandardPaths::setTestModeEnabled(true);
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+using testing::App;
 
 std::vector<std::string> FirstLines(const std::string& path, int n) {
     std::ifstream in(path);

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ui/TestApplication.h"
 #include "items/cones_cylinders/RightCone.h"
 #include "items/cones_cylinders/RightCylinder.h"
 #include "items/cones_cylinders/RightCylinderOval.h"
@@ -26,15 +27,7 @@
 namespace tessaro {
 namespace {
 
-QApplication& App() {
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) return *app;
-    static int argc = 1;
-    static char name[] = "test_items_ui";
-    static char* argv[] = {name, nullptr};
-    QStandardPaths::setTestModeEnabled(true);
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
+using testing::App;
 
 // A window with the template's private buttons open to the test.
 template <class W>
