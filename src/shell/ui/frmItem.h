@@ -18,7 +18,7 @@
 //     lines, set the item's dimension members; true when all checks passed), InitDisplay
 //     (initial type, help number, pattern-settings enables, Multiple, DiagonalsAvailable)
 //     and TypeChanged (empty by default).
-// Its constructor passes the spec to frmItem and ends with Load(), which creates the
+// Its constructor passes its ItemWindowSpec to frmItem and ends with Load(), which creates the
 // window's objects and runs InitDisplay and the common layout.
 //
 //   class frmWidget : public frmItem {

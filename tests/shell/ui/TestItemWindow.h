@@ -73,7 +73,7 @@ private:
     std::int16_t initialType_;
 };
 
-// The spec of the test window's controls.
+// The layout (ItemWindowSpec) of the test window's controls.
 ItemWindowSpec TestItemWindowSpec();
 
 } // namespace tessaro::test
