@@ -84,23 +84,23 @@ void CDXF::CloseDXF() {
 // ---------------------------------------------------------------------------------------
 // Entities
 
+// A point as its three coordinate groups, each rounded to 6 places.
+void CDXF::Point6(const char* xCode, const char* yCode, const char* zCode, const C3DPoint& P) {
+    Code(xCode);
+    Number6(P.x);
+    Code(yCode);
+    Number6(P.y);
+    Code(zCode);
+    Number6(P.z);
+}
+
 void CDXF::WriteLineEntity(const C3DPoint& P1, const C3DPoint& P2, const std::string& layer) {
     Code("0");
     Line("LINE");
     Code("8");
     Line(OneLine(layer));
-    Code("10");
-    Number6(P1.x);
-    Code("20");
-    Number6(P1.y);
-    Code("30");
-    Number6(P1.z);
-    Code("11");
-    Number6(P2.x);
-    Code("21");
-    Number6(P2.y);
-    Code("31");
-    Number6(P2.z);
+    Point6("10", "20", "30", P1);
+    Point6("11", "21", "31", P2);
 }
 
 // The head of a POLYLINE record, shared by plain polylines and meshes: the layer, the
@@ -126,12 +126,7 @@ void CDXF::WriteVertex(const C3DPoint& P, const std::string& layer, bool meshVer
     Line("VERTEX");
     Code("8");
     Line(layer);
-    Code("10");
-    Number6(P.x);
-    Code("20");
-    Number6(P.y);
-    Code("30");
-    Number6(P.z);
+    Point6("10", "20", "30", P);
     if (meshVertex) {
         Code("70");
         Line("64");
@@ -174,12 +169,7 @@ void CDXF::WriteArcEntity(const C3DPoint& S, const C3DPoint& E, const C3DPoint& 
     Line("ARC");
     Code("8");
     Line(OneLine(layer));
-    Code("10");
-    Number6(C.x);
-    Code("20");
-    Number6(C.y);
-    Code("30");
-    Number6(C.z);
+    Point6("10", "20", "30", C);
     Code("40");
     Number6(r);
     Code("50");
@@ -194,20 +184,10 @@ void CDXF::WriteTextEntity(const std::string& text, const C3DPoint& P, double an
     Line("TEXT");
     Code("8");
     Line(OneLine(layer));
-    Code("10");
-    Number6(P.x);
-    Code("20");
-    Number6(P.y);
-    Code("30");
-    Number6(P.z);
+    Point6("10", "20", "30", P);
     Code("40");
     PrintedNumber(TextSize);
-    Code("11");
-    Number6(P.x);
-    Code("21");
-    Number6(P.y);
-    Code("31");
-    Number6(P.z);
+    Point6("11", "21", "31", P);
     Code("72");
     PrintedNumber(justification);
     Code("1");

@@ -112,6 +112,7 @@ private:
     void Line(const std::string& text);
     void Code(const char* code);
     void Number6(double v);         // rounded to 6 places, printed form
+    void Point6(const char* xCode, const char* yCode, const char* zCode, const C3DPoint& P);
     void PrintedNumber(double v);   // printed form, unrounded
     void TextNumber(double v);      // text form
     std::string DecimalsText(double v) const;  // rounded to Decimals places, text form
