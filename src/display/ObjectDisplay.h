@@ -13,7 +13,7 @@
 
 #include "display/DrawingDevice.h"
 #include "display/PrintPages.h"
-#include "items/Item.h"
+#include "kernel/Item.h"
 #include "kernel/Points.h"
 #include "kernel/Records.h"
 

@@ -17,7 +17,7 @@
 #include "settings/ErrorModule.h"
 #include "settings/Messages.h"
 #include "settings/PatternSettings.h"
-#include "shell/ItemCatalogue.h"
+#include "settings/ItemCatalogue.h"
 
 namespace tessaro {
 

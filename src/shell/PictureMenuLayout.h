@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "shell/ItemCatalogue.h"
+#include "settings/ItemCatalogue.h"
 
 namespace tessaro {
 

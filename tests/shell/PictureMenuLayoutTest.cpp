@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "shell/ItemCatalogue.h"
+#include "settings/ItemCatalogue.h"
 #include "shell/PictureMenuLayout.h"
 
 using namespace tessaro;

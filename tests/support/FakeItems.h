@@ -12,7 +12,7 @@
 
 #include "display/ObjectDisplay.h"
 #include "display/RecordingDevice.h"
-#include "items/Item.h"
+#include "kernel/Item.h"
 #include "kernel/Points.h"
 
 namespace tessaro::testing {

@@ -27,7 +27,8 @@
 #include <optional>
 
 #include "items/cones_cylinders/RightCone.h"
-#include "items/cones_cylinders/WindowParams.h"
+#include "items/common/WindowParams.h"
+#include "items/cones_cylinders/RoundMembers.h"
 
 namespace tessaro {
 

@@ -23,7 +23,8 @@
 
 #include "items/cones_cylinders/RightCylinder.h"
 #include "items/cones_cylinders/RightCylinderOval.h"
-#include "items/cones_cylinders/WindowParams.h"
+#include "items/common/WindowParams.h"
+#include "items/cones_cylinders/RoundMembers.h"
 
 namespace tessaro {
 

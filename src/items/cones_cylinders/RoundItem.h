@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "items/Item.h"
+#include "kernel/Item.h"
 #include "kernel/Points.h"
 
 namespace tessaro {

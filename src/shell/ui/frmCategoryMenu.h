@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-#include "shell/ItemCatalogue.h"
+#include "settings/ItemCatalogue.h"
 
 class QScrollBar;
 

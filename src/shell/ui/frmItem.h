@@ -51,7 +51,7 @@
 #include "display/ObjectDisplay.h"
 #include "io/ItemWindowAccess.h"
 #include "io/TsrFile.h"
-#include "items/Item.h"
+#include "kernel/Item.h"
 #include "kernel/Records.h"
 #include "settings/PatternSettings.h"
 #include "shell/ItemWindowInterface.h"

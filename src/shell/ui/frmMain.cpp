@@ -36,7 +36,7 @@
 #include "settings/Messages.h"
 #include "settings/ui/WidgetEntry.h"
 #include "settings/ui/frmOptions.h"
-#include "shell/ItemCatalogue.h"
+#include "settings/ItemCatalogue.h"
 #include "shell/Placement.h"
 #include "shell/ui/FileDialogs.h"
 #include "shell/ui/Help.h"

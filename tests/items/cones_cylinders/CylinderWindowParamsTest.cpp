@@ -12,7 +12,7 @@
 #include "kernel/Geometry.h"
 #include "platform/MessageSeam.h"
 #include "settings/AppContext.h"
-#include "WindowParamsBoxes.h"
+#include "items/common/WindowParamsBoxes.h"
 
 using namespace tessaro;
 using namespace tessaro::testing_round;

@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "items/Item.h"
+#include "kernel/Item.h"
 #include "settings/Options.h"
 #include "shell/ui/frmItem.h"
 

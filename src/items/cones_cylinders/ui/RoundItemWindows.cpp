@@ -10,7 +10,7 @@
 #include "items/cones_cylinders/RightCylinder.h"
 #include "items/cones_cylinders/RightCylinderOval.h"
 #include "items/cones_cylinders/RightCylinderParams.h"
-#include "items/cones_cylinders/ui/WindowInput.h"
+#include "items/common/ui/WindowInput.h"
 #include "shell/ui/ItemWindowRegistry.h"
 
 namespace tessaro {

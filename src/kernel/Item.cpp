@@ -1,4 +1,4 @@
-#include "items/Item.h"
+#include "kernel/Item.h"
 
 #include "kernel/Geometry.h"
 #include "kernel/LapJoin.h"

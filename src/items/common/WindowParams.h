@@ -1,6 +1,6 @@
 #pragma once
-// What the item windows of the round items share when they read their dimension boxes:
-// the boxes and pages they hand to the checks, and the common description lines.
+// What every item window's reading of its dimension boxes shares: the boxes and pages it
+// hands to the checks, the allowance for thickness and the common description lines.
 
 #include <cstdint>
 #include <functional>
@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "items/cones_cylinders/RoundItem.h"
 #include "kernel/Checked.h"
 #include "kernel/ThickCompensator.h"
 #include "settings/ErrorModule.h"
@@ -55,24 +54,6 @@ bool NotStrictlyBetween(const ParameterInput& in, int box, double low, double hi
 // The steepest tilt (degrees) of a plane that crosses the axis at height h and must stay
 // above the base over the radius r: RadToDeg(arctan(h / r)).
 double TiltLimit(double h, double r);
-
-// The dimension members every round item shares, as a window's reading hands them over.
-struct RoundMembers {
-    std::int16_t Dtype = 0;
-    double BaseRad = 0;   // compensated radius
-    double CPHeight1 = 0;
-    double CPHeight2 = 0;
-    double CPAngle1 = 0;  // radians
-    double CPAngle2 = 0;
-    double CPAngle3 = 0;
-    double Offset = 0;
-};
-
-// Sets the shared members on the item.
-void ApplyRoundMembers(const RoundMembers& m, CRoundItem& item);
-// Every value a reading hands over must be a finite number: raises TessaroError naming
-// what when a shared member or one of the reading's own (extra) is not.
-void RequireFinite(RoundMembers& m, const char* what, std::initializer_list<double*> extra);
 
 // Today's date in the short form day/month/year ("05/03/2024").
 std::string ShortDateText();

@@ -1,4 +1,4 @@
-#include "items/cones_cylinders/ui/WindowInput.h"
+#include "items/common/ui/WindowInput.h"
 
 #include <QLabel>
 

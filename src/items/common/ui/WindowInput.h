@@ -1,12 +1,12 @@
 #pragma once
-// The boxes, pages and settings of an item window as the Qt-free readings of
-// items/cones_cylinders/*Params.h take them.
+// The boxes, pages and settings of an item window as its Qt-free reading
+// (items/<group>/*Params.h) takes them.
 
 #include <deque>
 #include <memory>
 #include <optional>
 
-#include "items/cones_cylinders/WindowParams.h"
+#include "items/common/WindowParams.h"
 #include "settings/ui/WidgetEntry.h"
 #include "shell/ui/frmItem.h"
 

@@ -3,7 +3,7 @@
 #include <iterator>
 #include <set>
 
-#include "shell/ItemCatalogue.h"
+#include "settings/ItemCatalogue.h"
 
 using namespace tessaro;
 

@@ -1,4 +1,4 @@
-#include "items/cones_cylinders/WindowParams.h"
+#include "items/common/WindowParams.h"
 
 #include <cmath>
 #include <cstdio>
@@ -49,23 +49,5 @@ bool NotStrictlyBetween(const ParameterInput& in, int box, double low, double hi
 }
 
 double TiltLimit(double h, double r) { return RadToDeg(std::atan(Div(h, r))); }
-
-void ApplyRoundMembers(const RoundMembers& m, CRoundItem& item) {
-    item.Dtype = m.Dtype;
-    item.BaseRad = m.BaseRad;
-    item.CPHeight1 = m.CPHeight1;
-    item.CPHeight2 = m.CPHeight2;
-    item.CPAngle1 = m.CPAngle1;
-    item.CPAngle2 = m.CPAngle2;
-    item.CPAngle3 = m.CPAngle3;
-    item.Offset = m.Offset;
-}
-
-void RequireFinite(RoundMembers& m, const char* what, std::initializer_list<double*> extra) {
-    for (double* v : {&m.BaseRad, &m.CPHeight1, &m.CPHeight2, &m.CPAngle1, &m.CPAngle2, &m.CPAngle3, &m.Offset}) {
-        *v = Finite(*v, what);
-    }
-    for (double* v : extra) *v = Finite(*v, what);
-}
 
 } // namespace tessaro

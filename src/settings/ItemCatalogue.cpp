@@ -1,4 +1,4 @@
-#include "shell/ItemCatalogue.h"
+#include "settings/ItemCatalogue.h"
 
 namespace tessaro {
 

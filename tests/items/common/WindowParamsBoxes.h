@@ -1,5 +1,5 @@
 #pragma once
-// Dimension boxes, pages and pattern settings of a round item window as its reading sees
+// Dimension boxes, pages and pattern settings of a item window as its reading sees
 // them, and a table runner for checks that must fail with their message and focus.
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "items/cones_cylinders/WindowParams.h"
+#include "items/common/WindowParams.h"
 #include "platform/MessageSeam.h"
 #include "settings/AppContext.h"
 
