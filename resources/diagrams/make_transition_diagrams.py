@@ -1,0 +1,220 @@
+#!/usr/bin/python3
+# Generates the item-window diagrams of the transitions (SVG in twips, 2750 x 2750): plan
+# views on the main pages, side views on the More pages, and a framed mark where each
+# dimension box sits. Run it to regenerate.
+import math, os, sys
+
+OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
+BW, BH = 500, 285
+
+HEAVY = 'stroke="#000000" stroke-width="34" fill="none" stroke-linejoin="round" stroke-linecap="round"'
+GEN = 'stroke="#808080" stroke-width="10" fill="none"'
+AXIS = 'stroke="#b00000" stroke-width="12" fill="none" stroke-dasharray="160,40,20,40"'
+DIM = 'stroke="#0030a0" stroke-width="12" fill="none"'
+
+
+class D:
+    def __init__(self, title):
+        self.parts, self.title = [], title
+
+    def add(self, s):
+        self.parts.append(s)
+
+    def line(self, p, q, style=HEAVY):
+        self.add(f'<line x1="{p[0]:.0f}" y1="{p[1]:.0f}" x2="{q[0]:.0f}" y2="{q[1]:.0f}" {style}/>')
+
+    def poly(self, pts, style=HEAVY, closed=True):
+        tag = "polygon" if closed else "polyline"
+        self.add(f'<{tag} points="{" ".join(f"{x:.0f},{y:.0f}" for x, y in pts)}" {style}/>')
+
+    def arrowhead(self, tip, frm, size=110):
+        dx, dy = tip[0] - frm[0], tip[1] - frm[1]
+        n = math.hypot(dx, dy) or 1
+        ux, uy = dx / n, dy / n
+        bx, by = tip[0] - ux * size, tip[1] - uy * size
+        w = size * 0.32
+        self.add(f'<polygon points="{tip[0]:.0f},{tip[1]:.0f} {bx - uy * w:.0f},{by + ux * w:.0f} '
+                 f'{bx + uy * w:.0f},{by - ux * w:.0f}" fill="#0030a0" stroke="none"/>')
+
+    def dim(self, p, q):
+        self.line(p, q, DIM)
+        self.arrowhead(p, q)
+        self.arrowhead(q, p)
+
+    def leader(self, frm, tip):
+        self.line(frm, tip, DIM)
+        self.arrowhead(tip, frm)
+
+    def arc(self, c, r, a0, a1):
+        """Arc about c from a0 to a1 (degrees on screen, clockwise positive) with arrowheads."""
+        pt = lambda a: (c[0] + r * math.cos(math.radians(a)), c[1] + r * math.sin(math.radians(a)))
+        p0, p1 = pt(a0), pt(a1)
+        sweep = 1 if a1 > a0 else 0
+        self.add(f'<path d="M{p0[0]:.0f},{p0[1]:.0f} A{r:.0f},{r:.0f} 0 0 {sweep} {p1[0]:.0f},{p1[1]:.0f}" {DIM}/>')
+        e = 4 if a1 > a0 else -4
+        self.arrowhead(p0, pt(a0 + e), 100)
+        self.arrowhead(p1, pt(a1 - e), 100)
+
+    def label(self, box, text):
+        x, y = box[0] + BW / 2, box[1] + BH / 2
+        self.add(f'<rect x="{box[0] + 40}" y="{box[1] + 20}" width="{BW - 80}" height="{BH - 40}" '
+                 f'fill="#ffffff" stroke="#0030a0" stroke-width="8"/>')
+        self.add(f'<text x="{x:.0f}" y="{y + 62:.0f}" font-family="DejaVu Sans, Arial, sans-serif" '
+                 f'font-size="170" text-anchor="middle" fill="#0030a0">{text}</text>')
+
+    def write(self, name):
+        os.makedirs(OUT, exist_ok=True)
+        with open(os.path.join(OUT, name), "w") as f:
+            f.write('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 2750 2750" width="2750" height="2750">\n'
+                    f'<title>{self.title}</title>\n'
+                    '<rect x="0" y="0" width="2750" height="2750" fill="#ffffff"/>\n'
+                    + "\n".join(self.parts) + "\n</svg>\n")
+
+
+def section(cx, cy, lx, ly, r1, r2, per=12):
+    """The outline of a rectangle with quarter-ellipse corners (screen y down), counter-clockwise
+    on paper from the +X side, per points on each corner arc."""
+    a, b = lx / 2 - r1, ly / 2 - r2
+    pts = []
+    for k, (sx, sy) in enumerate(((1, -1), (-1, -1), (-1, 1), (1, 1))):
+        for i in range(per + 1):
+            t = math.radians(90 * k + 90 * i / per)
+            pts.append((cx + sx * a + r1 * math.cos(t), cy + sy * b - r2 * math.sin(t)))
+    return pts
+
+
+def plan(d, rect, rc, top, axes, marks):
+    """Plan view: the base rectangle (x0, y0, x1, y1) with corner radius rc, the top section
+    centred on top with semi-axes axes, generators between them, and the dimension lines."""
+    x0, y0, x1, y1 = rect
+    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+    base = section(cx, cy, x1 - x0, y1 - y0, rc, rc)
+    topo = section(top[0], top[1], 2 * axes[0], 2 * axes[1], axes[0], axes[1])
+    for i in range(0, len(base), 3):
+        d.line(base[i], topo[i], GEN)
+    d.poly(base)
+    d.poly(topo)
+    d.line((cx, y0 - 120), (cx, y1 + 120), AXIS)
+    d.line((x0 - 120, cy), (x1 + 120, cy), AXIS)
+    # length along X below, along Y on the left
+    d.line((x0, y1 + 40), (x0, y1 + 260), DIM); d.line((x1, y1 + 40), (x1, y1 + 260), DIM)
+    d.dim((x0, y1 + 200), (x1, y1 + 200))
+    d.line((x0 - 40, y0), (x0 - 260, y0), DIM); d.line((x0 - 40, y1), (x0 - 260, y1), DIM)
+    d.dim((x0 - 200, y0), (x0 - 200, y1))
+    for box, text in marks:
+        d.label(box, text)
+
+
+def side(d, base_y, base_half, top_y, top_half, cx, top_dx, tilt_top, tilt_base, height_x, marks):
+    """Side view: the base and the top as lines (tilted by the given degrees about their centres),
+    the outline between their ends, and the height between the two centres on the left."""
+    tc = (cx + top_dx, top_y)
+    bc = (cx, base_y)
+    def ends(c, half, tilt):
+        s, k = math.sin(math.radians(tilt)), math.cos(math.radians(tilt))
+        return (c[0] - half * k, c[1] + half * s), (c[0] + half * k, c[1] - half * s)
+    tl, tr = ends(tc, top_half, tilt_top)
+    bl, br = ends(bc, base_half, tilt_base)
+    d.poly([tl, tr, br, bl])
+    d.line((tc[0], tc[1] - 150), (tc[0], tc[1] + 150), AXIS)
+    d.line((bc[0], bc[1] - 150), (bc[0], bc[1] + 150), AXIS)
+    d.line((tc[0] - 40, tc[1]), (height_x - 60, tc[1]), DIM)
+    d.line((bc[0] - 40, bc[1]), (height_x - 60, bc[1]), DIM)
+    d.dim((height_x, tc[1]), (height_x, bc[1]))
+    for c, half, tilt in ((tc, top_half, tilt_top), (bc, base_half, tilt_base)):
+        if tilt:
+            d.line(c, (c[0] + half + 380, c[1]), DIM)
+            d.arc(c, half + 300, -tilt, 0)
+    for box, text in marks:
+        d.label(box, text)
+
+
+def windows():
+    # ---- Rectangle to Round: sharp base, round top
+    d = D("Rectangle to round, type 1: plan")
+    plan(d, (650, 450, 2350, 1750), 0, (1500, 1100), (420, 420),
+         [((1260, 960), "D1"), ((1200, 1980), "L1"), ((0, 960), "L2")])
+    d.dim((1080, 1100), (1920, 1100))
+    d.write("rect_round_1.svg")
+
+    d = D("Rectangle to round, type 1: side view")
+    side(d, 1950, 850, 800, 420, 1500, 0, 0, 0, 640, [((120, 1140), "H1")])
+    d.write("rect_round_1_more.svg")
+
+    d = D("Rectangle to round, type 2: plan with the round off centre")
+    plan(d, (650, 520, 2150, 1750), 0, (1580, 1000), (360, 360),
+         [((1320, 840), "D1"), ((1200, 1980), "L1"), ((0, 960), "L2"), ((720, 0), "X"), ((2220, 420), "Y")])
+    d.dim((1220, 1000), (1940, 1000))
+    d.line((1400, 520), (1400, 240), DIM); d.line((1580, 640), (1580, 240), DIM)
+    d.dim((1400, 320), (1580, 320))
+    d.line((2150, 1135), (2400, 1135), DIM); d.line((1940, 1000), (2400, 1000), DIM)
+    d.dim((2350, 1000), (2350, 1135))
+    d.write("rect_round_2.svg")
+
+    d = D("Rectangle to round, type 2: side view with tilted top and base")
+    side(d, 1800, 750, 950, 380, 1300, 150, 15, -8, 560,
+         [((0, 1200), "H1"), ((2160, 480), "A1"), ((2220, 1500), "A2")])
+    d.write("rect_round_2_more.svg")
+
+    # ---- Rectangle (Radius) to Round: rounded base corners, round top
+    d = D("Rectangle (radius) to round, type 1: plan")
+    plan(d, (650, 450, 2350, 1750), 260, (1500, 1100), (420, 420),
+         [((1200, 920), "D1"), ((1260, 1920), "L1"), ((0, 960), "L2"), ((2160, 25), "R")])
+    d.dim((1080, 1100), (1920, 1100))
+    d.leader((2300, 310), (2220, 560))
+    d.write("rect_radius_round_1.svg")
+
+    d = D("Rectangle (radius) to round, type 1: side view")
+    side(d, 1950, 850, 800, 420, 1500, 0, 0, 0, 640, [((120, 1140), "H1")])
+    d.write("rect_radius_round_1_more.svg")
+
+    d = D("Rectangle (radius) to round, type 2: plan with the round off centre")
+    plan(d, (620, 560, 2120, 1780), 220, (1560, 1020), (340, 340),
+         [((1320, 800), "D1"), ((1140, 1980), "L1"), ((0, 1020), "L2"), ((720, 25), "X"), ((2220, 480), "Y"),
+          ((2220, 25), "R")])
+    d.dim((1220, 1020), (1900, 1020))
+    d.line((1370, 560), (1370, 290), DIM); d.line((1560, 680), (1560, 290), DIM)
+    d.dim((1370, 360), (1560, 360))
+    d.line((2120, 1170), (2420, 1170), DIM); d.line((1900, 1020), (2420, 1020), DIM)
+    d.dim((2380, 1020), (2380, 1170))
+    d.leader((2360, 310), (2080, 640))
+    d.write("rect_radius_round_2.svg")
+
+    d = D("Rectangle (radius) to round, type 2: side view with tilted top and base")
+    side(d, 1800, 750, 950, 380, 1300, 150, 15, -8, 560,
+         [((0, 1200), "H1"), ((2160, 480), "A1"), ((2160, 1500), "A2")])
+    d.write("rect_radius_round_2_more.svg")
+
+    # ---- Rectangle to Ellipse: rounded base corners, ellipse top
+    d = D("Rectangle to ellipse, type 1: plan")
+    plan(d, (650, 450, 2350, 1750), 260, (1500, 1100), (520, 300),
+         [((1080, 1200), "E1"), ((1500, 840), "E2"), ((1200, 1920), "L1"), ((0, 960), "L2"), ((2160, 25), "R")])
+    d.dim((980, 1100), (2020, 1100))
+    d.dim((1500, 800), (1500, 1400))
+    d.leader((2300, 310), (2220, 560))
+    d.write("rect_ellipse_1.svg")
+
+    d = D("Rectangle to ellipse, type 1: side view")
+    side(d, 1950, 850, 800, 520, 1500, 0, 0, 0, 640, [((120, 1140), "H1")])
+    d.write("rect_ellipse_1_more.svg")
+
+    d = D("Rectangle to ellipse, type 2: plan with the ellipse off centre")
+    plan(d, (620, 560, 2120, 1780), 220, (1520, 1040), (460, 270),
+         [((1080, 1140), "E1"), ((1490, 780), "E2"), ((1140, 1980), "L1"), ((0, 1020), "L2"), ((660, 25), "X"),
+          ((2200, 540), "Y"), ((2200, 25), "R")])
+    d.dim((1060, 1040), (1980, 1040))
+    d.dim((1520, 770), (1520, 1310))
+    d.line((1370, 560), (1370, 290), DIM); d.line((1520, 770), (1520, 290), DIM)
+    d.dim((1370, 360), (1520, 360))
+    d.line((2120, 1170), (2420, 1170), DIM); d.line((1980, 1040), (2420, 1040), DIM)
+    d.dim((2380, 1040), (2380, 1170))
+    d.leader((2360, 310), (2080, 640))
+    d.write("rect_ellipse_2.svg")
+
+    d = D("Rectangle to ellipse, type 2: side view with tilted top and base")
+    side(d, 1800, 750, 950, 460, 1300, 150, 15, -8, 560,
+         [((0, 1200), "H1"), ((2160, 480), "A1"), ((2160, 1500), "A2")])
+    d.write("rect_ellipse_2_more.svg")
+
+
+windows()
