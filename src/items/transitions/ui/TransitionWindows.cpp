@@ -57,6 +57,14 @@ void frmTransitionItem::InitTransition(int helpContext, bool diagonals) {
     DiagonalsAvailable = diagonals;
     ChooseOption(OptionArray::optTopAngle, 1, true);
     ChooseOption(OptionArray::optBaseAngle, 1, true);
+    // The captions fit their frames in a smaller type.
+    for (OptionArray a : {OptionArray::optTopAngle, OptionArray::optBaseAngle}) {
+        for (QRadioButton* b : Options[a]) {
+            QFont f = b->font();
+            f.setPointSizeF(f.pointSizeF() * 0.8);
+            b->setFont(f);
+        }
+    }
     PatternSettings()->JoinAngleDisable = true;
     PatternSettings()->LapEnable = 2;
     Multiple = false;
