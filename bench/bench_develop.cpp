@@ -12,6 +12,7 @@
 #include "items/cones_cylinders/RightCone.h"
 #include "items/cones_cylinders/RightCylinder.h"
 #include "items/cones_cylinders/RightCylinderOval.h"
+#include "items/transitions/Transition.h"
 
 using namespace tessaro;
 
@@ -111,6 +112,34 @@ void BM_RightCylinderOvalDevelopModel(benchmark::State& state) {
     CountRulings(state);
 }
 BENCHMARK(BM_RightCylinderOvalDevelopModel)->Apply(SegsArgs);
+
+// Transition: a rounded rectangle 400 x 250 to an ellipse offset by (60, -30) at height 300,
+// the top tilted about X and the base about Y, developed by triangulation with a seam lap
+// (about 2*segs+6 rulings).
+void BM_TransitionDevelopModel(benchmark::State& state) {
+    CTransition t;
+    t.BaseLengthX = 400;
+    t.BaseLengthY = 250;
+    t.BaseRad1 = t.BaseRad2 = 30;
+    t.TopLengthX = 180;
+    t.TopLengthY = 120;
+    t.TopRad1 = 90;
+    t.TopRad2 = 60;
+    t.TopOffsetX = 60;
+    t.TopOffsetY = -30;
+    t.Height = 300;
+    t.TopTiltX = 0.1;
+    t.BaseTiltY = -0.05;
+    t.JoinType = 1;
+    t.LapSize1 = 5;
+    t.segs = static_cast<std::int32_t>(state.range(0));
+    for (auto _ : state) {
+        t.DevelopModel();
+        benchmark::DoNotOptimize(t.PatternSurface());
+    }
+    CountRulings(state);
+}
+BENCHMARK(BM_TransitionDevelopModel)->Apply(SegsArgs);
 
 }  // namespace
 

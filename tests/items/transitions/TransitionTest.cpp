@@ -204,13 +204,18 @@ TEST(TransitionSections, TiltsTurnAboutXFirstThenAboutY) {
     EXPECT_NEAR(Dist(r.List1->Item(1), T), Dist(f.List1->Item(1), T), 1e-9);
 }
 
-TEST(TransitionSections, ZeroSegsIsRefusedAndKeepsTheLastModel) {
+TEST(TransitionSections, ZeroOrTooManySegsAreRefusedAndKeepTheLastModel) {
     CTransition t = RectToRound(24);
     t.ConstructModel();
     const SurfPtr before = t.ModelSurface();
-    t.segs = 0;
-    EXPECT_THROW(t.ConstructModel(), TessaroError);
-    EXPECT_EQ(t.ModelSurface(), before);
+    for (std::int32_t segs : {0, 70000}) {
+        SCOPED_TRACE(segs);
+        t.segs = segs;
+        EXPECT_THROW(t.ConstructModel(), TessaroError);
+        EXPECT_THROW(t.DevelopModel(), TessaroError);
+        EXPECT_EQ(t.ModelSurface(), before);
+        EXPECT_FALSE(t.PatternSurface());
+    }
     EXPECT_FALSE(t.ModelSurfaceList());
     EXPECT_FALSE(t.PatternSurfaceList());
 }
