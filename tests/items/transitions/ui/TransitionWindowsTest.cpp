@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -75,11 +76,14 @@ TEST_F(TransitionWindows, OpenOnType1WithBothAxesAboutYAndTheFirstRedrawStops) {
         int help;
         int boxes;
         bool diagonals;
+        ItemWindowSpec spec;
     } cases[] = {
-        {"Rectangle to Round", [] { return Make<frmRectRound1>("Rectangle to Round"); }, 2330, 12, false},
+        {"Rectangle to Round", [] { return Make<frmRectRound1>("Rectangle to Round"); }, 2330, 12, false,
+         frmRectRound1::Spec()},
         {"Rectangle (Radius) to Round", [] { return Make<frmRectRound2>("Rectangle (Radius) to Round"); }, 2180, 14,
-         true},
-        {"Rectangle to Ellipse", [] { return Make<frmRectEllipse>("Rectangle to Ellipse"); }, 2300, 16, true},
+         true, frmRectRound2::Spec()},
+        {"Rectangle to Ellipse", [] { return Make<frmRectEllipse>("Rectangle to Ellipse"); }, 2300, 16, true,
+         frmRectEllipse::Spec()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -104,6 +108,11 @@ TEST_F(TransitionWindows, OpenOnType1WithBothAxesAboutYAndTheFirstRedrawStops) {
         EXPECT_TRUE(w->PatternSettings()->JoinAngleDisable);
         EXPECT_EQ(w->PatternSettings()->LapEnable, 2);
         EXPECT_TRUE(w->pboxMore[0] && w->pboxMore[1]);
+        ASSERT_EQ(c.spec.types.size(), 2u);
+        for (const ItemTypeSpec& t : c.spec.types) {
+            EXPECT_TRUE(QFile::exists(QString::fromStdString(t.diagram))) << t.diagram;
+            EXPECT_TRUE(QFile::exists(QString::fromStdString(t.moreDiagram))) << t.moreDiagram;
+        }
 
         w->ViewList()->Add(CViewPoint());
         w->Redraw();
