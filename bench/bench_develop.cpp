@@ -13,6 +13,7 @@
 #include "items/cones_cylinders/RightCylinder.h"
 #include "items/cones_cylinders/RightCylinderOval.h"
 #include "items/transitions/Transition.h"
+#include "items/rect_round/RectToRect.h"
 
 using namespace tessaro;
 
@@ -140,6 +141,29 @@ void BM_TransitionDevelopModel(benchmark::State& state) {
     CountRulings(state);
 }
 BENCHMARK(BM_TransitionDevelopModel)->Apply(SegsArgs);
+// A rectangle-to-rectangle transition with a tilted, turned top and the 13 rulings of the
+// third diagonal pattern; its size does not depend on segs.
+void BM_RectToRectDevelopModel(benchmark::State& state) {
+    CRectToRect r;
+    r.BaseLengthX = 600;
+    r.BaseLengthY = 400;
+    r.TopLengthX = 300;
+    r.TopLengthY = 250;
+    r.Height = 350;
+    r.Dtype = 3;
+    r.Diagonal = 3;
+    r.TopOffsetX = 40;
+    r.TopOffsetY = -25;
+    r.TopTiltY = 0.15;
+    r.BaseTiltY = -0.05;
+    r.TopRotation = 0.3;
+    for (auto _ : state) {
+        r.DevelopModel();
+        benchmark::DoNotOptimize(r.PatternSurface());
+    }
+    state.SetItemsProcessed(state.iterations() * 13);
+}
+BENCHMARK(BM_RectToRectDevelopModel);
 
 }  // namespace
 

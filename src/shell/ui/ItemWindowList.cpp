@@ -2,6 +2,7 @@
 
 #include "items/cones_cylinders/ui/RoundItemWindows.h"
 #include "items/transitions/ui/TransitionWindows.h"
+#include "items/rect_round/ui/RectToRectWindow.h"
 
 namespace tessaro {
 
@@ -10,6 +11,7 @@ namespace tessaro {
 void RegisterItemWindows() {
     RegisterRoundItemWindows();
     RegisterTransitionWindows();
+    RegisterRectToRectWindow();
 }
 
 } // namespace tessaro

@@ -1,0 +1,203 @@
+// The whole program, offscreen, with one rectangle-to-rectangle transition: File > New,
+// the picture menu, entries on both pages, pattern and model views, Save As, Export DXF,
+// close and Open. Message boxes, dialogs and file dialogs are scripted.
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <cmath>
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "display/ui/GraphicsBox.h"
+#include "io/ui/frmDXFOptions.h"
+#include "items/rect_round/RectToRect.h"
+#include "platform/MessageSeam.h"
+#include "platform/ui/DialogSeam.h"
+#include "settings/AppContext.h"
+#include "shell/ShellGlobals.h"
+#include "shell/ui/FileDialogs.h"
+#include "shell/ui/Main.h"
+#include "shell/ui/frmCategoryMenu.h"
+#include "shell/ui/frmItem.h"
+#include "shell/ui/frmMain.h"
+#include "support/DxfReader.h"
+#include "support/ui/TestApplication.h"
+
+namespace tessaro {
+namespace {
+
+using testing::App;
+
+// Pixels of the graphics box that differ from its background.
+int DrawnPixels(frmItem& w) {
+    const QImage image = w.pboxGraphicWindow->grab().toImage();
+    const QRgb background = image.pixel(0, 0);
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background) ++n;
+    return n;
+}
+
+class RectToRectEndToEnd : public ::testing::Test {
+protected:
+    RectToRectEndToEnd()
+        : dialogs_([this](QDialog& d) { return Play(d); }),
+          files_([this](const FileDialogRequest&) -> std::optional<std::string> {
+              if (fileAnswers_.empty()) return std::nullopt;
+              auto a = fileAnswers_.front();
+              fileAnswers_.pop_front();
+              return a;
+          }) {
+        App();
+        EXPECT_TRUE(dir_.isValid());
+        previousDir_ = std::filesystem::current_path();
+        std::filesystem::current_path(dir_.path().toStdString());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path() + "/store");
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path() + "/store");
+    }
+    ~RectToRectEndToEnd() override {
+        ReleaseMainForm();
+        std::filesystem::current_path(previousDir_);
+    }
+
+    std::string Path(const std::string& name) const {
+        return (dir_.path() + "/" + QString::fromStdString(name)).toStdString();
+    }
+
+    int Play(QDialog& d) {
+        if (auto* menu = dynamic_cast<frmCategoryMenu*>(&d)) {
+            for (auto* t : menu->Picture1) {
+                if (t->toolTip() == "Rectangle to Rectangle") {
+                    EXPECT_TRUE(t->isEnabled());
+                    menu->Choose(t->Index());
+                }
+            }
+            return menu->result();
+        }
+        if (auto* dxf = dynamic_cast<frmDXFOptions*>(&d)) {
+            dxf->btnOK->click();
+            return dxf->result();
+        }
+        return QDialog::Accepted;  // the splash: "Continue"
+    }
+
+    frmItem* Active() const {
+        QMdiSubWindow* sub = gMainForm->MdiArea()->activeSubWindow();
+        return sub ? dynamic_cast<frmItem*>(sub->widget()) : nullptr;
+    }
+
+    QTemporaryDir dir_;
+    std::filesystem::path previousDir_;
+    ScopedScriptedMessages messages_;
+    ScopedDialogScript dialogs_;
+    ScopedFileDialogScript files_;
+    std::deque<std::optional<std::string>> fileAnswers_;
+};
+
+TEST_F(RectToRectEndToEnd, FromNewToReopened) {
+    Main();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(gMainForm);
+
+    gMainForm->RunCommand(MainCommand::New);
+    frmItem* w = Active();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->Category(), "Rectangle to Rectangle");
+    EXPECT_EQ(w->HelpContextId(), 2200);
+
+    // Type 2: the Y dimensions on the plan, the rest behind "More"
+    w->btnPoint[0]->click();
+    ASSERT_EQ(w->Dtype(), 1);
+    w->txtParameter[7]->setText("300");
+    w->txtParameter[8]->setText("500");
+    w->txtParameter[9]->setText("-40");
+    w->btnMore[1]->click();
+    EXPECT_TRUE(w->pboxMore[1]->isVisible());
+    w->txtParameter[10]->setText("400");
+    w->txtParameter[11]->setText("600");
+    w->txtParameter[12]->setText("-60");
+    w->txtParameter[13]->setText("450");
+    w->txtParameter[15]->setText("10");
+    w->btnBack[1]->click();
+
+    messages_->Clear();
+    w->btnView[9]->click();
+    ASSERT_TRUE(w->ModelValid()) << messages_->Last();
+    EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
+    EXPECT_GT(DrawnPixels(*w), 500);
+    auto* item = dynamic_cast<CRectToRect*>(w->Item().get());
+    ASSERT_TRUE(item);
+    const SurfPtr pattern = item->PatternSurface();
+    ASSERT_TRUE(pattern && pattern->List1 && pattern->List2);
+    ASSERT_EQ(pattern->List1->Count(), 9);
+
+    w->btnView[0]->click();
+    EXPECT_TRUE(w->ModelValid());
+    EXPECT_GT(DrawnPixels(*w), 500);
+
+    // Save As, then Export DXF read back strictly
+    const std::string tsr = Path("rect.Tsr");
+    fileAnswers_.push_back(tsr);
+    gMainForm->RunCommand(MainCommand::SaveAs);
+    ASSERT_TRUE(std::filesystem::exists(tsr));
+    EXPECT_EQ(w->Caption(), tsr);
+
+    w->btnView[9]->click();
+    const std::string dxf = Path("rect.dxf");
+    fileAnswers_.push_back(dxf);
+    gMainForm->RunCommand(MainCommand::ExportDXF);
+    ASSERT_TRUE(std::filesystem::exists(dxf));
+    const auto read = testsupport::ReadBackDxf(dxf);
+    ASSERT_TRUE(read.ok) << read.output;
+    EXPECT_EQ(read.auditErrors, 0);
+    bool cut = false, fold = false;
+    for (const auto& [type, layers] : read.counts) {
+        for (const auto& [layer, count] : layers) {
+            if (layer == gOptions.DXFCutLayer && count > 0) cut = true;
+            if (layer == gOptions.DXFFoldLayer && count > 0) fold = true;
+        }
+    }
+    EXPECT_TRUE(cut);
+    EXPECT_TRUE(fold);
+
+    // close (No to the save question) and open it again
+    messages_->answers.push_back(MsgAnswer::No);
+    gMainForm->RunCommand(MainCommand::Close);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gMainForm->MdiArea()->subWindowList().size(), 0);
+
+    fileAnswers_.push_back(tsr);
+    messages_->Clear();
+    gMainForm->RunCommand(MainCommand::Open);
+    w = Active();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
+    EXPECT_EQ(w->Dtype(), 1);
+    EXPECT_EQ(w->ParameterText(9), "-40");
+    EXPECT_EQ(w->ParameterText(15), "10");
+    EXPECT_TRUE(w->ModelValid());
+    EXPECT_GT(DrawnPixels(*w), 500);
+    item = dynamic_cast<CRectToRect*>(w->Item().get());
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->TopLengthX, 400);
+    EXPECT_NEAR(item->TopTiltY, 10 * std::acos(-1.0) / 180, 1e-12);
+
+    messages_->answers.push_back(MsgAnswer::No);
+    gMainForm->RunCommand(MainCommand::Exit);
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+}  // namespace tessaro
