@@ -12,6 +12,8 @@
 #include "items/cones_cylinders/RightCone.h"
 #include "items/cones_cylinders/RightCylinder.h"
 #include "items/cones_cylinders/RightCylinderOval.h"
+#include "items/rect_round/Prism.h"
+#include "items/rect_round/Pyramid.h"
 
 using namespace tessaro;
 
@@ -111,6 +113,42 @@ void BM_RightCylinderOvalDevelopModel(benchmark::State& state) {
     CountRulings(state);
 }
 BENCHMARK(BM_RightCylinderOvalDevelopModel)->Apply(SegsArgs);
+
+// Polygon items: 2*segs sides, so as many rulings as a round item of segs divisions.
+// A pyramid cut by an inclined plane.
+void BM_PyramidDevelopModel(benchmark::State& state) {
+    CPyramid p;
+    p.NoOfSides = static_cast<std::int16_t>(2 * state.range(0));
+    p.BaseRad = 300;
+    p.ApexHeight = 600;
+    p.CPHeight = 300;
+    p.CPAngle = 0.3;
+    p.JoinAngle = 0.1;
+    for (auto _ : state) {
+        p.DevelopModel();
+        benchmark::DoNotOptimize(p.PatternSurface());
+    }
+    CountRulings(state);
+}
+BENCHMARK(BM_PyramidDevelopModel)->Apply(SegsArgs);
+
+// A prism with a ridged top and an inclined bottom.
+void BM_PrismDevelopModel(benchmark::State& state) {
+    CPrism p;
+    p.NoOfSides = static_cast<std::int16_t>(2 * state.range(0));
+    p.Dtype = 3;
+    p.BaseRad = 200;
+    p.CPHeight1 = 500;
+    p.CPAngle1 = 0.3;
+    p.CPAngle3 = 0.4;
+    p.CPAngle2 = 0.2;
+    for (auto _ : state) {
+        p.DevelopModel();
+        benchmark::DoNotOptimize(p.PatternSurface());
+    }
+    CountRulings(state);
+}
+BENCHMARK(BM_PrismDevelopModel)->Apply(SegsArgs);
 
 }  // namespace
 
