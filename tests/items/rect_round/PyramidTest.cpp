@@ -137,11 +137,13 @@ TEST(Pyramid, FanKeepsTheModelLengths) {
         for (std::int32_t i = 2; i <= c.n + 1; ++i) {
             SCOPED_TRACE(i);
             EXPECT_TRUE(Close(Dist(f.List2->Item(i - 1), f.List2->Item(i)), side, c.R));
-            EXPECT_TRUE(Close(Dist(f.List1->Item(i - 1), f.List1->Item(i)), Dist(m.List1->Item(i - 1), m.List1->Item(i)), c.R));
+            const double chord = Dist(m.List1->Item(i - 1), m.List1->Item(i));
+            EXPECT_TRUE(Close(Dist(f.List1->Item(i - 1), f.List1->Item(i)), chord, c.R));
         }
         const double delta = 2 * std::asin(c.R * std::sin(kPi / c.n) / std::hypot(c.R, c.H));
         EXPECT_TRUE(Close(std::atan2(f.List2->Item(1).y, f.List2->Item(1).x), delta));
-        EXPECT_TRUE(Close(Dist(f.List1->Item(1), f.List2->Item(1)), Dist(f.List1->Item(c.n + 1), f.List2->Item(c.n + 1)), c.H));
+        const double last = Dist(f.List1->Item(c.n + 1), f.List2->Item(c.n + 1));
+        EXPECT_TRUE(Close(Dist(f.List1->Item(1), f.List2->Item(1)), last, c.H));
     }
 }
 

@@ -27,7 +27,8 @@ ItemBoxSpec Sides(std::int16_t type) { return At(type, kSidesLeft, kSidesTop); }
 
 std::vector<ItemTypeSpec> Diagrams(const char* name) {
     std::vector<ItemTypeSpec> types;
-    for (int t = 1; t <= 4; ++t) types.push_back({":/diagrams/" + std::string(name) + "_" + std::to_string(t) + ".svg", "", false});
+    for (int t = 1; t <= 4; ++t)
+        types.push_back({":/diagrams/" + std::string(name) + "_" + std::to_string(t) + ".svg", "", false});
     return types;
 }
 
