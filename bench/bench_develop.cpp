@@ -14,6 +14,8 @@
 #include "items/cones_cylinders/RightCylinderOval.h"
 #include "items/transitions/Transition.h"
 #include "items/rect_round/RectToRect.h"
+#include "items/rect_round/Prism.h"
+#include "items/rect_round/Pyramid.h"
 
 using namespace tessaro;
 
@@ -164,6 +166,41 @@ void BM_RectToRectDevelopModel(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 13);
 }
 BENCHMARK(BM_RectToRectDevelopModel);
+// Polygon items: 2*segs sides, so as many rulings as a round item of segs divisions.
+// A pyramid cut by an inclined plane.
+void BM_PyramidDevelopModel(benchmark::State& state) {
+    CPyramid p;
+    p.NoOfSides = static_cast<std::int16_t>(2 * state.range(0));
+    p.BaseRad = 300;
+    p.ApexHeight = 600;
+    p.CPHeight = 300;
+    p.CPAngle = 0.3;
+    p.JoinAngle = 0.1;
+    for (auto _ : state) {
+        p.DevelopModel();
+        benchmark::DoNotOptimize(p.PatternSurface());
+    }
+    CountRulings(state);
+}
+BENCHMARK(BM_PyramidDevelopModel)->Apply(SegsArgs);
+
+// A prism with a ridged top and an inclined bottom.
+void BM_PrismDevelopModel(benchmark::State& state) {
+    CPrism p;
+    p.NoOfSides = static_cast<std::int16_t>(2 * state.range(0));
+    p.Dtype = 3;
+    p.BaseRad = 200;
+    p.CPHeight1 = 500;
+    p.CPAngle1 = 0.3;
+    p.CPAngle3 = 0.4;
+    p.CPAngle2 = 0.2;
+    for (auto _ : state) {
+        p.DevelopModel();
+        benchmark::DoNotOptimize(p.PatternSurface());
+    }
+    CountRulings(state);
+}
+BENCHMARK(BM_PrismDevelopModel)->Apply(SegsArgs);
 
 }  // namespace
 
