@@ -1,6 +1,7 @@
 #include "shell/ui/ItemWindowRegistry.h"
 
 #include "items/cones_cylinders/ui/RoundItemWindows.h"
+#include "items/rect_round/ui/RoundToRoundWindows.h"
 
 namespace tessaro {
 
@@ -8,6 +9,7 @@ namespace tessaro {
 //   RegisterItemWindow("frmRightCone1", [] { return new frmRightCone1(); });
 void RegisterItemWindows() {
     RegisterRoundItemWindows();
+    RegisterRoundToRoundWindows();
 }
 
 } // namespace tessaro
