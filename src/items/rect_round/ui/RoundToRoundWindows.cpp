@@ -57,9 +57,9 @@ ItemWindowSpec frmRoundToRound::Spec() {
     ItemWindowSpec spec;
     spec.types = {Diagram("round_to_round_1"), Diagram("round_to_round_2"), Diagram("round_to_round_3")};
     spec.boxes = {
-        At(0, 1125, 2360), At(0, 2190, 330), At(0, 60, 1330), At(0, 160, 300),                      // 0-3
-        At(1, 1125, 2360), At(1, 2190, 330), At(1, 60, 1330), At(1, 1220, 40), At(1, 160, 300),    // 4-8
-        At(2, 875, 2360), At(2, 2190, 1000), At(2, 60, 1330), At(2, 1260, 40),                     // 9-12
+        At(0, 1125, 2360), At(0, 1950, 420), At(0, 60, 1330), At(0, 160, 300),                     // 0-3
+        At(1, 1000, 2360), At(1, 2150, 420), At(1, 60, 1330), At(1, 1200, 40), At(1, 160, 300),   // 4-8
+        At(2, 850, 2360), At(2, 2190, 760), At(2, 60, 1330), At(2, 1300, 40),                     // 9-12
     };
     return spec;
 }
@@ -72,8 +72,8 @@ ItemWindowSpec frmOffsetCylinder::Spec() {
     ItemWindowSpec spec;
     spec.types = {Diagram("offset_cylinder_1"), Diagram("offset_cylinder_2")};
     spec.boxes = {
-        At(0, 1400, 420), At(0, 2190, 1820), At(0, 1100, 1200),   // 0-2
-        At(1, 1400, 420), At(1, 2190, 2150), At(1, 520, 1750),    // 3-5
+        At(0, 1300, 420), At(0, 2190, 1820), At(0, 1050, 1200),   // 0-2
+        At(1, 1300, 420), At(1, 1600, 2060), At(1, 660, 1570),    // 3-5
     };
     return spec;
 }
