@@ -16,6 +16,7 @@
 #include "items/rect_round/RectToRect.h"
 #include "items/rect_round/Prism.h"
 #include "items/rect_round/Pyramid.h"
+#include "items/rect_round/RoundToRound.h"
 
 using namespace tessaro;
 
@@ -201,6 +202,23 @@ void BM_PrismDevelopModel(benchmark::State& state) {
     CountRulings(state);
 }
 BENCHMARK(BM_PrismDevelopModel)->Apply(SegsArgs);
+// A round-to-round transition with an offset, tilted top: its own triangulation by arc steps.
+void BM_RoundToRoundDevelopModel(benchmark::State& state) {
+    CRoundToRound c;
+    c.BaseRad = 300;
+    c.TopRad = 120;
+    c.Height = 400;
+    c.TopOffsetX = 80;
+    c.TopTiltY = -0.3;
+    c.JoinAngle = 0.25;
+    c.segs = static_cast<std::int32_t>(state.range(0));
+    for (auto _ : state) {
+        c.DevelopModel();
+        benchmark::DoNotOptimize(c.PatternSurface());
+    }
+    CountRulings(state);
+}
+BENCHMARK(BM_RoundToRoundDevelopModel)->Apply(SegsArgs);
 
 }  // namespace
 

@@ -1,0 +1,140 @@
+#include "items/rect_round/RoundToRound.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "kernel/Checked.h"
+#include "kernel/Constants.h"
+#include "kernel/Error.h"
+#include "kernel/Geometry.h"
+#include "kernel/LapJoin.h"
+#include "settings/ErrorModule.h"
+#include "settings/Messages.h"
+
+namespace tessaro {
+
+namespace {
+
+// 2*segs, the number of steps round a full circle, as a 32-bit count.
+std::int32_t FullCircleSteps(std::int32_t segs) {
+    const long long steps = 2LL * segs;
+    if (steps > std::numeric_limits<std::int32_t>::max() || steps < std::numeric_limits<std::int32_t>::min())
+        throw TessaroError(ErrorKind::Overflow, "Overflow");
+    return static_cast<std::int32_t>(steps);
+}
+
+}  // namespace
+
+SurfPtr CRoundToRound::BuildModel() const {
+    const std::int32_t steps = FullCircleSteps(segs);
+    const double delta = Div(TWO_PI, static_cast<double>(steps));
+    // Point numbers are 16-bit: a list holds at most 32767 points.
+    const std::int16_t last = CheckInt16(static_cast<long long>(steps) + 1);
+
+    const C3DPoint baseCentre(0, 0, 0);
+    const C3DPoint topCentre = FinitePoint(C3DPoint(TopOffsetX, TopOffsetY, Height));
+
+    auto base = NewPoints();
+    auto top = NewPoints();
+    base->Reserve(last);
+    top->Reserve(last);
+    double theta = JoinAngle;
+    for (std::int32_t i = 1; i <= last; ++i) {
+        const auto flag = static_cast<std::int16_t>(i % 2);
+        C3DPoint b = PolarPoint(baseCentre, theta, BaseRad);
+        C3DPoint t = PolarPoint(topCentre, theta, TopRad);
+        b.Flag = flag;
+        t.Flag = flag;
+        base->Add(b);
+        top->Add(t);
+        theta = Finite(theta + delta, "azimuth");
+    }
+
+    SurfPtr surface = NewSurf();
+    surface->List1 = base;
+    surface->List2 = top;
+    // The top is always turned, also by an angle of 0. A turn that cannot be worked out
+    // leaves the list object in place: that must not pass for a turned top.
+    surface->RotateList(2, 2, topCentre, TopTiltY);
+    if (surface->List2 == top) throw TessaroError(ErrorKind::Overflow, "The top circle could not be turned");
+
+    if (HalfPattern) surface = HalfSurface(surface, false, false);
+    return surface;
+}
+
+void CRoundToRound::ConstructModel() { modelSurface_ = BuildModel(); }
+
+void CRoundToRound::DevelopModel() {
+    ConstructModel();
+    const SurfPtr model = modelSurface_;
+
+    // The arc steps of the two circles: the edge sides of every development triangle.
+    // AngleFromSides sets a side below 1e-8 to 0 in the variable it is given, so these
+    // are variables of the whole pass.
+    const double steps = static_cast<double>(FullCircleSteps(segs));
+    double sBase = Div(BaseRad * TWO_PI, steps);
+    double sTop = Div(TopRad * TWO_PI, steps);
+
+    const C3DPoints& A = *model->List1;  // base
+    const C3DPoints& B = *model->List2;  // top
+    const std::int32_t n = A.Count();
+
+    auto developedBase = NewPoints();
+    auto developedTop = NewPoints();
+    developedBase->Reserve(n);
+    developedTop->Reserve(n);
+
+    C3DPoint P(0, 0, 0, 0);
+    double phi = 0;
+    const C3DPoint* Aj = nullptr;
+    const C3DPoint* Bj = nullptr;
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const C3DPoint& Ai = A.Item(i);
+        const C3DPoint& Bi = B.Item(i);
+        // The last pass keeps the neighbours of the pass before: what it works out from
+        // them only places points that are not kept.
+        if (i < n) {
+            Aj = &A.Item(i + 1);
+            Bj = &B.Item(i + 1);
+        }
+        if (!Aj || !Bj) throw TessaroError(ErrorKind::AbsentObject, "Object variable not set");
+
+        double g = Distance3D(Ai, Bi);    // the ruling
+        double d1 = Distance3D(Ai, *Bj);  // base point to the next top point
+        double d2 = Distance3D(Bi, *Aj);  // top point to the next base point
+
+        // The angle at Ai between the ruling and the base edge (d2 opposite), then between
+        // the ruling and the diagonal d1 (the top arc step opposite).
+        const double t1 = AngleFromSides(d2, sBase, g);
+        const double t2 = AngleFromSides(sTop, g, d1);
+
+        C3DPoint Bi_ = PolarPoint(P, phi, g);
+        const C3DPoint Aj_ = PolarPoint(P, phi - t1, sBase);
+        const C3DPoint Bj_ = PolarPoint(P, phi - t2, d1);
+        phi = PlanAngle(Aj_, Bj_);
+
+        P.Flag = Ai.Flag;
+        Bi_.Flag = Bi.Flag;
+        developedBase->Add(P);
+        developedTop->Add(Bi_);
+        P = Aj_;
+    }
+
+    SurfPtr pattern = NewSurf();
+    pattern->List1 = developedTop;
+    pattern->List2 = developedBase;
+
+    if (JoinType > 0) {
+        AddLapJoins(pattern, JoinType, LapSize0, LapSize1, LapSize2);
+        // The seam tab against the gap across the pattern's opening at either edge.
+        const C3DPoints& L1 = *pattern->List1;
+        const C3DPoints& L2 = *pattern->List2;
+        const std::int32_t m = L1.Count();
+        if (Distance3D(L1.Item(m - 1), L1.Item(1)) < LapSize1 || Distance3D(L2.Item(m - 1), L2.Item(1)) < LapSize1)
+            ShowUserError(MessageText(25));
+    }
+
+    patternSurface_ = pattern;
+}
+
+} // namespace tessaro
