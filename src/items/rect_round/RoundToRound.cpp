@@ -86,37 +86,35 @@ void CRoundToRound::DevelopModel() {
 
     C3DPoint P(0, 0, 0, 0);
     double phi = 0;
-    const C3DPoint* Aj = nullptr;
-    const C3DPoint* Bj = nullptr;
     for (std::int32_t i = 1; i <= n; ++i) {
         const C3DPoint& Ai = A.Item(i);
         const C3DPoint& Bi = B.Item(i);
-        // The last pass keeps the neighbours of the pass before: what it works out from
-        // them only places points that are not kept.
-        if (i < n) {
-            Aj = &A.Item(i + 1);
-            Bj = &B.Item(i + 1);
+        double g = Distance3D(Ai, Bi);  // the ruling
+        // The last ruling lays no triangle beyond itself: nothing after it is placed, so a
+        // short last ruling cannot refuse a pattern whose every kept point is sound.
+        const bool last = i == n;
+        double t1 = 0, t2 = 0, d1 = 0;
+        if (!last) {
+            const C3DPoint& Aj = A.Item(i + 1);
+            const C3DPoint& Bj = B.Item(i + 1);
+            d1 = Distance3D(Ai, Bj);          // base point to the next top point
+            double d2 = Distance3D(Bi, Aj);   // top point to the next base point
+            // The angle at Ai between the ruling and the base edge (d2 opposite), then
+            // between the ruling and the diagonal d1 (the top arc step opposite).
+            t1 = AngleFromSides(d2, sBase, g);
+            t2 = AngleFromSides(sTop, g, d1);
         }
-        if (!Aj || !Bj) throw TessaroError(ErrorKind::AbsentObject, "Object variable not set");
-
-        double g = Distance3D(Ai, Bi);    // the ruling
-        double d1 = Distance3D(Ai, *Bj);  // base point to the next top point
-        double d2 = Distance3D(Bi, *Aj);  // top point to the next base point
-
-        // The angle at Ai between the ruling and the base edge (d2 opposite), then between
-        // the ruling and the diagonal d1 (the top arc step opposite).
-        const double t1 = AngleFromSides(d2, sBase, g);
-        const double t2 = AngleFromSides(sTop, g, d1);
 
         C3DPoint Bi_ = PolarPoint(P, phi, g);
-        const C3DPoint Aj_ = PolarPoint(P, phi - t1, sBase);
-        const C3DPoint Bj_ = PolarPoint(P, phi - t2, d1);
-        phi = PlanAngle(Aj_, Bj_);
-
         P.Flag = Ai.Flag;
         Bi_.Flag = Bi.Flag;
         developedBase->Add(P);
         developedTop->Add(Bi_);
+        if (last) break;
+
+        const C3DPoint Aj_ = PolarPoint(P, phi - t1, sBase);
+        const C3DPoint Bj_ = PolarPoint(P, phi - t2, d1);
+        phi = PlanAngle(Aj_, Bj_);
         P = Aj_;
     }
 

@@ -230,6 +230,20 @@ TEST(RoundToRoundDevelop, ArcStepsAlongTheBaseAndTrueRulings) {
     }
 }
 
+// A shallow frustum whose rulings are shorter than half a base arc step develops: the last
+// ruling lays no triangle beyond itself, so it cannot refuse the pattern.
+TEST(RoundToRoundDevelop, ShallowFrustumWithShortRulingsDevelops) {
+    CRoundToRound r = Frustum(12);
+    r.TopRad = 95;
+    r.Height = 1;
+    ASSERT_NO_THROW(r.DevelopModel());
+    const SurfPtr p = r.PatternSurface();
+    ASSERT_TRUE(p && p->List1 && p->List2);
+    EXPECT_EQ(p->List2->Count(), 25);
+    ExpectRulingsKept(*r.ModelSurface(), *p, 100);
+    EXPECT_TRUE(AllFinite(*p));
+}
+
 // The pattern turns clockwise from the first ruling along +x.
 TEST(RoundToRoundDevelop, TurnsClockwiseFromTheFirstRuling) {
     CRoundToRound r = Frustum(12);
