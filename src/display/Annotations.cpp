@@ -9,6 +9,7 @@
 #include "display/ObjectDisplay.h"
 #include "kernel/Geometry.h"
 #include "kernel/NumberText.h"
+#include "kernel/UserNumbers.h"
 
 namespace tessaro {
 
@@ -26,7 +27,7 @@ void Tolerant(F&& step) {
 
 // Two blanks on either side of a coordinate of the grid.
 std::string GridText(double value, std::int16_t decimals) {
-    return "  " + TextForm(RoundHalfEven(value, decimals)) + "  ";
+    return "  " + UserRoundedText(value, decimals) + "  ";
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 #include "display/DrawingDevice.h"
 #include "display/ObjectDisplay.h"
 #include "kernel/Error.h"
+#include "kernel/CodePage.h"
 #include "kernel/Geometry.h"
+#include "kernel/NumberText.h"
 #include "platform/MessageSeam.h"
 #include "settings/AppContext.h"
 #include "settings/ErrorModule.h"
@@ -15,9 +17,10 @@ namespace tessaro {
 
 namespace {
 
-// One line of the table file: the text and CR LF; a failed write raises.
+// One line of the table file: the text in the file's code page and CR LF; a failed
+// write raises.
 void PutLine(std::ofstream& out, const std::string& text) {
-    out << text << "\r\n";
+    out << Utf8ToCp1252(text) << "\r\n";
     if (!out) throw TessaroError(ErrorKind::Io, "The coordinate table could not be written");
 }
 
@@ -25,6 +28,7 @@ void PutLine(std::ofstream& out, const std::string& text) {
 bool GetLine(std::ifstream& in, std::string& line) {
     if (!std::getline(in, line)) return false;
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    line = Cp1252ToUtf8(line);
     return true;
 }
 
@@ -47,12 +51,14 @@ PointsPtr OffsetList(const C3DPoints& list, const C3DPoint& origin) {
 
 std::string FormatPoint(const C3DPoint* point, bool withZ) {
     if (!point) return "";
-    std::string text = FormatNumber(point->x);
+    // The file's numbers keep "." whatever the user's locale: "," parts x from y.
+    const auto number = [](double v) { return TextForm(RoundHalfEven(v, gOptions.Decimals)); };
+    std::string text = number(point->x);
     text += ',';
-    text += FormatNumber(point->y);
+    text += number(point->y);
     if (withZ) {
         text += ',';
-        text += FormatNumber(point->z);
+        text += number(point->z);
     }
     return text;
 }

@@ -17,7 +17,9 @@
 // Print zones are 14 characters wide: every item after the first starts at the first zone
 // start past the end of the item before it (so a 14-character item is followed by a blank
 // zone, and items never touch); blanks fill the gap, also before an empty last item.
-// A point text is "x,y", each rounded half to even to gOptions.Decimals places, shortest form.
+// A point text is "x,y", each rounded half to even to gOptions.Decimals places, shortest form,
+// with "." as decimal separator whatever the user's locale. The file's text is in the
+// Windows-1252 code page.
 
 #include <string>
 #include <vector>

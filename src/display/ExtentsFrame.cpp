@@ -6,6 +6,7 @@
 #include "display/ObjectDisplay.h"
 #include "kernel/Geometry.h"
 #include "kernel/NumberText.h"
+#include "kernel/UserNumbers.h"
 
 namespace tessaro {
 
@@ -27,7 +28,7 @@ void CObjectDisplay::AddFrame(bool sizes) {
     WriteText(E.Item(1), "", kCentreBottom, kLengthText, E.Item(4));
     // The frame's own area (not the pattern's), ending at the top-right corner.
     const double area = Distance3D(E.Item(1), E.Item(2)) * Distance3D(E.Item(1), E.Item(4));
-    WriteText(E.Item(3), "Area = " + TextForm(RoundHalfEven(area, Decimals)), kRightBottom, kHorizontal);
+    WriteText(E.Item(3), "Area = " + UserRoundedText(area, Decimals), kRightBottom, kHorizontal);
 }
 
 void CObjectDisplay::AddLabel() {

@@ -3,6 +3,7 @@
 #include "display/DrawingCodes.h"
 #include "kernel/Geometry.h"
 #include "kernel/NumberText.h"
+#include "kernel/UserNumbers.h"
 #include "platform/MessageSeam.h"
 #include "settings/AppContext.h"
 #include "settings/ErrorModule.h"
@@ -39,7 +40,7 @@ std::string CMeasure::DistanceText() const {
 
 std::string CMeasure::PointText() const {
     const C3DPoint& a = Need(Pt1);
-    return "X = " + TextForm(a.x) + "\r\nY = " + TextForm(a.y) + "\r\nZ = " + TextForm(a.z);
+    return "X = " + UserNumberText(a.x) + "\r\nY = " + UserNumberText(a.y) + "\r\nZ = " + UserNumberText(a.z);
 }
 
 void CMeasure::DisplayDistance() const {

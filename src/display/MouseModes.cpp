@@ -10,6 +10,7 @@
 #include "kernel/Error.h"
 #include "kernel/Geometry.h"
 #include "kernel/NumberText.h"
+#include "kernel/UserNumbers.h"
 #include "settings/AppContext.h"
 
 namespace tessaro {
@@ -208,10 +209,10 @@ void RotateByPick(DrawingDevice& device, CObjectDisplay& display, const CNearest
 
     const RotateDialogHook& hook = RotateHook();
     if (!hook) return;
-    const RotateDialogResult answer = hook(TextForm(RadToDeg(measured)));
+    const RotateDialogResult answer = hook(UserNumberText(RadToDeg(measured)));
     if (answer.Status != "OK") return;
     // The dialog accepts numbers only; a text that is none turns nothing.
-    const std::optional<double> degrees = ParseNumber(answer.AngleText);
+    const std::optional<double> degrees = ParseUserNumber(answer.AngleText);
     if (!degrees || !std::isfinite(*degrees)) return;
 
     if (!display.RotationPoint) display.RotationPoint = std::make_shared<C3DPoint>();

@@ -12,6 +12,7 @@
 #include "kernel/Constants.h"
 #include "kernel/Geometry.h"
 #include "kernel/NumberText.h"
+#include "kernel/UserNumbers.h"
 
 namespace tessaro {
 
@@ -250,7 +251,7 @@ void CObjectDisplay::DrawText(const C3DPoint& point, double size, const std::str
         // The segment's length, written at its middle along its direction (not folded:
         // a segment running leftwards gives upside-down text).
         const double length = Distance3D(point, endPoint);
-        const std::string lengthText = TextForm(RoundHalfEven(length, decimals));
+        const std::string lengthText = UserRoundedText(length, decimals);
         const double angle = PlanAngle(point, endPoint);
         const C3DPoint middle = PolarPoint(point, angle, length / 2);
         d.Text(middle, lengthText, sizeSingle, angle, code, PrintRequested);

@@ -8,6 +8,7 @@
 #include "display/ObjectDisplay.h"
 #include "kernel/Checked.h"
 #include "kernel/NumberText.h"
+#include "kernel/UserNumbers.h"
 
 namespace tessaro {
 
@@ -103,7 +104,7 @@ void CObjectDisplay::DisplayPrintFrames() {
         for (std::int32_t j = 1;; ++j) {
             const double y = origin.y + j * m.rulerStep;
             if (!(y <= top)) break;
-            OffsetTextPoint(C3DPoint(x, y, 0), kTickRight, TextForm(y - origin.y), true);
+            OffsetTextPoint(C3DPoint(x, y, 0), kTickRight, UserNumberText(y - origin.y), true);
         }
     }
     // Rulers along the bottom edge of every row, over the full width of the grid.
@@ -112,7 +113,7 @@ void CObjectDisplay::DisplayPrintFrames() {
         for (std::int32_t j = 1;; ++j) {
             const double x = origin.x + j * m.rulerStep;
             if (!(x <= right)) break;
-            OffsetTextPoint(C3DPoint(x, y, 0), kTickUp, TextForm(x - origin.x), true);
+            OffsetTextPoint(C3DPoint(x, y, 0), kTickUp, UserNumberText(x - origin.x), true);
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "kernel/Constants.h"
 #include "kernel/Geometry.h"
 #include "kernel/NumberText.h"
+#include "kernel/UserNumbers.h"
 #include "settings/AppContext.h"
 
 namespace tessaro {
@@ -40,7 +41,7 @@ void CText::VerticalText(const C3DPoint& anchor, std::int16_t code) { DrawTextAt
 
 void CText::AlignedText(const C3DPoint& p1, const C3DPoint& p2, std::int16_t code) {
     const double d = Distance3D(p1, p2);
-    TextString = TextForm(RoundHalfEven(d, Decimals));
+    TextString = UserRoundedText(d, Decimals);
     const double a = PlanAngle(p1, p2);
     DrawTextAt(PolarPoint(p1, a, d / 2), a, code);
 }

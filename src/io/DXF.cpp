@@ -1,6 +1,7 @@
 #include "io/DXF.h"
 
 #include "kernel/Checked.h"
+#include "kernel/CodePage.h"
 #include "kernel/Geometry.h"
 #include "kernel/NumberText.h"
 
@@ -34,7 +35,8 @@ CDXF::~CDXF() = default;
 // Lines and numbers
 
 void CDXF::Line(const std::string& text) {
-    out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+    const std::string bytes = Utf8ToDxfCp1252(text);
+    out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out_.write("\r\n", 2);
     if (!out_) throw TessaroError(ErrorKind::Io, "Error writing the DXF file " + FileName);
 }

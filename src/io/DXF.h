@@ -9,6 +9,9 @@
 // written in the printed form (" 12.5 ", "-.25 ", " 0 "); counts and the fixed flag lines in
 // the text form. The decimal separator is always ".".
 //
+// Text: the file is in the Windows-1252 code page; a character outside it (in a text or
+// a layer name) is written as the DXF escape "\U+XXXX".
+//
 // A writer is filled, written once with WriteDXF and dropped. WriteDXF shows nothing: every
 // failure (the file cannot be opened or written, a missing list or point) is a TessaroError
 // raised to the caller. The file is closed on every path; after a failure it holds what was
@@ -109,7 +112,7 @@ private:
     void WriteDimensionText(const C3DPoint& P1, const C3DPoint& P2, const std::string& layer);
 
     // Line output.
-    void Line(const std::string& text);
+    void Line(const std::string& text);  // one line (UTF-8), written in the file's code page
     void Code(const char* code);
     void Number6(double v);         // rounded to 6 places, printed form
     void Point6(const char* xCode, const char* yCode, const char* zCode, const C3DPoint& P);

@@ -9,6 +9,7 @@
 #include "display/ObjectDisplay.h"
 #include "io/TransferFile.h"
 #include "kernel/Checked.h"
+#include "kernel/CodePage.h"
 #include "kernel/Error.h"
 #include "kernel/Geometry.h"
 #include "kernel/NumberText.h"
@@ -128,7 +129,7 @@ void CHPGL::ClosePlotFile() {
 }
 
 void CHPGL::Put(const std::string& instruction) {
-    plotFile_ << instruction << "\r\n";
+    plotFile_ << Utf8ToCp1252(instruction) << "\r\n";
     if (!plotFile_) throw TessaroError(ErrorKind::Io, "Cannot write the plot file " + FileName);
 }
 

@@ -52,7 +52,7 @@ private:
     void OpenPlotFile();
     void ClosePlotFile();
     PointsPtr PatternExtents() const;
-    void Put(const std::string& instruction);
+    void Put(const std::string& instruction);  // one line (UTF-8), written in Windows-1252
 
     std::ofstream plotFile_;
     double PlotScale = 0;

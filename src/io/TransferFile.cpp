@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "kernel/Checked.h"
+#include "kernel/CodePage.h"
 #include "kernel/Error.h"
 #include "kernel/NumberText.h"
 
@@ -39,7 +40,7 @@ std::string CTransferReader::ReadLine() {
     std::string line;
     if (!std::getline(in_, line)) throw TessaroError(ErrorKind::Io, "Input past end of file");
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    return line;
+    return DecodeDxfUnicode(Cp1252ToUtf8(line));
 }
 
 double CTransferReader::ReadNumber() {

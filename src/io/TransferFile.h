@@ -74,7 +74,9 @@ public:
 
     // True when no line is left.
     bool AtEnd();
-    // The next line without its line end; raises TessaroError past the end of the file.
+    // The next line without its line end, in UTF-8 (the file is in Windows-1252, with
+    // DXF escapes "\U+XXXX" for the characters the code page lacks); raises
+    // TessaroError past the end of the file.
     std::string ReadLine();
     // The next line as a number; raises TessaroError when it is not one.
     double ReadNumber();

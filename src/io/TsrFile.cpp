@@ -9,8 +9,10 @@
 #include <unistd.h>
 
 #include "kernel/Checked.h"
+#include "kernel/CodePage.h"
 #include "kernel/Constants.h"
 #include "kernel/NumberText.h"
+#include "kernel/UserNumbers.h"
 #include "platform/MessageSeam.h"
 #include "settings/AppContext.h"
 #include "settings/Comments.h"
@@ -199,7 +201,8 @@ std::string CTsrFile::FileText() const {
 
     w.Line(kStartTextBoxes);
     const int boxes = window.ParameterCount();
-    for (int i = 0; i < boxes; ++i) w.Line(window.ParameterText(i));
+    // The boxes hold numbers as the user types them; the file keeps ".".
+    for (int i = 0; i < boxes; ++i) w.Line(UserToFileNumberText(window.ParameterText(i)));
     w.Line(kEndTextBoxes);
     w.Line(" ");
 
@@ -295,7 +298,7 @@ std::string CTsrFile::FileText() const {
 }
 
 void CTsrFile::SaveFile() {
-    const std::string text = FileText();
+    const std::string text = Utf8ToCp1252(FileText());
     WriteFileReplacing(FileName, text);
     FormName->SetCaption(FileName);
 }
@@ -323,7 +326,7 @@ std::string CTsrFile::ReadLine() {
     std::string line;
     std::getline(in_, line);
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    return Trim(line);
+    return Trim(Cp1252ToUtf8(line));
 }
 
 void CTsrFile::SkipTo(const std::string& startLine) {
@@ -433,7 +436,7 @@ void CTsrFile::ReadPatternSettings() {
 void CTsrFile::ReadTextBoxes() {
     SkipTo(kStartTextBoxes);
     const int boxes = FormName->ParameterCount();
-    for (int i = 0; i < boxes; ++i) FormName->SetParameterText(i, ReadLine());
+    for (int i = 0; i < boxes; ++i) FormName->SetParameterText(i, FileToUserNumberText(ReadLine()));
 }
 
 // Reads the buttons of one array, one line each, until the section's End line or a

@@ -1,8 +1,10 @@
 #pragma once
 // The item parameter file ("*.Tsr"): one object serves one save, one load or one
-// header check. The file is plain text, one value per line (CR LF), written and read
-// in one fixed order of sections; readers find each section by its Start line and
-// then take values by position.
+// header check. The file is plain text in the Windows-1252 code page, one value per
+// line (CR LF), written and read in one fixed order of sections; readers find each
+// section by its Start line and then take values by position. Numbers keep "." as
+// decimal separator, also those of the window's boxes, which the user types with the
+// separator of the locale.
 
 #include <cstdint>
 #include <fstream>
@@ -62,8 +64,8 @@ public:
     // value line that does not convert, the header refused or unreadable).
     void LoadFile();
 
-    // The next line with blanks removed at both ends; the empty text at the end of
-    // the file. Raises when no file is open.
+    // The next line (in UTF-8) with blanks removed at both ends; the empty text at the
+    // end of the file. Raises when no file is open.
     std::string ReadLine();
 
     // Reads and checks the header of the open file. A foreign product line shows
@@ -79,7 +81,8 @@ public:
     // Closes the file; closing a file that is not open does nothing.
     void CloseFile();
 
-    // The file's text for the current properties and window, as SaveFile writes it.
+    // The file's text for the current properties and window, as SaveFile writes it but
+    // in UTF-8 (SaveFile converts it to the file's code page).
     std::string FileText() const;
 
 private:

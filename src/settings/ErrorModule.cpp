@@ -5,6 +5,7 @@
 #include "kernel/Checked.h"
 #include "kernel/Error.h"
 #include "kernel/NumberText.h"
+#include "kernel/UserNumbers.h"
 #include "platform/MessageSeam.h"
 #include "settings/AppContext.h"
 #include "settings/Messages.h"
@@ -43,7 +44,7 @@ CheckResult EvaluateCheck(CheckKind kind, double a, double b) {
 
 double BoxValue(const EntryBox& box) {
     std::string text = box.Text();
-    auto v = ParseNumber(text);
+    auto v = ParseUserNumber(text);
     if (!v) throw TessaroError(ErrorKind::InvalidArgument, "Not a valid number: \"" + text + "\"");
     return *v;
 }
@@ -100,13 +101,13 @@ bool CheckInteger(EntryBox& box, DiagramPage* shown, DiagramPage* toShow) {
 
 EntryVerdict ClassifyEntry(std::string_view text) {
     if (text.empty() || text == "-" || text == "." || text == ",") return EntryVerdict::Unfinished;
-    return IsNumber(text) ? EntryVerdict::Number : EntryVerdict::NotANumber;
+    return IsUserNumber(text) ? EntryVerdict::Number : EntryVerdict::NotANumber;
 }
 
 void ShowNotANumber() { MsgBox(MessageText(9), MsgButtons::OK, MsgIcon::Question, gAppTitle); }
 
 bool ValidateNumericEntry(EntryBox& box) {
-    if (IsNumber(box.Text())) return true;
+    if (IsUserNumber(box.Text())) return true;
     ShowNotANumber();
     box.SetFocus();
     SelectAllText(box);
@@ -123,7 +124,7 @@ void SelectAllText(EntryBox& box) { box.Select(0, CharCount(box.Text())); }
 
 // ---- Text helpers -----------------------------------------------------------
 
-std::string FormatNumber(double x) { return TextForm(RoundHalfEven(x, gOptions.Decimals)); }
+std::string FormatNumber(double x) { return UserRoundedText(x, gOptions.Decimals); }
 
 int CharCount(std::string_view text) {
     int n = 0;

@@ -59,8 +59,9 @@ struct CheckResult {
 // (unused by Positive and Integer). The limit is appended as FormatNumber(limit).
 CheckResult EvaluateCheck(CheckKind kind, double a, double b = 0);
 
-// The value of a box as the checks read it; raises TessaroError when the text is not
-// a number (callers test the text first with ValidateNumericEntry).
+// The value of a box as the checks read it (a number in the user's locale); raises
+// TessaroError when the text is not one (callers test the text first with
+// ValidateNumericEntry).
 double BoxValue(const EntryBox& box);
 
 // The checks. Each returns true when the check FAILED: then (1) when both pages are
@@ -89,8 +90,8 @@ bool ApplyCheckResult(const CheckResult& result, EntryBox& box, DiagramPage* sho
 
 enum class EntryVerdict { Number, Unfinished, NotANumber };
 
-// "", "-", "." and "," are unfinished entries; a text that ParseNumber accepts is a
-// number; anything else is not a number.
+// "", "-", "." and "," are unfinished entries; a text that ParseUserNumber accepts (a
+// number with the user's decimal separator) is a number; anything else is not a number.
 EntryVerdict ClassifyEntry(std::string_view text);
 
 // Shows message 9 "Not a valid number" (question-mark icon, OK, title gAppTitle).
@@ -109,8 +110,10 @@ void SelectAllText(EntryBox& box);
 
 // ---- Text helpers -----------------------------------------------------------
 
-// x rounded half to even to gOptions.Decimals places, in the shortest decimal form
-// (2.5 with 0 places -> "2", 12 with 1 place -> "12", 12.34 with 1 place -> "12.3").
+// x rounded half to even to gOptions.Decimals places, in the shortest decimal form with
+// the user's decimal separator (2.5 with 0 places -> "2", 12 with 1 place -> "12",
+// 12.34 with 1 place -> "12.3", for a German user "12,3"). For the user only: files
+// keep "." (NumberText).
 std::string FormatNumber(double x);
 
 // The last `length` characters of the first start - 1 + length characters of text

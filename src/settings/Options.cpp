@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kernel/Checked.h"
+#include "kernel/CodePage.h"
 #include "kernel/Error.h"
 #include "kernel/NumberText.h"
 #include "platform/MessageSeam.h"
@@ -26,8 +27,8 @@ std::string DefaultIniFileName() {
     return (dir / "settings.ini").string();
 }
 
-// The file's lines, each without its line end (CR LF, or a lone LF). Nothing when the
-// file cannot be opened or read.
+// The file's lines, each without its line end (CR LF, or a lone LF), converted from the
+// file's code page (Windows-1252). Nothing when the file cannot be opened or read.
 std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
@@ -41,7 +42,7 @@ std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
         size_t nl = text.find('\n', pos);
         std::string line = text.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
+        lines.push_back(Cp1252ToUtf8(line));
         if (nl == std::string::npos) break;
         pos = nl + 1;
     }
@@ -133,7 +134,7 @@ bool COptions::WriteIniFile() {
     if (ok) {
         std::ofstream out(IniFileName, std::ios::binary | std::ios::trunc);
         if (out) {
-            out << text;
+            out << Utf8ToCp1252(text);
             out.close();
         }
         ok = out.good();

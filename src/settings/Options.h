@@ -38,7 +38,8 @@ public:
     std::int32_t DefaultSegs;         // default number of fold lines of new pattern settings
 
     // Writes the 25 lines of "settings.ini" (CR LF each; numbers in the printed form,
-    // always with "." as decimal separator) over IniFileName. When the file cannot be
+    // always with "." as decimal separator; text in the Windows-1252 code page, a
+    // character it lacks written as "?") over IniFileName. When the file cannot be
     // written the failure is reported in a message box and false is returned; the
     // values in memory stay as they are.
     bool WriteIniFile();
@@ -51,7 +52,7 @@ public:
     // Never throws.
     void ReadIniFile();
 
-    // The 25 lines of the file for the current values, each ended by CR LF.
+    // The 25 lines of the file for the current values, each ended by CR LF (UTF-8).
     std::string IniFileText() const;
 
 private:

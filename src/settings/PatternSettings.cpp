@@ -1,6 +1,7 @@
 #include "settings/PatternSettings.h"
 
 #include "kernel/NumberText.h"
+#include "kernel/UserNumbers.h"
 #include "settings/AppContext.h"
 #include "settings/Messages.h"
 
@@ -24,8 +25,8 @@ void CPatternSettings::LoadDialog() {
 }
 
 void CPatternSettings::UpdateSettings() {
-    statusString_ = " Segments = " + std::to_string(segs) + " | " + "Thickness = " + TextForm(Thickness) + " | " +
-                    "Join Angle = " + TextForm(JoinAngle);
+    statusString_ = " Segments = " + std::to_string(segs) + " | " + "Thickness = " + UserNumberText(Thickness) + " | " +
+                    "Join Angle = " + UserNumberText(JoinAngle);
     SetStatusPanelText(1, statusString_);
 }
 
@@ -56,8 +57,8 @@ std::vector<std::string> JoinAngleList(int n) {
     // 359.99999999999983) would otherwise offer "360", the seam at 0 once more.
     const double step = 360.0 / n / 2.0;
     for (double a = 0; a < 360.0; a += step) {
-        std::string text = TextForm(a);
-        if (ParseNumber(text).value_or(360.0) >= 360.0) break;
+        std::string text = UserNumberText(a);
+        if (ParseUserNumber(text).value_or(360.0) >= 360.0) break;
         list.push_back(std::move(text));
     }
     return list;

@@ -62,7 +62,8 @@ public:
     void LoadDialog();
 
     // Builds StatusString, " Segments = 24 | Thickness = 1.5 | Join Angle = 90"
-    // (shortest decimal forms, not rounded to gOptions.Decimals), and writes it into
+    // (shortest decimal forms with the user's decimal separator, not rounded to
+    // gOptions.Decimals), and writes it into
     // panel 1 of the main window's status bar.
     void UpdateSettings();
 
@@ -76,9 +77,9 @@ private:
 // "mean", "inside" or "outside" for InOutMean 0, 1, 2; nothing for other values.
 const char* PositionStringFor(int inOutMean);
 
-// The join angles offered for a section of n sides, as texts: below 1 the angles 0 to
-// 330 in steps of 30; otherwise from 0 in steps of 360 / n / 2 while below 360
-// (n = 7: "0", "25.7142857142857", ...).
+// The join angles offered for a section of n sides, as texts with the user's decimal
+// separator: below 1 the angles 0 to 330 in steps of 30; otherwise from 0 in steps of
+// 360 / n / 2 while below 360 (n = 7: "0", "25.7142857142857", ...).
 std::vector<std::string> JoinAngleList(int n);
 
 // Whether lap box `index` (0, 1, 2) is offered for the lap mask: bit `index` of a mask

@@ -11,6 +11,7 @@
 #include "display/CoordinateTable.h"
 #include "display/ObjectDisplay.h"
 #include "display/RecordingDevice.h"
+#include "kernel/UserNumbers.h"
 #include "platform/MessageSeam.h"
 #include "settings/AppContext.h"
 
@@ -187,6 +188,26 @@ TEST_F(CoordinateTableTest, PrintsTheFileTitleFirstThenTheTableInAFixedPitchFont
     // A second run overwrites the file and stays in the current directory.
     PrintCoordinateTable(display_);
     EXPECT_EQ(ReadAll(dir_ / "Coordinates.txt"), Lines(kTwoSurfaceTable));
+}
+
+TEST_F(CoordinateTableTest, TheFileKeepsThePointAndTheCodePageWhateverTheUsersLocale) {
+    ScopedDecimalSeparator german(",");
+    gOptions.Decimals = 1;
+    gAppTitle = "Tessaro \xC3\x98 \xE2\x82\xAC";  // "Ø €"
+    display_.DisplaySurfaces = std::make_shared<CRuleSurfs>();
+    auto s = NewSurf();
+    s->List1 = List({{0, 0, 0, 1}, {12.25, 0, 0, 1}});
+    s->List2 = List({{0, 7.5, 0, 1}, {12.75, 7.5, 0, 1}});
+    display_.DisplaySurfaces->Add(*s);
+
+    PrintCoordinateTable(display_);
+
+    EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
+    const std::string file = ReadAll(dir_ / "Coordinates.txt");
+    EXPECT_EQ(file.substr(0, file.find("\r\n")), "Tessaro \xD8 \x80");
+    EXPECT_NE(file.find("\r\n2             12.2,0        12.8,7.5      \r\n"), std::string::npos) << file;
+    ASSERT_GE(printer_->printedLines.size(), 2u);
+    EXPECT_EQ(printer_->printedLines[1], gAppTitle);
 }
 
 TEST_F(CoordinateTableTest, FailuresAreReportedAndKeepWhatWasWritten) {

@@ -163,4 +163,26 @@ DxfReadBack ReadBackDxf(const std::string& path) {
     return r;
 }
 
+DxfTexts ReadBackDxfTexts(const std::string& path) {
+    DxfTexts r;
+    const std::string script = std::string(TESSARO_SOURCE_DIR) + "/tests/io/dxf_texts.py";
+    if (Run({TESSARO_PYTHON, script, path}, r.output) != 0) return r;
+    std::size_t pos = 0;
+    while (pos < r.output.size()) {
+        std::size_t end = r.output.find('\n', pos);
+        if (end == std::string::npos) end = r.output.size();
+        const std::string line = r.output.substr(pos, end - pos);
+        pos = end + 1;
+        if (line.rfind("encoding ", 0) == 0) {
+            r.encoding = line.substr(9);
+            r.ok = true;
+        } else if (line.rfind("TEXT\t", 0) == 0) {
+            const std::size_t tab = line.find('\t', 5);
+            if (tab == std::string::npos) continue;
+            r.texts.push_back({line.substr(5, tab - 5), line.substr(tab + 1)});
+        }
+    }
+    return r;
+}
+
 } // namespace tessaro::testsupport

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace tessaro::testsupport {
 
@@ -22,5 +23,18 @@ struct DxfReadBack {
 
 // Runs the checker on the file (no shell: the interpreter is started with an argument vector).
 DxfReadBack ReadBackDxf(const std::string& path);
+
+// The texts of a DXF file as ezdxf reads them (tests/io/dxf_texts.py), in UTF-8 with the
+// DXF escapes "\U+XXXX" decoded.
+struct DxfTexts {
+    bool ok = false;          // the reader accepted the file
+    std::string output;       // what the script printed
+    std::string encoding;     // the code page ezdxf read the file in
+    struct Text {
+        std::string layer, text;
+    };
+    std::vector<Text> texts;  // every TEXT of the model space, in file order
+};
+DxfTexts ReadBackDxfTexts(const std::string& path);
 
 } // namespace tessaro::testsupport

@@ -3,7 +3,9 @@
 #include <QKeyEvent>
 #include <algorithm>
 
+#include "kernel/CodePage.h"
 #include "platform/ui/DialogSeam.h"
+#include "settings/ErrorModule.h"
 #include "settings/ui/WidgetEntry.h"
 
 namespace tessaro {
@@ -59,6 +61,16 @@ frmLabelDialog::frmLabelDialog(QWidget* parent) : QDialog(parent) {
 void frmLabelDialog::DisplayLabelClicked() { lblInstruction->setVisible(chkDisplayLabel->isChecked()); }
 
 void frmLabelDialog::OKClicked() {
+    // The comments are saved in the parameter file, whose code page (Windows-1252) may
+    // lack a character typed or pasted here: such a comment is refused, naming it.
+    for (QLineEdit* box : txtLabelItem) {
+        if (const auto c = FirstCharOutsideCp1252(box->text().toStdString())) {
+            ShowUserError(UnstorableCharacterMessage(*c));
+            box->setFocus();
+            box->selectAll();
+            return;
+        }
+    }
     lblStatus = "OK";
     accept();
 }

@@ -2,7 +2,8 @@
 // The label dialog ("Label"): the user's two comment lines, whether the label block is
 // drawn, and the description lines of the drawing for reference. The caller fills it
 // with ShowLabelDialog and, after the modal show, reads lblStatus ("OK" or "Cancel"),
-// the two comment boxes and chkDisplayLabel.
+// the two comment boxes and chkDisplayLabel. "OK" refuses a comment holding a character
+// the parameter file cannot store, naming it; the dialog then stays open.
 
 #include <QCheckBox>
 #include <QDialog>

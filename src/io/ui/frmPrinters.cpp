@@ -14,6 +14,7 @@
 
 #include "io/PrintDialog.h"
 #include "kernel/NumberText.h"
+#include "kernel/UserNumbers.h"
 #include "platform/MessageSeam.h"
 #include "settings/ErrorModule.h"
 #include "settings/Messages.h"
@@ -172,7 +173,7 @@ void frmPrinters::LoadSettings() {
     });
     step(showCurrentPrinter);
     step([&] { FillPaperList(settings.CurrentPaperSize); });
-    step([&] { txtUserScale->setText(QString::fromStdString(TextForm(settings.PrintScale))); });
+    step([&] { txtUserScale->setText(QString::fromStdString(UserNumberText(settings.PrintScale))); });
     step([&] { optScale[settings.PrintScale == 0 ? 0 : settings.PrintScale == 1 ? 1 : 2]->setChecked(true); });
     step([&] { optUnits[settings.PrintUnits != kPrintUnitsMillimetres ? 1 : 0]->setChecked(true); });
     step([&] { optOrientation[settings.CurrentOrientation != kPortrait ? 1 : 0]->setChecked(true); });
@@ -266,7 +267,7 @@ void frmPrinters::btnPrint_Click(int index) {
 
 void frmPrinters::StoreScale() {
     if (!gPrintDialog) return;
-    if (const auto value = ParseNumber(Trim(txtUserScale->text().toStdString()))) gPrintDialog->PrintScale = *value;
+    if (const auto value = ParseUserNumber(txtUserScale->text().toStdString())) gPrintDialog->PrintScale = *value;
 }
 
 void frmPrinters::ApplyPrinterSettings() {

@@ -6,6 +6,7 @@
 
 #include "kernel/Geometry.h"
 #include "kernel/NumberText.h"
+#include "kernel/UserNumbers.h"
 #include "settings/Messages.h"
 
 namespace tessaro {
@@ -19,7 +20,7 @@ std::string ShortDateText() {
     return text;
 }
 
-std::string ThicknessLine(double thickness) { return MessageText(22) + TextForm(thickness); }
+std::string ThicknessLine(double thickness) { return MessageText(22) + UserNumberText(thickness); }
 
 std::string PositionLine(const CPatternSettings& settings) { return MessageText(27) + settings.PositionString; }
 

@@ -12,7 +12,9 @@
 #include <cmath>
 
 #include "kernel/Checked.h"
+#include "kernel/CodePage.h"
 #include "kernel/NumberText.h"
+#include "kernel/UserNumbers.h"
 #include "platform/MessageSeam.h"
 #include "platform/ui/DialogSeam.h"
 #include "settings/AppContext.h"
@@ -31,10 +33,12 @@ const char* const kLanguages[] = {"English", "French", "Italian", "German"};
 const char* const kDecimals[] = {"0", "0.0", "0.00", "0.000", "0.0000", "0.00000"};
 const char* const kSegs[] = {"12", "24", "36", "48", "72", "96", "144"};
 
-// The decimal places an entry of the decimals list stands for: the digits after ".".
+// The decimal places an entry of the decimals list stands for: the digits after the
+// user's decimal separator (the list shows "0.00" as the user writes it).
 int PlacesOf(const QString& entry) {
-    const int dot = entry.indexOf('.');
-    return dot < 0 ? 0 : static_cast<int>(entry.size()) - dot - 1;
+    const QString separator = QString::fromStdString(DecimalSeparator());
+    const int at = static_cast<int>(entry.indexOf(separator));
+    return at < 0 ? 0 : static_cast<int>(entry.size() - at - separator.size());
 }
 
 // Selects the entry with this text, adding it to the list when it is not one.
@@ -240,18 +244,18 @@ void frmOptions::Load() {
     CmbDefaultSegs->clear();
     for (const char* t : kSegs) CmbDefaultSegs->addItem(t);
     cmbDecimals->clear();
-    for (const char* t : kDecimals) cmbDecimals->addItem(t);
+    for (const char* t : kDecimals) cmbDecimals->addItem(Q(FileToUserNumberText(t)));
     cmbLanguage->clear();
     for (const char* t : kLanguages) cmbLanguage->addItem(t);
 
     if (o.Decimals > 5)
-        SelectOrAdd(*cmbDecimals, "0." + QString(o.Decimals, '0'));
+        SelectOrAdd(*cmbDecimals, Q(FileToUserNumberText("0." + std::string(o.Decimals, '0'))));
     else
         cmbDecimals->setCurrentIndex(o.Decimals < 0 ? 0 : o.Decimals);
     SelectOrAdd(*CmbDefaultSegs, QString::number(o.DefaultSegs));
     SelectOrAdd(*cmbLanguage, Q(o.Language));
 
-    txtDisplayTextSize->setText(Q(TextForm(o.DisplayTextSize)));
+    txtDisplayTextSize->setText(Q(UserNumberText(o.DisplayTextSize)));
 
     pboxDisplayCutColor->SetColour(o.DisplayCutColor);
     pboxDisplayFoldColor->SetColour(o.DisplayFoldColor);
@@ -264,11 +268,11 @@ void frmOptions::Load() {
     txtDXFCutLayer->setText(Q(o.DXFCutLayer));
     txtDXFFoldLayer->setText(Q(o.DXFFoldLayer));
     txtDXFTextLayer->setText(Q(o.DXFTextLayer));
-    txtDXFTextSize->setText(Q(TextForm(o.DXFTextSize)));
+    txtDXFTextSize->setText(Q(UserNumberText(o.DXFTextSize)));
 
     optPolyMode[o.PolyMode == 1 ? 1 : 0]->setChecked(true);
 
-    txtUserScale->setText(Q(TextForm(o.PrintScale)));
+    txtUserScale->setText(Q(UserNumberText(o.PrintScale)));
     const int scaleIndex = o.PrintScale == 0 ? 0 : (o.PrintScale == 1 ? 1 : 2);
     optScale[scaleIndex]->setChecked(true);
     ScaleClicked(scaleIndex);
@@ -278,8 +282,8 @@ void frmOptions::Load() {
     optOrientation[orientationIndex]->setChecked(true);
     OrientationClicked(orientationIndex);
 
-    txtCalibrate[0]->setText(Q(TextForm(o.PrintXCalibration)));
-    txtCalibrate[1]->setText(Q(TextForm(o.PrintYCalibration)));
+    txtCalibrate[0]->setText(Q(UserNumberText(o.PrintXCalibration)));
+    txtCalibrate[1]->setText(Q(UserNumberText(o.PrintYCalibration)));
 }
 
 bool frmOptions::ApplyEntries() {
@@ -289,7 +293,7 @@ bool frmOptions::ApplyEntries() {
     if (CheckPositive(*txtCalibrate[0]) || CheckPositive(*txtCalibrate[1])) return false;
 
     o.Decimals = static_cast<std::int16_t>(PlacesOf(cmbDecimals->currentText()));
-    if (auto segs = ParseNumber(S(CmbDefaultSegs->currentText())); segs && std::fabs(*segs) <= 2147483647.0)
+    if (auto segs = ParseUserNumber(S(CmbDefaultSegs->currentText())); segs && std::fabs(*segs) <= 2147483647.0)
         o.DefaultSegs = ToInt32(*segs);
     o.Language = S(cmbLanguage->currentText());
 
@@ -312,10 +316,16 @@ bool frmOptions::ApplyEntries() {
             FocusBox(*layer.box);
             return false;
         }
+        // "settings.ini" holds its text in the Windows-1252 code page.
+        if (const auto c = FirstCharOutsideCp1252(name)) {
+            ShowUserError(UnstorableCharacterMessage(*c));
+            FocusBox(*layer.box);
+            return false;
+        }
         *layer.member = name;
     }
 
-    const double dxfTextSize = ParseNumber(S(txtDXFTextSize->text())).value_or(0);
+    const double dxfTextSize = ParseUserNumber(S(txtDXFTextSize->text())).value_or(0);
     if (dxfTextSize <= 0) {
         ShowUserError("DXF Text size not valid");
         FocusBox(*txtDXFTextSize);
@@ -323,7 +333,7 @@ bool frmOptions::ApplyEntries() {
     }
     o.DXFTextSize = dxfTextSize;
 
-    const double displayTextSize = ParseNumber(S(txtDisplayTextSize->text())).value_or(0);
+    const double displayTextSize = ParseUserNumber(S(txtDisplayTextSize->text())).value_or(0);
     if (displayTextSize <= 0) {
         ShowUserError("Display Text size not valid");
         FocusBox(*txtDisplayTextSize);
@@ -332,9 +342,9 @@ bool frmOptions::ApplyEntries() {
     o.DisplayTextSize = displayTextSize;
 
     o.PolyMode = optPolyMode[1]->isChecked() ? 1 : 0;
-    o.PrintScale = ParseNumber(S(txtUserScale->text())).value_or(o.PrintScale);
-    o.PrintXCalibration = ParseNumber(S(txtCalibrate[0]->text())).value_or(o.PrintXCalibration);
-    o.PrintYCalibration = ParseNumber(S(txtCalibrate[1]->text())).value_or(o.PrintYCalibration);
+    o.PrintScale = ParseUserNumber(S(txtUserScale->text())).value_or(o.PrintScale);
+    o.PrintXCalibration = ParseUserNumber(S(txtCalibrate[0]->text())).value_or(o.PrintXCalibration);
+    o.PrintYCalibration = ParseUserNumber(S(txtCalibrate[1]->text())).value_or(o.PrintYCalibration);
     o.PrintOrientation = optOrientation[0]->isChecked() ? 1 : 2;
     o.PrintUnits = optUnits[0]->isChecked() ? 6 : 5;
     return true;

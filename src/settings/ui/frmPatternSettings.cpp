@@ -11,6 +11,7 @@
 
 #include "kernel/Checked.h"
 #include "kernel/NumberText.h"
+#include "kernel/UserNumbers.h"
 #include "platform/MessageSeam.h"
 #include "platform/ui/DialogSeam.h"
 #include "settings/ErrorModule.h"
@@ -106,7 +107,7 @@ int SelectedOption(const std::array<QRadioButton*, N>& options) {
     return -1;
 }
 
-double NumberOf(const QString& text) { return ParseNumber(text.toStdString()).value_or(0); }
+double NumberOf(const QString& text) { return ParseUserNumber(text.toStdString()).value_or(0); }
 
 QWidget* MainWindow() {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -251,7 +252,7 @@ void frmPatternSettings::NumberBoxChanged(QLineEdit& box) {
 
 bool frmPatternSettings::FoldLinesAccepted() {
     WidgetEntryBox box(*cboSegs);
-    const double value = ParseNumber(box.Text()).value_or(0);
+    const double value = ParseUserNumber(box.Text()).value_or(0);
     for (const CheckResult& check :
          {EvaluateCheck(CheckKind::Integer, value), EvaluateCheck(CheckKind::NotLessThan, value, 1),
           EvaluateCheck(CheckKind::NotGreaterThan, value, std::numeric_limits<std::int32_t>::max())})
@@ -289,7 +290,7 @@ void FillPatternSettingsDialog(frmPatternSettings& d, const CPatternSettings& s)
     d.lblstatus = "  ";
 
     // Kerf spacing.
-    d.txtKerfSpacing->setText(Q(TextForm(s.KerfSpacing)));
+    d.txtKerfSpacing->setText(Q(UserNumberText(s.KerfSpacing)));
     d.fraKerfSpacing->setEnabled(s.KerfEnabled);
     d.txtKerfSpacing->setEnabled(s.KerfEnabled);
 
@@ -299,9 +300,9 @@ void FillPatternSettingsDialog(frmPatternSettings& d, const CPatternSettings& s)
     d.optTemplateType[s.TemplateType == 1 ? 1 : 0]->setChecked(true);
 
     // Material.
-    d.txtThickness->setText(Q(TextForm(s.Thickness)));
-    d.txtThicknessA->setText(Q(TextForm(s.ThicknessA)));
-    d.txtThicknessB->setText(Q(TextForm(s.ThicknessB)));
+    d.txtThickness->setText(Q(UserNumberText(s.Thickness)));
+    d.txtThicknessA->setText(Q(UserNumberText(s.ThicknessA)));
+    d.txtThicknessB->setText(Q(UserNumberText(s.ThicknessB)));
     SelectOption(d.optInOutMean, s.InOutMean);
     SelectOption(d.optInOutMeanBranch, s.InOutMean);
     if (!s.MaterialDisable) {
@@ -326,7 +327,7 @@ void FillPatternSettingsDialog(frmPatternSettings& d, const CPatternSettings& s)
 
     // Join angle.
     d.SetJoinAngleList();
-    d.cboJoinAngle->setEditText(Q(TextForm(s.JoinAngle)));
+    d.cboJoinAngle->setEditText(Q(UserNumberText(s.JoinAngle)));
     d.fraJoinAngle->setEnabled(!s.JoinAngleDisable);
     d.cboJoinAngle->setEnabled(!s.JoinAngleDisable);
 
@@ -358,9 +359,9 @@ void FillPatternSettingsDialog(frmPatternSettings& d, const CPatternSettings& s)
             d.JoinTypeClicked(1);
             for (QLineEdit* box : d.txtLapSize) box->setEnabled(true);
             d.lblLapSize->setEnabled(true);
-            d.txtLapSize[0]->setText(Q(TextForm(s.LapSize0)));
-            d.txtLapSize[1]->setText(Q(TextForm(s.LapSize1)));
-            d.txtLapSize[2]->setText(Q(TextForm(s.LapSize2)));
+            d.txtLapSize[0]->setText(Q(UserNumberText(s.LapSize0)));
+            d.txtLapSize[1]->setText(Q(UserNumberText(s.LapSize1)));
+            d.txtLapSize[2]->setText(Q(UserNumberText(s.LapSize2)));
         }
     }
 

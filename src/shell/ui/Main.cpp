@@ -4,6 +4,7 @@
 #include "platform/MessageSeam.h"
 #include "platform/ui/PlotterHandoff.h"
 #include "platform/ui/QtPrinterLayer.h"
+#include "platform/ui/UserLocale.h"
 #include "settings/AppContext.h"
 #include "settings/Messages.h"
 #include "io/AutoCAD.h"
@@ -50,6 +51,7 @@ void InstallProgramParts() {
 
 void Main() {
     InstallProgramParts();
+    ApplyUserLocale();
     InstallContextHelp();
     CreateGlobalObjects();
     SetTitleAndLogo();

@@ -11,7 +11,8 @@ void SetTitleAndLogo();
 // Registers the program's item windows and the dialogs the core reaches through hooks.
 // Runs once per process (later calls do nothing); Main calls it first.
 void InstallProgramParts();
-// The whole start-up; the main window is shown at its end. The event loop is the caller's.
+// The whole start-up (beginning with the user's number format from the locale); the main
+// window is shown at its end. The event loop is the caller's.
 void Main();
 // Destroys the main window at the end of the run (and in tests).
 void ReleaseMainForm();

@@ -31,6 +31,7 @@
 #include "kernel/Error.h"
 #include "kernel/Geometry.h"
 #include "kernel/NumberText.h"
+#include "kernel/UserNumbers.h"
 #include "platform/MessageSeam.h"
 #include "settings/AppContext.h"
 #include "settings/Messages.h"
@@ -339,7 +340,7 @@ void frmItem::InitItemWindow() {
         PlaceInTwips(*lblTextSize, 100, 250, 740, kBoxHeight);
         lblTextSize->setText("Text size: ");
         const QSignalBlocker quiet(txtTextSize);  // the text the window opens with is no edit
-        txtTextSize->setText(QString::fromStdString(TextForm(gOptions.DisplayTextSize)));
+        txtTextSize->setText(QString::fromStdString(UserNumberText(gOptions.DisplayTextSize)));
     });
     step([] {
         if (gMainForm) gMainForm->EnableItemCommands();
@@ -451,7 +452,7 @@ void frmItem::ResetParameterColours() {
 void frmItem::AddLabelLine(const std::string& text) { AddLabelText(text, m_LabelList); }
 
 double frmItem::Value(int index) const {
-    const auto v = ParseNumber(ParameterBox(index).text().toStdString());
+    const auto v = ParseUserNumber(ParameterBox(index).text().toStdString());
     if (!v) throw TessaroError(ErrorKind::InvalidArgument, "Type mismatch");
     return *v;
 }
@@ -506,7 +507,7 @@ void DisplayItem(frmItem& window, const std::shared_ptr<CItem>& item, CObjectDis
     item->LapSize2 = patternSettings->LapSize2;
     item->Miscellaneous = patternSelect;
 
-    const auto size = ParseNumber(window.txtTextSize->text().toStdString());
+    const auto size = ParseUserNumber(window.txtTextSize->text().toStdString());
     display.TextSize = static_cast<float>(size.value_or(0));
     display.Decimals = gOptions.Decimals;
     display.PrintXCalibration = gOptions.PrintXCalibration;

@@ -11,6 +11,7 @@
 #include "items/cones_cylinders/RightCylinderOval.h"
 #include "items/cones_cylinders/RightCylinderParams.h"
 #include "items/common/ui/WindowInput.h"
+#include "kernel/UserNumbers.h"
 #include "shell/ui/ItemWindowRegistry.h"
 
 namespace tessaro {
@@ -203,7 +204,7 @@ void frmOvalRightCylinder::InitDisplay() {
     // The base length and diameter of Type 4 open as "0.0".
     for (int i : {11, 13}) {
         const QSignalBlocker quiet(txtParameter.at(static_cast<size_t>(i)));
-        txtParameter.at(static_cast<size_t>(i))->setText("0.0");
+        txtParameter.at(static_cast<size_t>(i))->setText(QString::fromStdString(FileToUserNumberText("0.0")));
     }
 }
 
