@@ -3,6 +3,7 @@
 #include "items/cones_cylinders/ui/RoundItemWindows.h"
 #include "items/transitions/ui/TransitionWindows.h"
 #include "items/rect_round/ui/RectToRectWindow.h"
+#include "items/cones_branches/ui/OffsetConeWindow.h"
 
 namespace tessaro {
 
@@ -12,6 +13,7 @@ void RegisterItemWindows() {
     RegisterRoundItemWindows();
     RegisterTransitionWindows();
     RegisterRectToRectWindow();
+    RegisterOffsetConeWindow();
 }
 
 } // namespace tessaro
