@@ -17,6 +17,7 @@
 #include "items/rect_round/Prism.h"
 #include "items/rect_round/Pyramid.h"
 #include "items/rect_round/RoundToRound.h"
+#include "items/cones_branches/OffsetCone.h"
 
 using namespace tessaro;
 
@@ -219,6 +220,27 @@ void BM_RoundToRoundDevelopModel(benchmark::State& state) {
     CountRulings(state);
 }
 BENCHMARK(BM_RoundToRoundDevelopModel)->Apply(SegsArgs);
+
+// An oblique frustum: base radius 300, apex (250, -80, 900), cut at 500, the seam at
+// 0.4, developed about the apex with all three laps.
+void BM_OffsetConeDevelopModel(benchmark::State& state) {
+    COffsetCone c;
+    c.ApexPt = std::make_shared<const C3DPoint>(250, -80, 900);
+    c.BaseRad = 300;
+    c.CPHeight = 500;
+    c.JoinAngle = 0.4;
+    c.JoinType = 1;
+    c.LapSize0 = 10;
+    c.LapSize1 = 15;
+    c.LapSize2 = 10;
+    c.segs = static_cast<std::int32_t>(state.range(0));
+    for (auto _ : state) {
+        c.DevelopModel();
+        benchmark::DoNotOptimize(c.PatternSurface());
+    }
+    CountRulings(state);
+}
+BENCHMARK(BM_OffsetConeDevelopModel)->Apply(SegsArgs);
 
 }  // namespace
 

@@ -440,14 +440,15 @@ TEST_F(ShellTest, OpenReadsTheHeaderAndLoadsANewWindow) {
     EXPECT_EQ(gMainForm->ActiveItemWindow(), nullptr);
 
     // A catalogue item whose window this version lacks: a number is used up and the user is told.
-    const std::string notYet = write("notyet.Tsr", "Tessaro Development 3.3.3\r\nOffset Cone\r\n0\r\n");
+    const std::string notYetName = ItemWithoutWindow().name;
+    const std::string notYet = write("notyet.Tsr", "Tessaro Development 3.3.3\r\n" + notYetName + "\r\n0\r\n");
     fileAnswers_ = {notYet};
     messages_->Clear();
     gMainForm->RunCommand(MainCommand::Open);
     EXPECT_EQ(gMainForm->WindowCount(), 2);
     EXPECT_EQ(gMainForm->ActiveItemWindow(), nullptr);
     EXPECT_EQ(messages_->Prompts(),
-              std::vector<std::string>{"\"Offset Cone\" items cannot be opened in this version of the program."});
+              std::vector<std::string>{"\"" + notYetName + "\" items cannot be opened in this version of the program."});
     messages_->Clear();
 
     fileAnswers_ = {good};
@@ -480,7 +481,7 @@ TEST_F(ShellTest, PictureMenuNumbersEveryRequest) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->Caption(), "Development 1");
     EXPECT_EQ(OpenItem(""), nullptr);  // closed without a choice
-    EXPECT_EQ(OpenItem("Offset Cone"), nullptr);  // no window yet: its thumbnail cannot be clicked
+    EXPECT_EQ(OpenItem(ItemWithoutWindow().name), nullptr);  // no window yet: its thumbnail cannot be clicked
     MenuChoices().push_back("Right Cone");
     gMainForm->RunCommand(MainCommand::NewWindow);
     ASSERT_EQ(windows_.size(), 2u);

@@ -18,12 +18,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/MessageSeam.h"
 #include "platform/ui/DialogSeam.h"
 #include "settings/AppContext.h"
+#include "settings/ItemCatalogue.h"
 #include "shell/ItemWindowInterface.h"
 #include "shell/ShellGlobals.h"
 #include "shell/ui/FileDialogs.h"
@@ -35,6 +37,16 @@
 #include "support/ui/TestApplication.h"
 
 namespace tessaro::test {
+
+// A catalogue item with a picture in the picture menu whose window this version does not
+// have yet: the last such one in the catalogue, so that the tests stay valid as windows are
+// added.
+inline const CatalogueEntry& ItemWithoutWindow() {
+    const auto& catalogue = ItemCatalogue();
+    for (auto it = catalogue.rbegin(); it != catalogue.rend(); ++it)
+        if (!it->hidden && !HasItemWindow(it->window)) return *it;
+    throw std::logic_error("every item of the picture menu has its window");
+}
 
 // Every call made on any fake item window, in order ("ZoomX 0.9", "SaveFile /a.Tsr", ...).
 inline std::vector<std::string>& CallLog() {

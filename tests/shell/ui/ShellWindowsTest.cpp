@@ -37,8 +37,9 @@ TEST_F(ShellTest, PictureMenuThumbnailsAndArrangement) {
         EXPECT_EQ(menu.Picture1[i]->isEnabled(), !e.hidden && HasItemWindow(e.window)) << e.name;
     }
     EXPECT_TRUE(menu.Picture1[0]->isEnabled());   // Right Cone: registered in this fixture
-    EXPECT_FALSE(menu.Picture1[7]->isEnabled());  // Offset Cone: no window yet
-    menu.Choose(7);
+    const int notYet = ItemWithoutWindow().index;
+    EXPECT_FALSE(menu.Picture1[notYet]->isEnabled());  // no window yet
+    menu.Choose(notYet);
     EXPECT_EQ(menu.ItemName(), "Label1");
 
     // Narrower: five columns, and a scroll bar over the rows that do not fit.

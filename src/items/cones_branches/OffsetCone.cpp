@@ -1,0 +1,117 @@
+#include "items/cones_branches/OffsetCone.h"
+
+#include "kernel/Checked.h"
+#include "kernel/Constants.h"
+#include "kernel/Geometry.h"
+#include "kernel/LapJoin.h"
+#include "platform/MessageSeam.h"
+#include "settings/Messages.h"
+
+namespace tessaro {
+
+const C3DPoint& COffsetCone::Apex() const {
+    if (!ApexPt) throw TessaroError(ErrorKind::AbsentObject, "Object variable not set");
+    return *ApexPt;
+}
+
+PointsPtr COffsetCone::EdgePoints(double h) const {
+    if (segs < 1) throw TessaroError(ErrorKind::InvalidArgument, "The number of segments must be at least 1");
+    const std::int16_t n = CheckInt16(2LL * segs);
+    CheckInt16Loop(n + 1LL);
+    const double step = Div(TWO_PI, n);
+
+    // The section's centre lies on the line from the base centre to the apex, and its
+    // radius shrinks linearly to 0 at the apex.
+    C3DPoint centre(0, 0, 0);
+    double radius = BaseRad;
+    if (h != 0) {
+        const C3DPoint& apex = Apex();
+        const double t = Div(h, apex.z);
+        centre = FinitePoint(C3DPoint(apex.x * t, apex.y * t, apex.z * t));
+        radius = Finite((1 - t) * BaseRad, "section radius");
+    }
+
+    auto edge = NewPoints();
+    edge->Reserve(n + 1LL);
+    double angle = JoinAngle;
+    for (std::int32_t i = 1; i <= n + 1; ++i) {
+        C3DPoint p = PolarPoint(centre, angle, radius);
+        p.Flag = static_cast<std::int16_t>(i & 1);
+        edge->Add(p);
+        angle += step;
+    }
+    return edge;
+}
+
+double COffsetCone::GeneratorAngle(double a, double b, double c) {
+    return ArcCos(Div(a * a + b * b - c * c, 2 * a * b));
+}
+
+PointsPtr COffsetCone::DevelopEdge(const C3DPoints& edge) const {
+    const C3DPoint& apex = Apex();
+    const C3DPoint& centre = *Center;
+    const std::int32_t n = edge.Count();
+
+    // Points 1 and segs+1 lie opposite each other on the edge circle (in a half edge too,
+    // where segs+1 is the last point): c is the arc over one division, not its chord, so
+    // the developed edge is as long as the circle.
+    const double c = Div(PI * Distance3D(edge.Item(1), edge.Item(segs + 1)), 2.0 * segs);
+
+    auto flat = NewPoints();
+    flat->Reserve(n);
+    double previous = Distance3D(apex, edge.Item(1));
+    double phi = 0;
+    C3DPoint first = PolarPoint(centre, 0, previous);
+    first.Flag = 1;
+    flat->Add(first);
+    for (std::int32_t i = 2; i <= n; ++i) {
+        C3DPoint p(centre.x, centre.y, centre.z);
+        // Once the edge has reached the apex it stays there.
+        if (previous != 0) {
+            const double length = Distance3D(apex, edge.Item(i));
+            phi += GeneratorAngle(previous, length, c);
+            p = PolarPoint(centre, phi, length);
+            previous = length;
+        }
+        p.Flag = static_cast<std::int16_t>(i & 1);
+        flat->Add(p);
+    }
+    return flat;
+}
+
+void COffsetCone::ConstructModel() {
+    PointsPtr top = EdgePoints(CPHeight);
+    PointsPtr base = EdgePoints(0);
+    modelSurface_ = NewModelSurface(std::move(top), std::move(base));
+}
+
+void COffsetCone::DevelopModel() {
+    ConstructModel();
+    Center = std::make_shared<C3DPoint>(0, 0, 0);
+
+    // Both edges are developed before anything is shown or kept: a development that fails
+    // leaves the previous pattern and shows no message.
+    SurfPtr pattern = NewSurf();
+    pattern->List1 = DevelopEdge(*modelSurface_->List1);
+    pattern->List2 = DevelopEdge(*modelSurface_->List2);
+    pattern->RefPoint = Center;
+    pattern->RefPointDisplay = true;
+
+    for (const C3DPoint& p : *pattern->List1) {
+        if (Distance3D(*Center, p) < LapSize0) {
+            MsgBox(MessageText(28), MsgButtons::OK, MsgIcon::None, "");
+            break;
+        }
+    }
+
+    if (JoinType > 0) {
+        AddLapJoins(pattern, JoinType, LapSize0, LapSize1, LapSize2);
+        const std::int32_t n = pattern->List1->Count();
+        if (PlanAngle(*Center, pattern->List1->Item(n - 1)) > PlanAngle(*Center, pattern->List1->Item(n)))
+            MsgBox(MessageText(25), MsgButtons::OK, MsgIcon::None, "");
+    }
+
+    patternSurface_ = pattern;
+}
+
+} // namespace tessaro
