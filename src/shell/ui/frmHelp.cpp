@@ -39,8 +39,8 @@ QString PlainText(const QString& html) {
 }
 
 // The links of the list entries of a page: (text, target) in order. An entry
-// "Key: <a>one</a>, <a>two</a>" gives "Key, one" and "Key, two"; an entry that is one
-// link gives its text.
+// "Key: <a>one</a>, <a>two</a>" gives "Key, one" and "Key, two" ("Key: <a>item</a>"
+// gives "Key"); an entry that is one link gives its text.
 std::vector<std::pair<QString, QString>> ListLinks(const QString& page) {
     std::vector<std::pair<QString, QString>> links;
     static const QRegularExpression entry(R"re(<li>(.*?)</li>)re", QRegularExpression::DotMatchesEverythingOption);
@@ -55,7 +55,7 @@ std::vector<std::pair<QString, QString>> ListLinks(const QString& page) {
         for (auto l = link.globalMatch(body); l.hasNext();) {
             const auto m = l.next();
             const QString text = PlainText(m.captured(2));
-            links.emplace_back(key.isEmpty() ? text : key + ", " + text, m.captured(1));
+            links.emplace_back(key.isEmpty() ? text : text == "item" ? key : key + ", " + text, m.captured(1));
         }
     }
     return links;

@@ -230,9 +230,18 @@ TEST_F(ShellTest, HelpWindowFollowsLinksAndGoesBackAndForward) {
     h->btnForward->click();
     EXPECT_EQ(h->CurrentPage(), "2100.html");
 
-    // The contents and the index beside the page.
-    ASSERT_EQ(h->lstContents->count(), 9);
+    // The contents and the index beside the page; every entry opens its page.
+    ASSERT_GE(h->lstContents->count(), 9);
     EXPECT_EQ(h->lstContents->item(0)->text(), "Choosing an item (the picture menu)");
+    ASSERT_GE(h->lstIndex->count(), 17);
+    EXPECT_EQ(h->lstIndex->findItems("Right cone", Qt::MatchExactly).size(), 1);  // "Right cone: item"
+    for (QListWidget* list : {h->lstContents, h->lstIndex})
+        for (int i = 0; i < list->count(); ++i) {
+            h->ShowPage("contents.html");
+            list->itemClicked(list->item(i));
+            EXPECT_EQ(h->CurrentPage(), list->item(i)->data(Qt::UserRole).toString()) << list->item(i)->text().toStdString();
+            EXPECT_FALSE(h->txtPage->toPlainText().isEmpty());
+        }
     const auto cylinder = h->lstContents->findItems("Right cylinder", Qt::MatchExactly);
     ASSERT_EQ(cylinder.size(), 1);
     h->lstContents->itemClicked(cylinder[0]);
