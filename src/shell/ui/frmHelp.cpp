@@ -109,7 +109,7 @@ frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     split->addWidget(txtPage);
     split->setStretchFactor(0, 0);
     split->setStretchFactor(1, 1);
-    split->setSizes({220, 600});
+    split->setSizes({260, 560});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);

@@ -10,8 +10,8 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QSizeF>
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <functional>
 #include <memory>
