@@ -40,6 +40,16 @@ struct WorldPoint {
     float y = 0;
 };
 
+// An axis-parallel rectangle in world units.
+struct WorldRect {
+    double left = 0;
+    double bottom = 0;
+    double right = 0;
+    double top = 0;
+    double Width() const { return right - left; }
+    double Height() const { return top - bottom; }
+};
+
 class DrawingDevice {
 public:
     virtual ~DrawingDevice() = default;

@@ -96,18 +96,55 @@ void CObjectDisplay::SetDisplayScale() {
     DrawingDevice& d = CurrentDevice();
     const CViewPoint& view = CurrentView();
     const double z = view.ZoomFactor == 0 ? 1.0 : Div(1.0, view.ZoomFactor);
-    const double r = Div(d.Height(), d.Width());
     const double E = WorldExtents;
-    if (r < 1) {
-        d.setScaleWidth(Div(E, r) * z);
-        d.setScaleHeight(-E * z);
-    } else {
-        d.setScaleWidth(E * z);
-        d.setScaleHeight(-E * r * z);
-    }
+    // The view's window on a device of the ratio r (height over width): the shorter side
+    // shows E / ZoomFactor drawing units.
+    auto viewWindow = [&](double r, double& width, double& height) {
+        if (r < 1) {
+            width = Div(E, r) * z;
+            height = E * z;
+        } else {
+            width = E * z;
+            height = E * r * z;
+        }
+    };
+    const double r = Div(d.Height(), d.Width());
+    double width = 0, height = 0;
+    viewWindow(r, width, height);
     // The window's centre is (PanX + TextSize, PanY + TextSize).
-    d.setScaleTop(-d.ScaleHeight() / 2 + view.PanY + TextSize);
-    d.setScaleLeft(-d.ScaleWidth() / 2 + view.PanX + TextSize);
+    double centreX = view.PanX + TextSize, centreY = view.PanY + TextSize;
+
+    const bool fittedPrint = PrintRequested && DisplayDevice && &d != DisplayDevice.get();
+    if (fittedPrint) {
+        // Fitted to the page: the page shows the rectangle whole, at the largest scale at
+        // which both its width and its height fit, centred on the page. The rectangle is
+        // the drawing as far as the graphics box shows it, with the zoom's margin, or
+        // else all that the box shows. (Taken as it stands, the page's own shorter side
+        // would show the view's length, and a wide view on an upright page would lose
+        // its sides.)
+        double fitWidth = 0, fitHeight = 0;
+        if (PrintWindow && (PrintWindow->Width() > 0 || PrintWindow->Height() > 0)) {
+            fitWidth = Div(PrintWindow->Width(), kZoomFit);
+            fitHeight = Div(PrintWindow->Height(), kZoomFit);
+            centreX = (PrintWindow->left + PrintWindow->right) / 2;
+            centreY = (PrintWindow->bottom + PrintWindow->top) / 2;
+        } else if (DisplayDevice->Width() > 0 && DisplayDevice->Height() > 0) {
+            viewWindow(Div(DisplayDevice->Height(), DisplayDevice->Width()), fitWidth, fitHeight);
+        }
+        if (fitWidth > 0 || fitHeight > 0) {
+            if (fitWidth * r < fitHeight) {
+                height = fitHeight;
+                width = Div(fitHeight, r);
+            } else {
+                width = fitWidth;
+                height = fitWidth * r;
+            }
+        }
+    }
+    d.setScaleWidth(width);
+    d.setScaleHeight(-height);
+    d.setScaleTop(-d.ScaleHeight() / 2 + centreY);
+    d.setScaleLeft(-d.ScaleWidth() / 2 + centreX);
 }
 
 void CObjectDisplay::SetPrintScale() {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "display/DrawingDevice.h"
@@ -34,6 +35,9 @@ public:
     double PrintXCalibration = 0;
     std::int16_t PrintUnits = 0;              // 6 millimetres, any other value inches
     double PrintScale = 0;                    // printing scale; 0 fits the view to the page
+    // What a print fitted to the page shows, in drawing units (the drawing as far as
+    // the graphics box shows it); nothing: all that the graphics box shows.
+    std::optional<WorldRect> PrintWindow;
     float TextSize = 0;                       // text size in drawing units
 
     // ---- devices and collaborators -----------------------------------------------------

@@ -1,5 +1,8 @@
 #include "display/RecordingDevice.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tessaro {
 
 RecordingDevice::RecordingDevice(double pixelWidth_, double pixelHeight_, double dpi_)
@@ -34,6 +37,32 @@ void RecordingDevice::Text(const C3DPoint& anchor, const std::string& text, floa
 }
 
 void RecordingDevice::PrintLine(const std::string& text) { printedLines.push_back(text); }
+
+std::optional<WorldRect> RecordingDevice::DrawnExtents() const {
+    std::optional<WorldRect> r;
+    auto take = [&r](double left, double bottom, double right, double top) {
+        if (!r) {
+            r = WorldRect{left, bottom, right, top};
+            return;
+        }
+        r->left = std::min(r->left, left);
+        r->bottom = std::min(r->bottom, bottom);
+        r->right = std::max(r->right, right);
+        r->top = std::max(r->top, top);
+    };
+    for (const RecordedPolyline& p : polylines)
+        for (const WorldPoint& q : p.points) take(q.x, q.y, q.x, q.y);
+    if (!texts.empty()) {
+        const double unitsPerPixel = std::fabs(1.0 / PixelsPerUnitX());
+        for (const RecordedText& t : texts) {
+            const double points = static_cast<double>(t.size);
+            const double wide = 0.6 * points * static_cast<double>(t.text.size());
+            const double reach = std::hypot(wide, 1.15 * points) * dpi / 72.0 * unitsPerPixel;
+            take(t.anchor.x - reach, t.anchor.y - reach, t.anchor.x + reach, t.anchor.y + reach);
+        }
+    }
+    return r;
+}
 
 void RecordingDevice::SetFont(const std::string& name, double sizePoints, bool bold) {
     fontName_ = name;

@@ -5,6 +5,7 @@
 // wide, a line 1.15 of the size high).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,11 @@ public:
 
     // Forgets everything recorded (not the scale or the font).
     void Forget();
+
+    // The rectangle that the recorded polylines and texts cover, in world units of the
+    // current scale; nothing when nothing was recorded. A text counts as a square about
+    // its anchor reaching as far as the text is long, whatever its turn and position.
+    std::optional<WorldRect> DrawnExtents() const;
 
     double Width() const override { return outerWidth; }
     double Height() const override { return outerHeight; }

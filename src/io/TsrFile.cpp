@@ -90,11 +90,42 @@ struct FileCloser {
 
 std::string ErrnoText(int err) { return std::strerror(err); }
 
+// Writes the whole text into an open file, puts it on disk and closes the file; false
+// (with errno telling why) when any step fails. cutToLength: the file is cut to the
+// text's length afterwards (a file written over in place).
+bool WriteAndClose(std::FILE* raw, const std::string& text, bool cutToLength) {
+    std::unique_ptr<std::FILE, FileCloser> f(raw);
+    bool ok = std::fwrite(text.data(), 1, text.size(), f.get()) == text.size();
+    ok = ok && std::fflush(f.get()) == 0;
+    ok = ok && (!cutToLength || ::ftruncate(::fileno(f.get()), static_cast<off_t>(text.size())) == 0);
+    ok = ok && ::fsync(::fileno(f.get())) == 0;
+    const int err = errno;
+    ok = (std::fclose(f.release()) == 0) && ok;
+    if (!ok && err) errno = err;
+    return ok;
+}
+
+// The folder does not let us add or rename an entry.
+bool FolderRefused(int err) { return err == EACCES || err == EPERM; }
+
+// Writes the text over an existing file in place: the file is opened without being cut
+// short (one that cannot be opened stays as it was), the whole text written, then the
+// file cut to its length. For a folder that refuses the temporary file but holds a file
+// we may write.
+void WriteFileInPlace(const std::string& path, const std::string& text) {
+    std::FILE* f = std::fopen(path.c_str(), "r+b");
+    if (!f) throw TessaroError(ErrorKind::Io, "Cannot write " + path + ": " + ErrnoText(errno));
+    if (!WriteAndClose(f, text, true))
+        throw TessaroError(ErrorKind::Io, "Cannot write " + path + ": " + ErrnoText(errno));
+}
+
 // Writes text to a temporary file beside path and renames it into place: the earlier
 // file stays whole until the new one is completely on disk. An earlier file that is
 // read-only (no write permission at all, or none for this user) is refused as writing
 // over it in place would be; otherwise the new file keeps the earlier one's permissions,
 // and a symbolic link is followed, so the link stays and its target gets the new text.
+// Where the folder refuses the temporary file or the rename (a read-only folder holding
+// a writable file), the earlier file is written in place instead.
 void WriteFileReplacing(const std::string& requested, const std::string& text) {
     if (requested.empty()) throw TessaroError(ErrorKind::Io, "Bad file name or number");
     namespace fs = std::filesystem;
@@ -106,31 +137,30 @@ void WriteFileReplacing(const std::string& requested, const std::string& text) {
     }
     std::optional<fs::perms> earlierPerms;
     const fs::file_status earlier = fs::status(path, ec);
-    if (!ec && fs::is_regular_file(earlier)) {
+    const bool earlierFile = !ec && fs::is_regular_file(earlier);
+    if (earlierFile) {
         const fs::perms anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
         if ((earlier.permissions() & anyWrite) == fs::perms::none || ::access(path.c_str(), W_OK) != 0)
             throw TessaroError(ErrorKind::Io, "Permission denied: " + path + " is read-only");
         earlierPerms = earlier.permissions() & fs::perms::all;
     }
     const std::string temp = path + ".part";
-    {
-        std::unique_ptr<std::FILE, FileCloser> f(std::fopen(temp.c_str(), "wb"));
-        if (!f) throw TessaroError(ErrorKind::Io, "Cannot create " + temp + ": " + ErrnoText(errno));
-        if (earlierPerms) fs::permissions(temp, *earlierPerms, ec);
-        bool ok = std::fwrite(text.data(), 1, text.size(), f.get()) == text.size();
-        ok = ok && std::fflush(f.get()) == 0;
-        ok = ok && ::fsync(::fileno(f.get())) == 0;
-        int err = errno;
-        std::FILE* raw = f.release();
-        ok = (std::fclose(raw) == 0) && ok;
-        if (!ok) {
-            std::remove(temp.c_str());
-            throw TessaroError(ErrorKind::Io, "Cannot write " + temp + ": " + ErrnoText(err ? err : errno));
-        }
+    std::FILE* f = std::fopen(temp.c_str(), "wb");
+    if (!f) {
+        const int err = errno;
+        if (earlierFile && FolderRefused(err)) return WriteFileInPlace(path, text);
+        throw TessaroError(ErrorKind::Io, "Cannot create " + temp + ": " + ErrnoText(err));
+    }
+    if (earlierPerms) fs::permissions(temp, *earlierPerms, ec);
+    if (!WriteAndClose(f, text, false)) {
+        const int err = errno;
+        std::remove(temp.c_str());
+        throw TessaroError(ErrorKind::Io, "Cannot write " + temp + ": " + ErrnoText(err));
     }
     if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        int err = errno;
+        const int err = errno;
         std::remove(temp.c_str());
+        if (earlierFile && FolderRefused(err)) return WriteFileInPlace(path, text);
         throw TessaroError(ErrorKind::Io, "Cannot replace " + path + ": " + ErrnoText(err));
     }
 }

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "DisplayFixture.h"
+#include "display/RecordingDevice.h"
 #include "display/ViewCommands.h"
 
 namespace tessaro {
@@ -238,6 +240,68 @@ TEST(PrintScale, FitToPageMapsTheViewAsOnTheScreen) {
     f.display.SetScale();
     EXPECT_NEAR(printer->ScaleWidth(), 400, 1e-9);
     EXPECT_NEAR(printer->ScaleHeight(), -200, 1e-9);
+}
+
+// Fitted to a page of another shape, the page shows the whole rectangle asked for (the
+// drawing as the box shows it, with the zoom's margin, or else all that the box shows)
+// at the larger scale at which both its sides fit, about the rectangle's centre.
+TEST(PrintScale, FitToPageShowsTheWholeRectangleBothWaysCentred) {
+    struct Case {
+        const char* name;
+        double pageW, pageH;
+        std::optional<WorldRect> window;
+        float textSize;
+        double width, height, centreX, centreY;
+    };
+    const double m = 0.99;
+    const Case cases[] = {
+        {"the box's window on an upright page", 800, 1600, std::nullopt, 0, 400, 800, 0, 0},
+        {"the box's window across the page", 1600, 900, std::nullopt, 3, 400, 225, 3, 3},
+        {"a wide drawing on an upright page", 800, 1600, WorldRect{0, 0, 500, 100}, 3, 500 / m, 1000 / m, 250, 50},
+        {"a tall drawing on an upright page", 800, 1600, WorldRect{0, 0, 100, 500}, 0, 250 / m, 500 / m, 50, 250},
+        {"a tall drawing across the page", 1600, 800, WorldRect{-10, -20, 90, 480}, 0, 1000 / m, 500 / m, 40, 230},
+        {"a level line", 1600, 800, WorldRect{0, 5, 100, 5}, 0, 100 / m, 50 / m, 50, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DisplayOnDevice f(800, 400);
+        auto printer = std::make_shared<RecordingDevice>(c.pageW, c.pageH, 300);
+        f.display.PrintDevice = printer;
+        f.display.PrintRequested = true;
+        f.display.PrintScale = 0;
+        f.display.PrintWindow = c.window;
+        f.display.TextSize = c.textSize;
+        f.display.SelectDevice();
+        f.display.SetScale();
+        EXPECT_NEAR(printer->ScaleWidth(), c.width, 1e-9);
+        EXPECT_NEAR(printer->ScaleHeight(), -c.height, 1e-9);
+        EXPECT_NEAR(printer->ScaleLeft() + printer->ScaleWidth() / 2, c.centreX, 1e-9);
+        EXPECT_NEAR(printer->ScaleTop() + printer->ScaleHeight() / 2, c.centreY, 1e-9);
+    }
+}
+
+TEST(PrintScale, DrawnExtentsCoverLinesAndTexts) {
+    RecordingDevice device(1000, 500, 100);
+    EXPECT_FALSE(device.DrawnExtents());
+    device.SetScaleCorners(0, 50, 100, 0);  // 10 pixels a unit
+    device.Polyline({{10, 5}, {30, 40}}, 1, false);
+    device.Polyline({{-5, 20}}, 1, false);
+    std::optional<WorldRect> r = device.DrawnExtents();
+    ASSERT_TRUE(r);
+    EXPECT_DOUBLE_EQ(r->left, -5);
+    EXPECT_DOUBLE_EQ(r->right, 30);
+    EXPECT_DOUBLE_EQ(r->bottom, 5);
+    EXPECT_DOUBLE_EQ(r->top, 40);
+    // A text of 10 characters at 7.2 points: 43.2 points long, 8.28 high, reaching
+    // hypot(43.2, 8.28) points = 6.1 units (100 dots an inch) every way from its anchor.
+    device.Text(C3DPoint(60, 45, 0), "0123456789", 7.2f, 0.3, 5, false);
+    r = device.DrawnExtents();
+    ASSERT_TRUE(r);
+    const double reach = std::hypot(0.6 * 7.2f * 10, 1.15 * 7.2f) * 100 / 72 / 10;
+    EXPECT_NEAR(r->right, 60 + reach, 1e-6);
+    EXPECT_NEAR(r->top, 45 + reach, 1e-6);
+    EXPECT_DOUBLE_EQ(r->left, -5);
+    EXPECT_DOUBLE_EQ(r->bottom, 5);
 }
 
 } // namespace

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <functional>
+#include <optional>
 
 #include "io/SaveLoad.h"
 #include "platform/MessageSeam.h"
@@ -196,9 +200,8 @@ TEST_F(SaveLoadTest, SaveFailureIsReportedAndKeepsTheOldFile) {
                          ::chmod(p.c_str(), 0444);
                      }});
     if (::geteuid() != 0) {
-        cases.push_back({"read-only folder", dir.File("ro/kept.Tsr"), [&](const std::string& p) {
+        cases.push_back({"new file in a read-only folder", dir.File("ro/new.Tsr"), [&](const std::string&) {
                              std::filesystem::create_directory(dir.File("ro"));
-                             WriteAll(p, old);
                              ::chmod(dir.File("ro").c_str(), 0555);
                          }});
     }
@@ -239,6 +242,93 @@ TEST_F(SaveLoadTest, SaveOverAnEarlierFileKeepsItsPermissionsAndLinks) {
     EXPECT_EQ(ReadAll(target).rfind("Tessaro Development-", 0), 0u);
     EXPECT_FALSE(fs::exists(link + ".part"));
     EXPECT_FALSE(fs::exists(target + ".part"));
+}
+
+// Runs the work as a user whom file modes stop and returns its report: in this process
+// when it does not run as root; as root, in a child process that has given up root for
+// the user "nobody" (root is not stopped by a folder's modes). Nothing when root cannot
+// be given up here.
+std::optional<std::string> RunUnprivileged(const std::function<std::string()>& work) {
+    if (::geteuid() != 0) return work();
+    int fds[2];
+    if (::pipe(fds) != 0) return std::nullopt;
+    const pid_t child = ::fork();
+    if (child < 0) return std::nullopt;
+    if (child == 0) {
+        ::close(fds[0]);
+        std::string report = "no user";
+        if (::setgid(65534) == 0 && ::setuid(65534) == 0 && ::geteuid() != 0) report = work();
+        const ssize_t written = ::write(fds[1], report.data(), report.size());
+        ::close(fds[1]);
+        ::_exit(written == static_cast<ssize_t>(report.size()) ? 0 : 1);
+    }
+    ::close(fds[1]);
+    std::string report;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || report == "no user") return std::nullopt;
+    return report;
+}
+
+// A folder that refuses new files but holds a file the user may write: the save writes
+// that file in place (the same file, its old longer text gone); a file that is not there
+// yet cannot be made and is reported as any failed save.
+TEST_F(SaveLoadTest, ReadOnlyFolderWithAWritableFileIsSavedInPlace) {
+    namespace fs = std::filesystem;
+    const std::string folder = dir.File("ro");
+    fs::create_directory(folder);
+    const std::string kept = folder + "/kept.Tsr";
+    const std::string old(20000, 'x');  // longer than the new file
+    WriteAll(kept, old);
+    struct stat before {};
+    ASSERT_EQ(::stat(kept.c_str(), &before), 0);
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(kept.c_str(), 65534, 65534), 0);
+    }
+    ::chmod(folder.c_str(), 0555);
+
+    struct Case {
+        const char* name;
+        std::string target;
+        bool saved;
+    };
+    const Case cases[] = {{"writable file", kept, true}, {"no file yet", folder + "/new.Tsr", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages->Clear();
+        const std::optional<std::string> report = RunUnprivileged([&] {
+            FakeWindow window = DrawnWindow();
+            const bool saved = SaveItemWindow(window, c.target);
+            std::string r = std::string(saved ? "saved" : "failed") + "|" + window.caption + "|";
+            for (const std::string& m : messages->Prompts()) r += m + "|";
+            return r;
+        });
+        if (!report) {
+            ::chmod(folder.c_str(), 0755);
+            GTEST_SKIP() << "root cannot be given up here, and root is not stopped by a read-only folder";
+        }
+        if (c.saved) {
+            EXPECT_EQ(*report, "saved|" + c.target + "|");
+            // The same text as a save where the folder lets the file be replaced.
+            FakeWindow window = DrawnWindow();
+            ASSERT_TRUE(SaveItemWindow(window, dir.File("reference.Tsr")));
+            const std::string text = ReadAll(c.target);
+            EXPECT_EQ(text.rfind("Tessaro Development-", 0), 0u);
+            EXPECT_EQ(text, ReadAll(dir.File("reference.Tsr")));
+            EXPECT_LT(text.size(), old.size());
+            struct stat after {};
+            ASSERT_EQ(::stat(c.target.c_str(), &after), 0);
+            EXPECT_EQ(after.st_ino, before.st_ino);  // the same file, written in place
+        } else {
+            EXPECT_EQ(report->rfind("failed|Development 1|Error in CTSRFile:SaveFile  ", 0), 0u) << *report;
+            EXPECT_FALSE(fs::exists(c.target));
+        }
+        EXPECT_FALSE(fs::exists(c.target + ".part"));
+    }
+    ::chmod(folder.c_str(), 0755);
 }
 
 } // namespace

@@ -1,18 +1,28 @@
 #pragma once
-// The main window's file dialogs (parameter files, DXF export). Tests install a script
-// that answers in place of the dialog, so no test blocks on one.
+// The main window's file dialogs (parameter files, DXF export). The dialog is shown
+// through the dialog seam, so tests play the user's part on the real file dialog; a
+// script may also answer in place of the whole dialog. A save dialog's name gets the
+// file type's extension unless it already ends in it (in any letter case); an open
+// dialog also offers every file.
 
 #include <QWidget>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace tessaro {
 
 struct FileDialogRequest {
+    FileDialogRequest(bool save_ = false, std::string title_ = {}, std::string filter_ = {},
+                      std::string extension_ = {})
+        : save(save_), title(std::move(title_)), filter(std::move(filter_)), extension(std::move(extension_)) {}
+
     bool save = false;   // false: an open dialog (the file must exist)
     std::string title;   // "Open", "SaveAs", "Export DXF"
     std::string filter;  // "description|pattern", e.g. "All Files (*.Tsr)|*.Tsr"
+    // The extension a saved file gets ("dxf"); empty: the filter pattern's ("Tsr").
+    std::string extension;
 };
 
 // The chosen path, or nothing when the user cancelled.
@@ -24,6 +34,16 @@ std::optional<std::string> AskFileName(QWidget* parent, const FileDialogRequest&
 
 // The Qt filter for a "description|pattern" filter: "description".
 QString QtFileFilter(const std::string& filter);
+
+// The filter an open dialog offers besides the file type's own.
+inline constexpr const char* kAllFilesFilter = "All files (*)";
+
+// The extension a save dialog gives its files: the request's, or its filter pattern's.
+std::string SaveExtension(const FileDialogRequest& request);
+
+// The path with ".extension" added unless its name already ends in it (any letter
+// case); an empty extension leaves the path as it is.
+std::string WithExtension(const std::string& path, const std::string& extension);
 
 FileDialogScript SetFileDialogScript(FileDialogScript script);
 

@@ -2,57 +2,52 @@
 
 #include "platform/ui/ContextHelp.h"
 
-#include <QCoreApplication>
-#include <QDesktopServices>
-#include <QDir>
-#include <QDirIterator>
+#include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
-#include <QStandardPaths>
+#include <QPointer>
 
 #include "platform/MessageSeam.h"
 #include "settings/Messages.h"
 #include "shell/ItemWindowInterface.h"
+#include "shell/ui/frmHelp.h"
+#include "shell/ui/frmMain.h"
 
 namespace tessaro {
 
 namespace {
-HelpUrlOpener& Opener() {
-    static HelpUrlOpener opener;
-    return opener;
+QPointer<frmHelp>& Window() {
+    static QPointer<frmHelp> window;
+    return window;
 }
 
-// The pages live in the resources; a browser cannot read those, so they are copied
-// (all of them, so that their links work) into the user's own cache folder. Not the
-// shared temporary folder: another user could own a folder of that fixed name there and
-// change the pages between the copy and the browser's read.
-QString ExtractedPage(const QString& name) {
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (cache.isEmpty()) return {};
-    const QString dir = cache + "/help";
-    if (!QDir().mkpath(dir)) return {};
-    QDirIterator it(":/help");
-    while (it.hasNext()) {
-        const QString source = it.next();
-        const QString target = dir + "/" + it.fileName();
-        QFile::remove(target);
-        QFile::copy(source, target);
-        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
-    }
-    const QString page = dir + "/" + name;
-    return QFile::exists(page) ? page : QString();
+// The help window stands beside the main window and goes with it. While a modal dialog
+// is open (its Help button, or F1 in it) the window belongs to the dialog, which would
+// otherwise keep the user out of it.
+QWidget* HelpOwner() {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return gMainForm;
 }
 
 bool OpenPage(const QString& name) {
-    if (!QFile::exists(":/help/" + name)) {
+    if (!frmHelp::HasPage(name)) {
         MsgBox(MessageText(11), MsgButtons::OK, MsgIcon::None);
         return false;
     }
-    const QString page = ExtractedPage(name);
-    const QUrl url = page.isEmpty() ? QUrl() : QUrl::fromLocalFile(page);
-    const bool opened = url.isValid() && (Opener() ? Opener()(url) : QDesktopServices::openUrl(url));
-    if (!opened) MsgBox(MessageText(11), MsgButtons::OK, MsgIcon::None);
-    return opened;
+    QWidget* owner = HelpOwner();
+    frmHelp* window = Window();
+    if (!window) {
+        window = new frmHelp(owner);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        Window() = window;
+    } else if (window->parentWidget() != owner) {
+        window->setParent(owner, window->windowFlags());
+    }
+    window->ShowPage(name);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return true;
 }
 } // namespace
 
@@ -112,10 +107,6 @@ bool ShowHelpContents() { return OpenPage("contents.html"); }
 bool ShowHelpSearch() { return OpenPage("index.html"); }
 bool ShowHelpContext(int contextId) { return OpenPage(QString("%1.html").arg(contextId)); }
 
-HelpUrlOpener SetHelpUrlOpener(HelpUrlOpener opener) {
-    HelpUrlOpener previous = std::move(Opener());
-    Opener() = std::move(opener);
-    return previous;
-}
+frmHelp* HelpWindow() { return Window(); }
 
 } // namespace tessaro

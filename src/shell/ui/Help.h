@@ -1,13 +1,13 @@
 #pragma once
-// The program's help: a few HTML pages shipped with the program, one per help context
-// number that has a page, opened in the user's browser. A context without a page
-// reports "Help file not available".
+// The program's help: the help pages shipped with the program, one per help context
+// number that has a page, shown in the program's own help window (frmHelp). A context
+// without a page reports "Help file not available".
 
-#include <QUrl>
 #include <QWidget>
-#include <functional>
 
 namespace tessaro {
+
+class frmHelp;
 
 // Help > Contents without an active item window.
 bool ShowHelpContents();
@@ -19,6 +19,9 @@ bool ShowHelpContext(int contextId);
 // True when the program has a page for the context number.
 bool HasHelpPage(int contextId);
 
+// The help window while it is open (nullptr before the first help and after it closed).
+frmHelp* HelpWindow();
+
 // F1 in any window of the program opens the help of the nearest window that has a help
 // context number: the receiver or one of its parents up to its top-level window, either
 // an item window (its HelpContextId) or a widget whose "HelpContextID" property is above
@@ -26,9 +29,5 @@ bool HasHelpPage(int contextId);
 void InstallContextHelp();
 // The help context number F1 on the widget would open (0: the contents).
 int HelpContextOf(QWidget* widget);
-
-// Opens a URL (the browser by default); tests install a recorder. Returns the previous one.
-using HelpUrlOpener = std::function<bool(const QUrl&)>;
-HelpUrlOpener SetHelpUrlOpener(HelpUrlOpener opener);
 
 } // namespace tessaro

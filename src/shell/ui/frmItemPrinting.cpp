@@ -10,13 +10,17 @@
 #include <QPrinter>
 #include <QRadioButton>
 #include <QSizeF>
+#include <algorithm>
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "display/CoordinateTable.h"
 #include "display/MouseModes.h"
+#include "display/RecordingDevice.h"
 #include "display/ui/GraphicsBox.h"
 #include "display/ui/PainterDevice.h"
 #include "io/PrintDialog.h"
@@ -88,8 +92,41 @@ struct PrintFlagsReset {
     ~PrintFlagsReset() {
         display.PrintPageRequested = false;
         display.PrintRequested = false;
+        display.PrintWindow.reset();
     }
 };
+
+// What the graphics box shows of the drawing, in drawing units: the drawing of one
+// pass (run by draw) on a recording device of the box's shape and size, as far as it
+// lies in the box's window. Nothing when the box holds no drawing.
+std::optional<WorldRect> DrawnWindow(CObjectDisplay& display, const std::function<void()>& draw) {
+    const std::shared_ptr<DrawingDevice> box = display.DisplayDevice;
+    if (!box || !(box->Width() > 0) || !(box->Height() > 0) || !(box->PixelWidth() > 0)) return std::nullopt;
+    auto probe = std::make_shared<RecordingDevice>(box->PixelWidth(), box->PixelHeight(), box->DotsPerInchX());
+    probe->outerWidth = box->Width();
+    probe->outerHeight = box->Height();
+    struct Restore {
+        CObjectDisplay& display;
+        std::shared_ptr<DrawingDevice> printer;
+        ~Restore() {
+            display.PrintDevice = printer;
+            display.PrintRequested = false;
+        }
+    } restore{display, display.PrintDevice};
+    display.PrintWindow.reset();
+    display.PrintDevice = probe;
+    display.PrintRequested = true;
+    draw();
+    std::optional<WorldRect> drawn = probe->DrawnExtents();
+    if (!drawn) return std::nullopt;
+    // The box's window: from its top-left corner (y up).
+    const double left = probe->ScaleLeft(), top = probe->ScaleTop();
+    const double right = left + probe->ScaleWidth(), bottom = top + probe->ScaleHeight();
+    WorldRect shown{std::max(drawn->left, std::min(left, right)), std::max(drawn->bottom, std::min(top, bottom)),
+                    std::min(drawn->right, std::max(left, right)), std::min(drawn->top, std::max(top, bottom))};
+    if (!(shown.Width() >= 0) || !(shown.Height() >= 0)) return std::nullopt;
+    return shown;
+}
 
 } // namespace
 
@@ -294,6 +331,9 @@ void frmItem::PrintToScale() {
     {
         PrintFlagsReset reset{*m_Display};
         m_Display->PrintScale = 0;
+        // The page shows the drawing as far as the graphics box shows it: a pass on a
+        // device shaped like the box measures it first.
+        m_Display->PrintWindow = DrawnWindow(*m_Display, [this] { RefreshDrawing(); });
         m_Display->PrintRequested = true;
         RefreshDrawing();
         m_Display->PrintDevice->EndDoc();

@@ -498,7 +498,7 @@ void frmMain::ExportCommand(int exportType) {
     ItemWindowInterface* w = ActiveItemWindow();
     if (!w) return ShowCommandMessage(76);
     if (exportType == 1) {
-        const auto path = AskFileName(this, {true, "Export DXF", "Drawing eXchange File (*.DXF)|*.DXF"});
+        const auto path = AskFileName(this, {true, "Export DXF", "Drawing eXchange File (*.DXF)|*.DXF", "dxf"});
         if (!path) return;
         if (IsFileAlreadyOpen(*path)) {
             MsgBox(MessageText(108));

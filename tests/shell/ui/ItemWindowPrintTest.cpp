@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -286,6 +287,55 @@ TEST_F(ItemWindowPrintTest, PrintingWritesOnePageAFrameOrOnePageFitted) {
             EXPECT_EQ(Marks(*w), std::vector<bool>(6, false));
         }
         EXPECT_FALSE(w->MouseState().SelectFramesMode);
+    }
+}
+
+// "Scale to fit page" prints the whole drawing that the window shows, as large as the
+// page allows both ways (the binding side filled but for the zoom's margin), its shape
+// kept and centred on the page: wide and tall patterns, upright and across, measured on
+// the page of the PDF.
+TEST_F(ItemWindowPrintTest, FittedPrintShowsTheWholeDrawingCentredAndAsLargeAsThePageAllows) {
+    struct Case {
+        const char* width;
+        const char* height;
+        int orientation;  // 0 portrait, 1 landscape
+    };
+    const Case cases[] = {{"500", "100", 0}, {"500", "100", 1}, {"100", "500", 0},
+                          {"100", "500", 1}, {"300", "290", 0}, {"5000", "20", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.width) + " x " + c.height + (c.orientation ? " landscape" : " portrait"));
+        auto w = Window(c.width, c.height);
+        PrintChoice choice{0, 0, ""};
+        choice.orientation = c.orientation;
+        const PdfProbe pdf = Print(*w, choice);
+        ASSERT_EQ(pdf.mediaBoxes.size(), 1u);
+        const QRectF page = pdf.mediaBoxes[0];
+        EXPECT_EQ(page.width() > page.height(), c.orientation == 1);
+        const auto segments = pdf.StrokedSegments();
+        ASSERT_FALSE(segments.empty());
+        double left = 1e9, right = -1e9, bottom = 1e9, top = -1e9;
+        for (const auto& s : segments) {
+            left = std::min({left, s.x1, s.x2});
+            right = std::max({right, s.x1, s.x2});
+            bottom = std::min({bottom, s.y1, s.y2});
+            top = std::max({top, s.y1, s.y2});
+        }
+        const double drawnW = right - left, drawnH = top - bottom;
+        const double patternW = std::stod(c.width), patternH = std::stod(c.height);
+        // on the page, shape kept
+        EXPECT_GE(left, page.left());
+        EXPECT_LE(right, page.right());
+        EXPECT_GE(bottom, page.top());
+        EXPECT_LE(top, page.bottom());
+        EXPECT_NEAR(drawnW / drawnH, patternW / patternH, 0.01 * patternW / patternH);
+        // as large as the page allows
+        EXPECT_NEAR(std::max(drawnW / page.width(), drawnH / page.height()), 0.99, 0.003);
+        // centred (within a point)
+        EXPECT_NEAR((left + right) / 2, page.center().x(), 1.0);
+        EXPECT_NEAR((bottom + top) / 2, page.center().y(), 1.0);
+        EXPECT_TRUE(messages_->shown.empty());
+        EXPECT_FALSE(w->ObjectDisplay().PrintRequested);
+        EXPECT_FALSE(w->ObjectDisplay().PrintWindow);
     }
 }
 

@@ -156,8 +156,6 @@ protected:
             printerQueried_ = true;
             return printerName_;
         });
-        // No test opens a browser: help pages are only recorded.
-        previousHelpOpener_ = SetHelpUrlOpener([](const QUrl&) { return true; });
         CallLog().clear();
         MenuChoices().clear();
         // The program's own windows are registered first (as Main does once), so that the
@@ -175,7 +173,6 @@ protected:
             else UnregisterItemWindow(name);
         }
         SetPrinterSettingsCreator(std::move(previousCreator_));
-        SetHelpUrlOpener(std::move(previousHelpOpener_));
         std::filesystem::current_path(previousDir_);
     }
 
@@ -226,7 +223,6 @@ protected:
     ScopedDialogScript dialogs_;
     ScopedFileDialogScript files_;
     PrinterSettingsCreator previousCreator_;
-    HelpUrlOpener previousHelpOpener_;
     std::string printerName_ = "Office Printer";
     bool printerQueried_ = false;
     std::vector<std::string> shownDialogs_;

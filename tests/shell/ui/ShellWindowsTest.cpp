@@ -1,4 +1,10 @@
+#include <QDesktopServices>
+#include <QDialog>
 #include <QFileInfo>
+#include <QListWidget>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +21,7 @@
 #include "settings/ui/frmPatternSettings.h"
 #include "settings/ui/WidgetEntry.h"
 #include "shell/ui/Help.h"
+#include "shell/ui/frmHelp.h"
 #include "shell/ui/ShellDialogs.h"
 #include "shell/ui/frmSplash.h"
 #include "ShellTestSupport.h"
@@ -117,53 +124,171 @@ TEST_F(ShellTest, SplashAboutAndDisclaimer) {
     EXPECT_TRUE(disclaimer.txtLicense[1]->toPlainText().contains("see the web site"));
 }
 
-TEST_F(ShellTest, HelpOpensTheProgramsOwnPages) {
-    std::vector<QUrl> opened;
-    const HelpUrlOpener previous = SetHelpUrlOpener([&](const QUrl& u) {
-        opened.push_back(u);
-        return true;
-    });
+// The pages help shows, one entry after each step ("-" while no help window is shown).
+class HelpPages {
+public:
+    void Step() {
+        frmHelp* h = HelpWindow();
+        pages.push_back(h && h->isVisible() ? h->CurrentPage().toStdString() : "-");
+    }
+    std::vector<std::string> pages;
+};
+
+// Nothing of the help goes to another program: links handed to the desktop are counted.
+class DesktopLinks : public QObject {
+    Q_OBJECT
+public:
+    DesktopLinks() {
+        for (const char* scheme : {"file", "http", "https", "qrc"}) QDesktopServices::setUrlHandler(scheme, this, "Open");
+    }
+    ~DesktopLinks() override {
+        for (const char* scheme : {"file", "http", "https", "qrc"}) QDesktopServices::unsetUrlHandler(scheme);
+    }
+    int opened = 0;
+public slots:
+    void Open(const QUrl&) { ++opened; }
+};
+
+TEST_F(ShellTest, HelpOpensInTheProgramsOwnWindow) {
+    DesktopLinks desktop;
+    HelpPages help;
     Start();
+    help.Step();
     gMainForm->ToolbarClick("Help");
+    help.Step();
     gMainForm->RunCommand(MainCommand::HelpSearch);
+    help.Step();
     FakeItemWindow* w = OpenItem("Right Cylinder");
     ASSERT_NE(w, nullptr);
     w->helpContextId = 2150;
     gMainForm->RunCommand(MainCommand::HelpContents);
-    w->helpContextId = 9999;  // a context without a page
+    help.Step();
+    w->helpContextId = 9999;  // a context without a page: the message, the page stays
     gMainForm->RunCommand(MainCommand::HelpContents);
+    help.Step();
 
     // F1 opens the help of the window it is pressed in: a control of the item window, the
     // picture menu (also through a dialog's Help button), a window without a topic.
     w->helpContextId = 2150;
+    gMainForm->RunCommand(MainCommand::HelpSearch);
     auto* box = new QLineEdit(w);
     QTest::keyClick(box, Qt::Key_F1);
+    help.Step();
     frmCategoryMenu menu;
+    gMainForm->RunCommand(MainCommand::HelpSearch);
     ShowWidgetHelp(menu);
+    help.Step();
+    gMainForm->RunCommand(MainCommand::HelpSearch);
     QTest::keyClick(menu.Picture1[0], Qt::Key_F1);
+    help.Step();
     QTest::keyClick(gMainForm, Qt::Key_F1);
+    help.Step();
+    gMainForm->RunCommand(MainCommand::HelpSearch);
     QTest::keyClick(box, Qt::Key_F1, Qt::ShiftModifier);  // not the help key
-    SetHelpUrlOpener(previous);
+    help.Step();
 
-    std::vector<std::string> pages;
-    for (const QUrl& u : opened) {
-        EXPECT_TRUE(QFile::exists(u.toLocalFile())) << u.toString().toStdString();
-        // the user's own copy, not one in the temporary folder that every user shares
-        EXPECT_FALSE(u.toLocalFile().startsWith(QDir::tempPath())) << u.toString().toStdString();
-        pages.push_back(QFileInfo(u.toLocalFile()).fileName().toStdString());
-    }
-    EXPECT_EQ(pages, (std::vector<std::string>{"contents.html", "index.html", "2150.html", "2150.html", "2050.html",
-                                               "2050.html", "contents.html"}));
+    EXPECT_EQ(help.pages, (std::vector<std::string>{"-", "contents.html", "index.html", "2150.html", "2150.html",
+                                                    "2150.html", "2050.html", "2050.html", "contents.html",
+                                                    "index.html"}));
     EXPECT_EQ(messages_->Prompts(), std::vector<std::string>{"Help file not available"});
+    // One help window, the main window's own, shown beside it without holding it up.
+    frmHelp* h = HelpWindow();
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->parentWidget(), gMainForm);
+    EXPECT_TRUE(h->isWindow());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(gMainForm->findChildren<frmHelp*>().size(), 1);
+    EXPECT_EQ(desktop.opened, 0);
+    ReleaseMainForm();  // the help window goes with the main window
+    EXPECT_EQ(HelpWindow(), nullptr);
+}
+
+// The help window: contents and index beside the page, links between the pages, Back and
+// Forward; links out of the help are not followed.
+TEST_F(ShellTest, HelpWindowFollowsLinksAndGoesBackAndForward) {
+    DesktopLinks desktop;
+    Start();
+    ASSERT_TRUE(ShowHelpContents());
+    frmHelp* h = HelpWindow();
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->CurrentPage(), "contents.html");
+    EXPECT_EQ(h->windowTitle(), "Tessaro Help - Contents");
+    EXPECT_FALSE(h->btnBack->isEnabled());
+    EXPECT_FALSE(h->btnForward->isEnabled());
+
+    // A click on the link "Right cone" of the page.
+    QTextCursor link = h->txtPage->document()->find("Right cone");
+    ASSERT_FALSE(link.isNull());
+    link.setPosition(link.selectionStart() + 2);
+    const QPoint at = h->txtPage->cursorRect(link).center();
+    QTest::mouseClick(h->txtPage->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(h->CurrentPage(), "2100.html");
+    EXPECT_EQ(h->windowTitle(), "Tessaro Help - Right cone");
+    EXPECT_TRUE(h->btnBack->isEnabled());
+    h->btnBack->click();
+    EXPECT_EQ(h->CurrentPage(), "contents.html");
+    EXPECT_TRUE(h->btnForward->isEnabled());
+    h->btnForward->click();
+    EXPECT_EQ(h->CurrentPage(), "2100.html");
+
+    // The contents and the index beside the page; every entry opens its page.
+    ASSERT_GE(h->lstContents->count(), 9);
+    EXPECT_EQ(h->lstContents->item(0)->text(), "Choosing an item (the picture menu)");
+    ASSERT_GE(h->lstIndex->count(), 17);
+    EXPECT_EQ(h->lstIndex->findItems("Right cone", Qt::MatchExactly).size(), 1);  // "Right cone: item"
+    for (QListWidget* list : {h->lstContents, h->lstIndex})
+        for (int i = 0; i < list->count(); ++i) {
+            h->ShowPage("contents.html");
+            list->itemClicked(list->item(i));
+            EXPECT_EQ(h->CurrentPage(), list->item(i)->data(Qt::UserRole).toString()) << list->item(i)->text().toStdString();
+            EXPECT_FALSE(h->txtPage->toPlainText().isEmpty());
+        }
+    const auto cylinder = h->lstContents->findItems("Right cylinder", Qt::MatchExactly);
+    ASSERT_EQ(cylinder.size(), 1);
+    h->lstContents->itemClicked(cylinder[0]);
+    EXPECT_EQ(h->CurrentPage(), "2150.html");
+    const auto cone = h->lstIndex->findItems("Cone, truncated right cone", Qt::MatchExactly);
+    ASSERT_EQ(cone.size(), 1);
+    h->lstIndex->itemClicked(cone[0]);
+    EXPECT_EQ(h->CurrentPage(), "2210.html");
+    h->btnIndex->click();
+    EXPECT_EQ(h->CurrentPage(), "index.html");
+    h->btnContents->click();
+    EXPECT_EQ(h->CurrentPage(), "contents.html");
+    EXPECT_TRUE(messages_->shown.empty());
+
+    // Links out of the help stay unfollowed; a page the help lacks is reported.
+    h->txtPage->anchorClicked(QUrl("https://example.com/"));
+    h->txtPage->anchorClicked(QUrl("file:///etc/hostname"));
+    EXPECT_EQ(h->CurrentPage(), "contents.html");
+    EXPECT_TRUE(messages_->shown.empty());
+    h->txtPage->anchorClicked(QUrl("9999.html"));
+    EXPECT_EQ(h->CurrentPage(), "contents.html");
+    EXPECT_EQ(messages_->Prompts(), std::vector<std::string>{"Help file not available"});
+    EXPECT_EQ(desktop.opened, 0);
+}
+
+// Help asked for while a modal dialog is open comes in a window of that dialog, which
+// the dialog would otherwise keep the user out of.
+TEST_F(ShellTest, HelpFromAModalDialogBelongsToTheDialog) {
+    Start();
+    auto dialog = std::make_unique<QDialog>(gMainForm);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+    ASSERT_EQ(QApplication::activeModalWidget(), dialog.get());
+    ASSERT_TRUE(ShowHelpContext(2936));
+    ASSERT_NE(HelpWindow(), nullptr);
+    EXPECT_EQ(HelpWindow()->parentWidget(), dialog.get());
+    EXPECT_EQ(HelpWindow()->CurrentPage(), "2936.html");
+    dialog.reset();
+    EXPECT_EQ(HelpWindow(), nullptr);
+    ASSERT_TRUE(ShowHelpContents());
+    EXPECT_EQ(HelpWindow()->parentWidget(), gMainForm);
 }
 
 // A dialog's Help button opens the dialog's own page directly: no key stroke is sent.
 TEST_F(ShellTest, DialogHelpButtonsOpenTheirOwnPages) {
-    std::vector<std::string> pages;
-    const HelpUrlOpener previous = SetHelpUrlOpener([&](const QUrl& u) {
-        pages.push_back(QFileInfo(u.toLocalFile()).fileName().toStdString());
-        return true;
-    });
+    HelpPages help;
     Start();
     int keyStrokes = 0;
     struct KeyCounter : QObject {
@@ -177,13 +302,15 @@ TEST_F(ShellTest, DialogHelpButtonsOpenTheirOwnPages) {
     qApp->installEventFilter(&counter);
     frmRotate rotate;
     rotate.btnHelp->click();
+    help.Step();
     frmOptions options;
     options.btnHelp->click();
+    help.Step();
     frmDXFOptions dxf;
     dxf.btnHelp->click();
+    help.Step();
     qApp->removeEventFilter(&counter);
-    SetHelpUrlOpener(previous);
-    EXPECT_EQ(pages, (std::vector<std::string>{"2936.html", "2010.html", "2070.html"}));
+    EXPECT_EQ(help.pages, (std::vector<std::string>{"2936.html", "2010.html", "2070.html"}));
     EXPECT_EQ(keyStrokes, 0);
 }
 
@@ -206,3 +333,5 @@ TEST_F(ShellTest, EveryHelpContextOfTheProgramHasItsPage) {
     }
     for (int id : contexts) EXPECT_TRUE(HasHelpPage(id)) << id;
 }
+
+#include "ShellWindowsTest.moc"
