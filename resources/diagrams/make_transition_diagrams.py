@@ -217,4 +217,133 @@ def windows():
     d.write("rect_ellipse_2_more.svg")
 
 
+def axis_sign(d, origin=(140, 2600), size=420):
+    """The axis sign in the lower left corner: X to the right, Y upwards, with their letters."""
+    ox, oy = origin
+    for tip, text, at in (((ox + size, oy), "X", (ox + size + 40, oy + 60)),
+                          ((ox, oy - size), "Y", (ox - 60, oy - size - 50))):
+        d.line((ox, oy), tip, DIM)
+        d.arrowhead(tip, (ox, oy))
+        d.add(f'<text x="{at[0]:.0f}" y="{at[1]:.0f}" font-family="DejaVu Sans, Arial, sans-serif" '
+              f'font-size="170" fill="#0030a0">{text}</text>')
+
+
+def hdim_ext(d, xa, xb, y, ya, yb):
+    """A dimension along X at height y between xa (from ya) and xb (from yb), with its
+    extension lines."""
+    for x, y0 in ((xa, ya), (xb, yb)):
+        d.line((x, y0), (x, y + (60 if y > y0 else -60)), DIM)
+    d.dim((xa, y), (xb, y))
+
+
+def vdim_ext(d, ya, yb, x, xa, xb):
+    """A dimension along Y at x between ya (from xa) and yb (from xb), with its extension lines."""
+    for y, x0 in ((ya, xa), (yb, xb)):
+        d.line((x0, y), (x + (60 if x > x0 else -60), y), DIM)
+    d.dim((x, ya), (x, yb))
+
+
+def two_sections(d, base, top, fans=True, per=6):
+    """Plan of two rounded sections (cx, cy, lx, ly, r): the outlines, the fold lines
+    between the ends of each pair of corner arcs and, with fans, the fans between the arcs."""
+    b = section(*base[:4], base[4], base[4], per)
+    t = section(*top[:4], top[4], top[4], per)
+    for k in range(4):
+        first, last = k * (per + 1), k * (per + 1) + per
+        for i in range(first, last + 1):
+            if fans or i in (first, last):
+                d.line(b[i], t[i], GEN)
+    d.poly(b)
+    d.poly(t)
+
+
+def centre_lines(d, c, half_x, half_y):
+    d.line((c[0], c[1] - half_y), (c[0], c[1] + half_y), AXIS)
+    d.line((c[0] - half_x, c[1]), (c[0] + half_x, c[1]), AXIS)
+
+
+def folded_and_oval():
+    # ---- Rectangle to Rectangle (folded): rounded rectangles, one radius per section
+    d = D("Rectangle to rectangle (folded), type 1: plan")
+    base = (1350, 1030, 1500, 1300, 220)
+    top = (1350, 1030, 900, 700, 130)
+    two_sections(d, base, top)
+    centre_lines(d, (1350, 1030), 870, 770)
+    hdim_ext(d, 600, 2100, 1830, 1690, 1690)                          # base length X below
+    vdim_ext(d, 380, 1680, 420, 560, 560)                             # base length Y on the left
+    d.dim((900, 790), (1800, 790))                                    # top length X across the top
+    d.dim((1600, 680), (1600, 1380))                                  # top length Y across the top
+    d.leader((2480, 405), (2037, 443))                                # base radius
+    d.leader((2230, 662), (1762, 718))                                # top radius
+    for box, text in (((1100, 1688), "L1"), ((0, 888), "L2"), ((1000, 648), "T1"), ((1350, 1023), "T2"),
+                      ((2230, 120), "R1"), ((2230, 520), "R2")):
+        d.label(box, text)
+    axis_sign(d)
+    d.write("rect_rect_folded_1.svg")
+
+    d = D("Rectangle to rectangle (folded), type 2: plan with the top off centre")
+    base = (1325, 1150, 1450, 1260, 210)
+    top = (1475, 1010, 820, 640, 120)
+    two_sections(d, base, top)
+    centre_lines(d, (1325, 1150), 845, 750)
+    centre_lines(d, (1475, 1010), 560, 460)
+    hdim_ext(d, 600, 2050, 1920, 1780, 1780)
+    vdim_ext(d, 520, 1780, 400, 540, 540)
+    d.dim((1065, 910), (1885, 910))
+    d.dim((1720, 690), (1720, 1330))
+    hdim_ext(d, 1325, 1475, 400, 400, 550)                            # offset X above
+    vdim_ext(d, 1010, 1150, 2400, 1960, 2070)                         # offset Y at the right
+    d.leader((2480, 345), (1997, 577))
+    d.leader((2230, 602), (1850, 725))
+    for box, text in (((1075, 1778), "L1"), ((0, 1008), "L2"), ((1150, 768), "T1"), ((1470, 1098), "T2"),
+                      ((1100, 60), "X"), ((2230, 1230), "Y"), ((2230, 60), "R1"), ((2230, 460), "R2")):
+        d.label(box, text)
+    axis_sign(d)
+    d.write("rect_rect_folded_2.svg")
+
+    for n in (1, 2):
+        d = D(f"Rectangle to rectangle (folded), type {n}: side view")
+        side(d, 1950, 800, 850, 480, 1550, 0 if n == 1 else 150, 0, 0, 560, [((120, 1140), "H1")])
+        d.write(f"rect_rect_folded_{n}_more.svg")
+
+    # ---- Oval to Oval: straight sides along X, semicircular ends
+    d = D("Oval to oval, type 1: plan")
+    base = (1375, 1100, 1600, 1000, 500)
+    top = (1375, 1100, 900, 500, 250)
+    two_sections(d, base, top)
+    centre_lines(d, (1375, 1100), 920, 620)
+    hdim_ext(d, 575, 2175, 1800, 1100, 1100)                          # base length X below
+    vdim_ext(d, 600, 1600, 400, 1375, 1375)                           # base length Y on the left
+    hdim_ext(d, 925, 1825, 430, 1100, 1100)                           # top length X above
+    d.dim((1375, 850), (1375, 1350))                                  # top length Y across the top
+    for box, text in (((1125, 1658), "L1"), ((0, 958), "L2"), ((1125, 288), "T1"), ((1125, 958), "T2")):
+        d.label(box, text)
+    axis_sign(d)
+    d.write("oval_to_oval_1.svg")
+
+    d = D("Oval to oval, type 2: plan with the top off centre")
+    base = (1350, 1120, 1500, 960, 480)
+    top = (1500, 980, 860, 480, 240)
+    two_sections(d, base, top)
+    centre_lines(d, (1350, 1120), 880, 620)
+    centre_lines(d, (1500, 980), 560, 360)
+    hdim_ext(d, 600, 2100, 1800, 1120, 1120)
+    vdim_ext(d, 640, 1600, 400, 1350, 1350)
+    hdim_ext(d, 1070, 1930, 450, 980, 980)
+    d.dim((1500, 740), (1500, 1220))
+    hdim_ext(d, 1350, 1500, 200, 500, 500)                            # offset X above
+    vdim_ext(d, 980, 1120, 2400, 1930, 2100)                          # offset Y at the right
+    for box, text in (((1100, 1658), "L1"), ((0, 978), "L2"), ((1250, 308), "T1"), ((1250, 838), "T2"),
+                      ((700, 58), "X"), ((2230, 1180), "Y")):
+        d.label(box, text)
+    axis_sign(d)
+    d.write("oval_to_oval_2.svg")
+
+    for n in (1, 2):
+        d = D(f"Oval to oval, type {n}: side view")
+        side(d, 1950, 800, 850, 450, 1550, 0 if n == 1 else 150, 0, 0, 560, [((120, 1140), "H1")])
+        d.write(f"oval_to_oval_{n}_more.svg")
+
+
 windows()
+folded_and_oval()

@@ -280,6 +280,117 @@ std::optional<TransitionReading> ReadRectEllipseParameters(const ParameterInput&
     return Finish(in, std::move(out));
 }
 
+// ---- Rectangle to Rectangle (folded) ---------------------------------------------------------------
+
+std::optional<TransitionReading> ReadRectToRectRadParameters(const ParameterInput& in) {
+    const CPatternSettings& settings = in.Settings();
+    const double T = settings.Thickness;
+    const CThickCompensator round = WindowCompensator(settings, 1);
+    const CThickCompensator across = WindowCompensator(settings, 3);
+    TransitionReading out;
+    TransitionMembers& m = out.members;
+    Lines line{in, out.lines};
+    m.Dtype = in.dtype;
+    const PageSwitch main = MainPage(in);
+
+    const bool type1 = in.dtype == 0;
+    const int topX = type1 ? 0 : 6, topY = type1 ? 1 : 5, baseX = type1 ? 4 : 7, baseY = type1 ? 2 : 8;
+    const int height = type1 ? 3 : 9, topRadius = type1 ? 13 : 15, baseRadius = type1 ? 10 : 11;
+
+    if (Positive(in, {topX, topY, baseX, baseY}, main)) return std::nullopt;
+    // One radius serves both semi-axes of a section's corners.
+    const double rT = round.NewDistance(in.Value(topRadius), 0, 0);
+    const double rB = round.NewDistance(in.Value(baseRadius), 0, 0);
+    m.TopRad1 = m.TopRad2 = rT;
+    m.BaseRad1 = m.BaseRad2 = rB;
+    m.TopLengthX = across.NewDistance(in.Value(topX), 0, 0);
+    m.TopLengthY = across.NewDistance(in.Value(topY), 0, 0);
+    m.BaseLengthX = across.NewDistance(in.Value(baseX), 0, 0);
+    m.BaseLengthY = across.NewDistance(in.Value(baseY), 0, 0);
+    if (!type1) Offsets(in, 12, 14, m);
+    m.Height = in.Value(height);
+
+    if (HeightZero(in, height)) return std::nullopt;
+    // Type 2 checks its top length Y against the thickness before its top length X.
+    const int firstTop = type1 ? topX : topY, secondTop = type1 ? topY : topX;
+    for (int box : {firstTop, secondTop, baseX, baseY})
+        if (ThicknessAllowance(in, box, T, main)) return std::nullopt;
+    // Each corner radius: at least half the thickness, at most half of each converted length.
+    auto radiusFails = [&](int box, double lengthX, double lengthY) {
+        return CheckNotLessThan(in.Box(box), T / 2, main.hide, main.show) ||
+               NotGreaterThan(in, box, lengthX / 2, main) || NotGreaterThan(in, box, lengthY / 2, main);
+    };
+    if (radiusFails(baseRadius, m.BaseLengthX, m.BaseLengthY)) return std::nullopt;
+    if (radiusFails(topRadius, m.TopLengthX, m.TopLengthY)) return std::nullopt;
+
+    line.Box("Top length X = ", topX);
+    line.Box("Top length Y = ", topY);
+    line.Box("Base length X = ", baseX);
+    line.Box("Base length Y = ", baseY);
+    if (type1) {
+        line.Fixed("Offset X = ", "0");
+        line.Fixed("Offset Y = ", "0");
+    } else {
+        line.Box("Offset X = ", 12);
+        line.Box("Offset Y = ", 14);
+    }
+    line.Box("Height = ", height);
+    line.Box(type1 ? "Top Radius = " : "Top radius = ", topRadius);
+    line.Box(type1 ? "Base Radius = " : "Base radius = ", baseRadius);
+    return Finish(in, std::move(out));
+}
+
+// ---- Oval to Oval --------------------------------------------------------------------------------
+
+std::optional<TransitionReading> ReadOvalToOvalParameters(const ParameterInput& in) {
+    const CPatternSettings& settings = in.Settings();
+    const double T = settings.Thickness;
+    const CThickCompensator across = WindowCompensator(settings, 3);
+    TransitionReading out;
+    TransitionMembers& m = out.members;
+    Lines line{in, out.lines};
+    m.Dtype = in.dtype;
+    const PageSwitch main = MainPage(in);
+
+    const bool type1 = in.dtype == 0;
+    const int baseX = type1 ? 0 : 4, baseY = type1 ? 1 : 5, topX = type1 ? 2 : 6, topY = type1 ? 3 : 7;
+    const int height = type1 ? 10 : 11;
+
+    if (Positive(in, {baseX, baseY, topX, topY}, main)) return std::nullopt;
+    m.BaseLengthX = across.NewDistance(in.Value(baseX), 0, 0);
+    m.BaseLengthY = across.NewDistance(in.Value(baseY), 0, 0);
+    m.TopLengthX = across.NewDistance(in.Value(topX), 0, 0);
+    m.TopLengthY = across.NewDistance(in.Value(topY), 0, 0);
+    m.Height = in.Value(height);
+    if (HeightZero(in, height)) return std::nullopt;
+    // The widths after the allowance must still hold the thickness (no page switch).
+    if (CheckThicknessAllowance(in.Box(baseY), m.BaseLengthY, T) ||
+        CheckThicknessAllowance(in.Box(topY), m.TopLengthY, T))
+        return std::nullopt;
+    // The straight sides run along X: length X at least length Y, as typed.
+    if (CheckNotLessThan(in.Box(baseX), in.Value(baseY), main.hide, main.show) ||
+        CheckNotLessThan(in.Box(topX), in.Value(topY), main.hide, main.show))
+        return std::nullopt;
+    // Both ends of an oval are semicircles of half its width.
+    m.BaseRad1 = m.BaseRad2 = m.BaseLengthY / 2;
+    m.TopRad1 = m.TopRad2 = m.TopLengthY / 2;
+    if (!type1) {
+        m.TopOffsetX = in.Value(8);
+        m.TopOffsetY = in.Value(9);
+    }
+
+    line.Box("Top length X = ", topX);
+    line.Box("Top length Y = ", topY);
+    line.Box("Base length X = ", baseX);
+    line.Box("Base length Y = ", baseY);
+    if (!type1) {
+        line.Box("Offset X = ", 8);
+        line.Box("Offset Y = ", 9);
+    }
+    line.Box("Height = ", height);
+    return Finish(in, std::move(out));
+}
+
 void ApplyTransition(const TransitionMembers& m, CTransition& item) {
     item.Dtype = m.Dtype;
     item.TopLengthX = m.TopLengthX;

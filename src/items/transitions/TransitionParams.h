@@ -18,10 +18,22 @@
 //   Type 2 (1): 4 ellipse length X, 13 ellipse length Y, 5 length X, 6 length Y,
 //               7 offset X, 8 offset Y, 11 corner radius; More page: 9 height,
 //               14 top tilt, 15 base tilt
+// Rectangle to Rectangle (folded) (two rectangles with rounded corners):
+//   Type 1 (0): 0 top length X, 1 top length Y, 4 base length X, 2 base length Y,
+//               13 top corner radius, 10 base corner radius; More page: 3 height
+//   Type 2 (1): 6 top length X, 5 top length Y, 7 base length X, 8 base length Y,
+//               12 offset X, 14 offset Y, 15 top corner radius, 11 base corner radius;
+//               More page: 9 height
+// Oval to Oval (two ovals, the straight sides along X):
+//   Type 1 (0): 0 base length X, 1 base length Y, 2 top length X, 3 top length Y;
+//               More page: 10 height
+//   Type 2 (1): 4 base length X, 5 base length Y, 6 top length X, 7 top length Y,
+//               8 offset X, 9 offset Y; More page: 11 height
 //
 // The offset along Y is handed to the item negated (its description line shows it as
-// typed); tilts are typed in degrees within -90..90 about the axis chosen in the window's
-// optTopAngle / optBaseAngle group. A half pattern asked for an item that is not
+// typed), except by Oval to Oval, which hands both offsets as typed; tilts are typed in
+// degrees within -90..90 about the axis chosen in the window's optTopAngle /
+// optBaseAngle group. A half pattern asked for an item that is not
 // symmetric about y = 0 (an offset along Y or a tilt about X) is switched off in the
 // pattern settings with message 19 and stays off.
 
@@ -73,6 +85,9 @@ struct TransitionReading {
 std::optional<TransitionReading> ReadRectRoundParameters(const ParameterInput& in, const TiltAxes& axes);
 std::optional<TransitionReading> ReadRectRadiusRoundParameters(const ParameterInput& in, const TiltAxes& axes);
 std::optional<TransitionReading> ReadRectEllipseParameters(const ParameterInput& in, const TiltAxes& axes);
+// The two windows without tilts.
+std::optional<TransitionReading> ReadRectToRectRadParameters(const ParameterInput& in);
+std::optional<TransitionReading> ReadOvalToOvalParameters(const ParameterInput& in);
 
 // Sets the members on the item, JoinAngle 0 last.
 void ApplyTransition(const TransitionMembers& m, CTransition& item);

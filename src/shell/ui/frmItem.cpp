@@ -184,7 +184,8 @@ void frmItem::BuildControls(const ItemWindowSpec& spec) {
         const ItemBoxSpec& b = spec.boxes[i];
         auto* box = new QLineEdit(pageOf(b.type, b.onMorePage));
         PlaceInTwips(*box, b.left, b.top, b.width, kBoxHeight);
-        box->setText(QString::fromStdString(spec.boxText));
+        const auto own = spec.boxTexts.find(static_cast<int>(i));
+        box->setText(QString::fromStdString(own != spec.boxTexts.end() ? own->second : spec.boxText));
         box->setProperty("txtParameter", static_cast<int>(i));
         box->installEventFilter(this);
         const int index = static_cast<int>(i);

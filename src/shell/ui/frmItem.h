@@ -107,6 +107,7 @@ struct ItemWindowSpec {
     std::vector<ItemBoxSpec> boxes;    // txtParameter(0 ..)
     std::vector<ItemOptionSpec> options;
     std::string boxText = "0";         // every box's text when the window opens
+    std::map<int, std::string> boxTexts;  // the boxes that open with another text, by index
 };
 
 // ---- the template ---------------------------------------------------------------------------

@@ -51,10 +51,22 @@ TiltAxes frmTransitionItem::ChosenAxes() const {
     return axes;
 }
 
-void frmTransitionItem::InitTransition(int helpContext, bool diagonals) {
+void frmTransitionItem::InitSections(int helpContext, bool diagonals, std::int16_t lapEnable) {
     Dtype() = 0;
     HelpContextID = helpContext;
     DiagonalsAvailable = diagonals;
+    PatternSettings()->JoinAngleDisable = true;
+    PatternSettings()->LapEnable = lapEnable;
+    Multiple = false;
+    CObjectDisplay& display = ObjectDisplay();
+    display.RotationAngle = 0;
+    display.RotationPoint = std::make_shared<C3DPoint>();
+    display.MovePoint1 = std::make_shared<C3DPoint>();
+    display.MovePoint2 = std::make_shared<C3DPoint>();
+}
+
+void frmTransitionItem::InitTransition(int helpContext, bool diagonals) {
+    InitSections(helpContext, diagonals, 2);
     ChooseOption(OptionArray::optTopAngle, 1, true);
     ChooseOption(OptionArray::optBaseAngle, 1, true);
     // The captions fit their frames in a smaller type.
@@ -65,14 +77,6 @@ void frmTransitionItem::InitTransition(int helpContext, bool diagonals) {
             b->setFont(f);
         }
     }
-    PatternSettings()->JoinAngleDisable = true;
-    PatternSettings()->LapEnable = 2;
-    Multiple = false;
-    CObjectDisplay& display = ObjectDisplay();
-    display.RotationAngle = 0;
-    display.RotationPoint = std::make_shared<C3DPoint>();
-    display.MovePoint1 = std::make_shared<C3DPoint>();
-    display.MovePoint2 = std::make_shared<C3DPoint>();
 }
 
 bool frmTransitionItem::TakeReading(const std::optional<TransitionReading>& reading) {
@@ -171,12 +175,68 @@ bool frmRectEllipse::ReadParameters() {
     return true;
 }
 
+// ---- Rectangle to Rectangle (folded) ---------------------------------------------------------------
+
+frmRectToRectRad::frmRectToRectRad() : frmTransitionItem(Spec()) { Load(); }
+
+ItemWindowSpec frmRectToRectRad::Spec() {
+    ItemWindowSpec spec;
+    spec.types = TwoTypes("rect_rect_folded");
+    spec.boxes = {
+        At(0, 1000, 648), At(0, 1350, 1023), At(0, 0, 888),        // 0-2 top X, top Y, base Y
+        At(0, 120, 1140, true),                                   // 3 height
+        At(0, 1100, 1688),                                        // 4 base X
+        At(1, 1470, 1098), At(1, 1150, 768), At(1, 1075, 1778),  // 5-7 top Y, top X, base X
+        At(1, 0, 1008),                                           // 8 base Y
+        At(1, 120, 1140, true),                                   // 9 height
+        At(0, 2230, 120), At(1, 2230, 60),                       // 10-11 base radius
+        At(1, 1100, 60),                                          // 12 offset X
+        At(0, 2230, 520),                                         // 13 top radius
+        At(1, 2230, 1230),                                        // 14 offset Y
+        At(1, 2230, 460),                                         // 15 top radius
+    };
+    spec.boxTexts[2] = "00";
+    return spec;
+}
+
+void frmRectToRectRad::InitDisplay() { InitSections(2390, true, 7); }
+
+bool frmRectToRectRad::ReadParameters() {
+    const WindowInput in(*this, Dtype(), true);
+    return TakeReading(ReadRectToRectRadParameters(in.Input()));
+}
+
+// ---- Oval to Oval ----------------------------------------------------------------------------------
+
+frmOvalToOval::frmOvalToOval() : frmTransitionItem(Spec()) { Load(); }
+
+ItemWindowSpec frmOvalToOval::Spec() {
+    ItemWindowSpec spec;
+    spec.types = TwoTypes("oval_to_oval");
+    spec.boxes = {
+        At(0, 1125, 1658), At(0, 0, 958), At(0, 1125, 288), At(0, 1125, 958),     // 0-3 base X, Y, top X, Y
+        At(1, 1100, 1658), At(1, 0, 978), At(1, 1250, 308), At(1, 1250, 838),     // 4-7 base X, Y, top X, Y
+        At(1, 700, 58), At(1, 2230, 1180),                                         // 8-9 offset X, Y
+        At(0, 120, 1140, true), At(1, 120, 1140, true),                            // 10-11 height
+    };
+    return spec;
+}
+
+void frmOvalToOval::InitDisplay() { InitSections(2400, true, 7); }
+
+bool frmOvalToOval::ReadParameters() {
+    const WindowInput in(*this, Dtype(), true);
+    return TakeReading(ReadOvalToOvalParameters(in.Input()));
+}
+
 // ---- the catalogue ---------------------------------------------------------------------------------
 
 void RegisterTransitionWindows() {
     RegisterItemWindow("frmRectRound1", [] { return new frmRectRound1(); });
     RegisterItemWindow("frmRectRound2", [] { return new frmRectRound2(); });
     RegisterItemWindow("frmRectEllipse", [] { return new frmRectEllipse(); });
+    RegisterItemWindow("frmRectToRectRad", [] { return new frmRectToRectRad(); });
+    RegisterItemWindow("frmOvalToOval", [] { return new frmOvalToOval(); });
 }
 
 } // namespace tessaro

@@ -1,9 +1,11 @@
 #pragma once
 // The item windows of the transitions on CTransition: "Rectangle to Round"
 // (frmRectRound1), "Rectangle (Radius) to Round" (frmRectRound2) and "Rectangle to
-// Ellipse" (frmRectEllipse). Each is the item-window template with its diagrams, dimension
-// boxes and the two axis groups (optTopAngle, optBaseAngle) of its Type 2 More page; the
-// readings themselves live in items/transitions/TransitionParams.h.
+// Ellipse" (frmRectEllipse), each with the two axis groups (optTopAngle, optBaseAngle) of
+// its Type 2 More page, and "Rectangle to Rectangle (folded)" (frmRectToRectRad) and "Oval
+// to Oval" (frmOvalToOval), which have none. Each is the item-window template with its
+// diagrams and dimension boxes; the readings themselves live in
+// items/transitions/TransitionParams.h.
 
 #include <memory>
 
@@ -20,9 +22,12 @@ protected:
     std::shared_ptr<CItem> NewItem() override;
     // The buttons chosen in optTopAngle and optBaseAngle.
     TiltAxes ChosenAxes() const;
-    // The common start-up settings: Type 1, both axis groups on "Angle about Y-axis",
-    // the seam fixed on the +X side, only the seam lap, one surface, the help number and
-    // whether diagonals are offered.
+    // The start-up settings every transition window shares: Type 1, the seam fixed on the
+    // +X side, the lap sizes offered (LapEnable's bit mask), one surface, the help number
+    // and whether diagonals are offered.
+    void InitSections(int helpContext, bool diagonals, std::int16_t lapEnable);
+    // The windows with axis groups: the above with only the seam lap, and both axis groups
+    // on "Angle about Y-axis".
     void InitTransition(int helpContext, bool diagonals);
     // Adds the reading's description lines and hands its members to the item; false when
     // there is no reading (a check failed).
@@ -68,7 +73,31 @@ protected:
     void InitDisplay() override;
 };
 
-// Registers the three windows with the item-window catalogue.
+// Two rectangles with rounded corners, one radius per section.
+class frmRectToRectRad : public frmTransitionItem {
+    Q_OBJECT
+public:
+    frmRectToRectRad();
+    static ItemWindowSpec Spec();
+
+protected:
+    bool ReadParameters() override;
+    void InitDisplay() override;
+};
+
+// Two ovals, the straight sides along X.
+class frmOvalToOval : public frmTransitionItem {
+    Q_OBJECT
+public:
+    frmOvalToOval();
+    static ItemWindowSpec Spec();
+
+protected:
+    bool ReadParameters() override;
+    void InitDisplay() override;
+};
+
+// Registers the five windows with the item-window catalogue.
 void RegisterTransitionWindows();
 
 } // namespace tessaro

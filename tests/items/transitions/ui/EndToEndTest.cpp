@@ -212,5 +212,15 @@ TEST_F(TransitionEndToEnd, RectangleToEllipse) {
         "rect_ellipse");
 }
 
+TEST_F(TransitionEndToEnd, RectangleToRectangleFoldedOffset) {
+    Run("Rectangle to Rectangle (folded)", 1,
+        {{6, "300"}, {5, "200"}, {7, "500"}, {8, "400"}, {12, "40"}, {14, "-30"}, {9, "250"}, {15, "20"}, {11, "30"}},
+        "rect_rect_folded");
+}
+
+TEST_F(TransitionEndToEnd, OvalToOval) {
+    Run("Oval to Oval", 0, {{0, "600"}, {1, "300"}, {2, "300"}, {3, "120"}, {10, "400"}}, "oval_to_oval");
+}
+
 }  // namespace
 }  // namespace tessaro
