@@ -44,7 +44,8 @@ void CheckForms(double v) {
 
 void CheckRounding(double v, int places) {
     const double r = RoundHalfEven(v, places);
-    if (!std::isfinite(r)) PropertyFailed("RoundHalfEven(" + Show(v) + ", " + std::to_string(places) + ") = " + Show(r));
+    if (!std::isfinite(r))
+        PropertyFailed("RoundHalfEven(" + Show(v) + ", " + std::to_string(places) + ") = " + Show(r));
     gOptions.Decimals = static_cast<std::int16_t>(places);
     const std::string shown = FormatNumber(v);
     if (!ParseNumber(shown))

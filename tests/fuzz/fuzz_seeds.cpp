@@ -120,7 +120,8 @@ void NumberSeeds() {
     int n = 0;
     for (double v : {0.0, 12.5, -0.25, 1e-6, 1e16, 1.7976931348623157e308, 4.9406564584124654e-324, 0.985,
                      2.2250738585072014e-308, -123456789012345.0})
-        for (const std::string& text : {TextForm(v), PrintedForm(v)}) Seed("number_text", "n" + std::to_string(++n), text);
+        for (const std::string& text : {TextForm(v), PrintedForm(v)})
+            Seed("number_text", "n" + std::to_string(++n), text);
 }
 
 void TransferSeeds() {

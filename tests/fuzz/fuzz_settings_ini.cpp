@@ -19,7 +19,9 @@ using tessaro::fuzz::PropertyFailed;
 namespace {
 
 void CheckAccepted(const COptions& o) {
-    auto fail = [&](const char* what) { PropertyFailed(std::string("settings read outside the dialog's range: ") + what + "\n" + o.IniFileText()); };
+    auto fail = [&](const char* what) {
+        PropertyFailed(std::string("settings read outside the dialog's range: ") + what + "\n" + o.IniFileText());
+    };
     if (o.DefaultSegs < kLeastFoldLines || o.DefaultSegs > kMostFoldLines) fail("fold lines");
     if (o.Decimals < 0 || o.Decimals > kMostDecimals) fail("decimals");
     if (!(o.DisplayTextSize > 0) || !std::isfinite(o.DisplayTextSize)) fail("display text size");
@@ -60,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     COptions second;
     second.IniFileName = path;
     second.ReadIniFile();
-    if (!boxes->shown.empty()) PropertyFailed("the file just written was refused: " + boxes->Last() + "\n" + first.IniFileText());
+    if (!boxes->shown.empty())
+        PropertyFailed("the file just written was refused: " + boxes->Last() + "\n" + first.IniFileText());
     if (second.IniFileText() != first.IniFileText())
         PropertyFailed("read back differently:\n" + first.IniFileText() + "---\n" + second.IniFileText());
     return 0;

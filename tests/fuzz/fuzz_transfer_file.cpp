@@ -3,6 +3,7 @@
 // made from the bytes and written by the DXF writer: every entity written is replayed, in
 // order, on its own layer (a layer the replay made), with all its vertices, and plotted.
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "io/Hpgl.h"
 #include "io/TransferFile.h"
 #include "kernel/Error.h"
+#include "kernel/NumberText.h"
 #include "platform/CadAutomation.h"
 #include "platform/MessageSeam.h"
 #include "settings/AppContext.h"
@@ -43,6 +45,7 @@ struct Entity {
     Kind kind;
     std::string layer;
     std::size_t vertices = 0;
+    double largest = 0;  // the largest magnitude of its coordinates and radius
 };
 
 // The entities of a file as the writer lays them out, read plainly pair by pair.
@@ -79,6 +82,8 @@ std::vector<Entity> ScanEntities(const std::string& text) {
             }
         } else if (code == "8" && inHead) {
             out.back().layer = value;
+        } else if ((code == "10" || code == "20" || code == "11" || code == "21" || code == "40") && !out.empty()) {
+            if (const auto v = ParseNumber(value)) out.back().largest = std::max(out.back().largest, std::fabs(*v));
         } else if (code == "70" && value == "16" && inHead && polyline) {
             polyline->kind = Kind::Mesh;
         }
@@ -127,14 +132,15 @@ bool Replay(RecordingCad& cad) {
 }
 
 // The HPGL conversion; the plot file's text, or nothing when it ended in the program's error.
-std::optional<std::string> Plot(const SurfsPtr& surfaces) {
+std::optional<std::string> Plot(const SurfsPtr& surfaces, std::string* error = nullptr) {
     CHPGL hpgl;
     hpgl.SurfaceList = surfaces;
     hpgl.PrintUnits = 6;
     hpgl.FileName = PlotFilePath();
     try {
         hpgl.TransferTempFile();
-    } catch (const TessaroError&) {
+    } catch (const TessaroError& e) {
+        if (error) *error = e.what();
         return std::nullopt;
     }
     return fuzz::ReadBytes(PlotFilePath());
@@ -204,8 +210,16 @@ void WrittenDrawing(const std::uint8_t* data, std::size_t size) {
                            std::to_string(want.vertices) + " vertices:\n" + text);
     }
 
-    const auto plot = Plot(surfaces);
-    if (!plot) PropertyFailed("the HPGL conversion of a written drawing failed:\n" + text);
+    std::string error;
+    const auto plot = Plot(surfaces, &error);
+    if (!plot) {
+        // The plotter counts in 32-bit units (40 a millimetre): an arc fitted through
+        // nearly straight points can have its centre beyond that, and is refused.
+        bool beyondPlotter = false;
+        for (const Entity& e : written) beyondPlotter = beyondPlotter || e.largest * 40 > 2e9;
+        if (beyondPlotter) return;
+        PropertyFailed("the HPGL conversion of a written drawing failed (" + error + "):\n" + text);
+    }
     const std::vector<std::string> lines = PlotLines(*plot);
     CheckPlotNumbers(lines);
     std::size_t lineCount = 0, arcCount = 0, textCount = 0, penDowns = 0, arcs = 0, labels = 0;

@@ -236,7 +236,8 @@ TEST_F(AutoCADTest, KeywordNamedLayersAndTextsAreValuesLikeAnyOther) {
         TransferToAcad();
         std::vector<Kind> drawn;
         for (const CadRecord& e : cad.entities) drawn.push_back(e.kind);
-        EXPECT_EQ(drawn, (std::vector<Kind>{Kind::Polyline, Kind::Line, Kind::Arc, Kind::Text, Kind::Mesh, Kind::Line}));
+        EXPECT_EQ(drawn,
+                  (std::vector<Kind>{Kind::Polyline, Kind::Line, Kind::Arc, Kind::Text, Kind::Mesh, Kind::Line}));
         for (size_t i = 0; i + 1 < cad.entities.size(); ++i) EXPECT_EQ(cad.entities[i].layer, keyword) << i;
         ASSERT_EQ(cad.entities.size(), 6u);
         EXPECT_EQ(cad.entities[0].points.size(), 2u);
