@@ -1,15 +1,24 @@
 #!/usr/bin/env bash
-# Builds Tessaro with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test.
+# Builds Tessaro with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test;
+# then builds the fuzz targets with clang in a build of their own and runs each of them.
+#   ./test.sh              everything
+#   ./test.sh --fuzz-only  only the fuzz targets
 set -euo pipefail
 cd "$(dirname "$0")"
 . ./scripts_common.sh
-tessaro_install_missing
+tessaro_install_missing $tessaro_test_packages
 
-build=build-test
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSARO_SANITIZE=ON -DTESSARO_BENCH=ON \
-      -DCMAKE_CXX_FLAGS="-O1" >/dev/null
-cmake --build "$build" -j "$(tessaro_jobs)"
-export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=0
-export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir "$build" --output-on-failure -j "$(tessaro_jobs)"
+if [ "${1:-}" != "--fuzz-only" ]; then
+  build=build-test
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSARO_SANITIZE=ON -DTESSARO_BENCH=ON \
+        -DCMAKE_CXX_FLAGS="-O1" >/dev/null
+  cmake --build "$build" -j "$(tessaro_jobs)"
+  (
+    export QT_QPA_PLATFORM=offscreen
+    export ASAN_OPTIONS=detect_leaks=0
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    ctest --test-dir "$build" --output-on-failure -j "$(tessaro_jobs)"
+  )
+fi
+
+tessaro_run_fuzz_targets build-fuzz 20

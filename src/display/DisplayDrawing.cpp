@@ -46,9 +46,11 @@ void CObjectDisplay::DisplayObject() {
             DisplayModel();
         }
         if (LabelPoint) AddLabel();
-        Need(PatternSettings).UpdateSettings();
     } catch (const std::exception&) {
     }
+    // The status bar shows the settings of this pass even when the pass failed (a count
+    // of fold lines the item could not build leaves the view empty, not the summary old).
+    Tolerant([this] { Need(PatternSettings).UpdateSettings(); });
 }
 
 void CObjectDisplay::DisplayPattern() {

@@ -79,15 +79,15 @@ void CAutoCAD::TransferTempFile() {
     {
         CTransferReader in(gTransferFile);
         doc.SendCommand(CadCommand::ProgressText);
-        in.SkipHead();
-        // A file without its "EOF" line ends in an error at its end: ReadLine raises there.
+        // Only the name pairs (group code 0) are compared with the entity names. A file
+        // without its "EOF" pair ends in an error at its end: the reader raises there.
         for (;;) {
-            const std::string line = in.ReadLine();
-            if (line == "EOF") break;
-            if (line == "LINE") TransferLine(in, offset);
-            else if (line == "ARC") TransferArc(in, offset);
-            else if (line == "POLYLINE") TransferPolyline(in, offset);
-            else if (line == "TEXT") TransferText(in, offset);
+            const std::string name = in.NextEntityName();
+            if (name == "EOF") break;
+            if (name == "LINE") TransferLine(in, offset);
+            else if (name == "ARC") TransferArc(in, offset);
+            else if (name == "POLYLINE") TransferPolyline(in, offset);
+            else if (name == "TEXT") TransferText(in, offset);
         }
     }
     doc.Regen(true);

@@ -48,7 +48,7 @@ public:
     bool ConnectToAcad();
     // Replays gTransferFile into the active drawing, shifted by the picked insertion point.
     // Does nothing when the file does not exist. A value line that is not a number, a file
-    // that ends without its "EOF" line or a failing AutoCAD call raises TessaroError; what
+    // that ends without its "EOF" name pair or a failing AutoCAD call raises TessaroError; what
     // was drawn until then stays, and the file is closed.
     void TransferTempFile();
     // Asks AutoCAD to quit.

@@ -41,13 +41,13 @@ void CHPGL::TransferTempFile() {
     try {
         CTransferReader in(gTransferFile);
         OpenPlotFile();
-        in.SkipHead();
+        // Only the name pairs (group code 0) are compared with the entity names.
         for (;;) {
-            const std::string line = in.ReadLine();  // raises at the end of a file without "EOF"
-            if (line == "EOF") break;
-            if (line == "LINE") ConvertLine(in, origin);
-            else if (line == "ARC") ConvertArc(in, origin);
-            else if (line == "TEXT") ConvertText(in, origin);
+            const std::string name = in.NextEntityName();  // raises at the end of a file without "EOF"
+            if (name == "EOF") break;
+            if (name == "LINE") ConvertLine(in, origin);
+            else if (name == "ARC") ConvertArc(in, origin);
+            else if (name == "TEXT") ConvertText(in, origin);
         }
         ClosePlotFile();
     } catch (...) {

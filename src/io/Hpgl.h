@@ -36,7 +36,7 @@ public:
 
     // Converts gTransferFile into the plot file FileName. Raises TessaroError when the
     // transfer file is missing, the surfaces give no extents, a value line is not a number,
-    // the transfer file ends without its "EOF" line, or the plot file cannot be written.
+    // the transfer file ends without its "EOF" name pair, or the plot file cannot be written.
     // Both files are closed on every path.
     void TransferTempFile();
 

@@ -34,7 +34,7 @@ CTransferReader::CTransferReader(const std::string& path) : in_(path, std::ios::
     if (!in_) throw TessaroError(ErrorKind::Io, "Cannot open " + path);
 }
 
-bool CTransferReader::AtEnd() { return in_.peek() == std::char_traits<char>::eof(); }
+bool CTransferReader::AtEnd() { return !unread_ && in_.peek() == std::char_traits<char>::eof(); }
 
 std::string CTransferReader::ReadLine() {
     std::string line;
@@ -43,32 +43,49 @@ std::string CTransferReader::ReadLine() {
     return DecodeDxfUnicode(Cp1252ToUtf8(line));
 }
 
+TransferPair CTransferReader::ReadPair() {
+    if (unread_) {
+        TransferPair pair = std::move(*unread_);
+        unread_.reset();
+        return pair;
+    }
+    TransferPair pair;
+    pair.code = Trim(ReadLine());
+    pair.value = ReadLine();
+    // The writer makes a line break inside a name or text a blank; a carriage return
+    // left alone inside a value means the same here.
+    for (char& c : pair.value)
+        if (c == '\r') c = ' ';
+    return pair;
+}
+
+void CTransferReader::Unread(TransferPair pair) { unread_ = std::move(pair); }
+
 double CTransferReader::ReadNumber() {
-    std::string line = ReadLine();
-    auto v = ParseNumber(line);
-    if (!v) throw TessaroError(ErrorKind::InvalidArgument, "Type mismatch: \"" + line + "\" is not a number");
+    const TransferPair pair = ReadPair();
+    auto v = ParseNumber(pair.value);
+    if (!v) throw TessaroError(ErrorKind::InvalidArgument, "Type mismatch: \"" + pair.value + "\" is not a number");
     return *v;
 }
 
-void CTransferReader::SkipHead() {
-    for (int i = 0; i < 5 && !AtEnd(); ++i) ReadLine();
+std::string CTransferReader::NextEntityName() {
+    for (;;) {
+        TransferPair pair = ReadPair();
+        if (pair.code == "0") return pair.value;
+    }
 }
 
 C3DPoint CTransferReader::ReadPoint() {
     C3DPoint p;
-    ReadLine();
     p.x = ReadNumber();
-    ReadLine();
     p.y = ReadNumber();
-    ReadLine();
     p.z = ReadNumber();
     return p;
 }
 
 TransferLine CTransferReader::ReadLineEntity() {
     TransferLine e;
-    ReadLine();
-    e.layer = ReadLine();
+    e.layer = ReadPair().value;
     e.p1 = ReadPoint();
     e.p2 = ReadPoint();
     return e;
@@ -76,72 +93,59 @@ TransferLine CTransferReader::ReadLineEntity() {
 
 TransferArc CTransferReader::ReadArcEntity() {
     TransferArc e;
-    ReadLine();
-    e.layer = ReadLine();
+    e.layer = ReadPair().value;
     e.centre = ReadPoint();
-    ReadLine();
     e.radius = ReadNumber();
-    ReadLine();
     e.startAngle = ReadNumber();
-    ReadLine();
     e.endAngle = ReadNumber();
     return e;
 }
 
 TransferText CTransferReader::ReadTextEntity() {
     TransferText e;
-    ReadLine();
-    e.layer = ReadLine();
+    e.layer = ReadPair().value;
     e.point = ReadPoint();
-    ReadLine();
     e.height = ReadNumber();
-    std::string code = ReadLine();
-    if (code == "11") {
-        e.point.x = ReadNumber();
-        ReadLine();
-        e.point.y = ReadNumber();
-        ReadLine();
-        e.point.z = ReadNumber();
-        ReadLine();
+    TransferPair pair = ReadPair();
+    if (pair.code == "11") {
+        // The second alignment point replaces the first, then the justification.
+        Unread(std::move(pair));
+        e.point = ReadPoint();
         e.justification = ReadNumber();
-        ReadLine();
+        pair = ReadPair();
     }
-    e.text = ReadLine();
-    ReadLine();
+    e.text = pair.value;
     e.rotation = ReadNumber();
     return e;
 }
 
 TransferPolyline CTransferReader::ReadPolylineEntity() {
     TransferPolyline e;
-    std::string line = ReadLine();
-    while (line != "VERTEX") {
-        if (line == "70") {
-            line = ReadLine();
-            if (line == "16") {
-                e.mesh = true;
-                ReadLine();
-                e.m = ToInt16(ReadNumber());
-                ReadLine();
-                e.n = ToInt16(ReadNumber());
-                line = ReadLine();
-            }
-            continue;
+    // The polyline's own pairs: its layer, the vertices-follow flag, the elevation and,
+    // for a mesh, the flag 16 followed by the two vertex counts.
+    TransferPair pair = ReadPair();
+    while (pair.code != "0") {
+        if (pair.code == "70" && pair.value == "16") {
+            e.mesh = true;
+            e.m = ToInt16(ReadNumber());
+            e.n = ToInt16(ReadNumber());
         }
-        line = ReadLine();
+        pair = ReadPair();
     }
-    while (line == "VERTEX") {
-        ReadLine();
-        e.layer = ReadLine();
-        C3DPoint p = ReadPoint();
-        ReadLine();
-        line = ReadLine();
-        if (e.mesh) {
-            ReadLine();
-            line = ReadLine();
-        }
-        e.points.Add(p);
+    // Each vertex: its layer and point by position; any further pairs of it (the mesh
+    // flag) up to the next name pair are passed over.
+    while (pair.value == "VERTEX") {
+        e.layer = ReadPair().value;
+        e.points.Add(ReadPoint());
+        pair = ReadPair();
+        while (pair.code != "0") pair = ReadPair();
     }
+    // The closing record and its layer belong to the polyline.
+    if (pair.value == "SEQEND") {
+        pair = ReadPair();
+        while (pair.code != "0") pair = ReadPair();
+    }
+    Unread(std::move(pair));
     return e;
 }
 

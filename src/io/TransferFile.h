@@ -4,13 +4,17 @@
 // script in one writable folder of the user's (the application-data folder, set at
 // start-up); the program's own folder is not writable once the program is installed.
 //
-// The reader takes values by their position inside each entity, as the writer lays them
-// out; group-code lines are read and not compared except where an entity's shape depends
-// on them. Reading past the end of the file, or a value line that is not a number, raises
-// TessaroError: a file cut short never makes a reader loop.
+// The file is a sequence of (group code, value) pairs, one line each. The readers walk it
+// pair by pair: an entity begins at a pair of group code 0 whose value names it, and only
+// such a pair is ever compared with the entity names, so a layer or a text that reads
+// "EOF" or "LINE" is a value like any other. Inside an entity the values are taken by
+// their position, as the writer lays them out. Reading past the end of the file, or a
+// value that is not a number where a number stands, raises TessaroError: a file cut short
+// never makes a reader loop.
 
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "kernel/Points.h"
@@ -65,6 +69,12 @@ struct TransferPolyline {
     C3DPoints points;
 };
 
+// One group code line and the value line after it.
+struct TransferPair {
+    std::string code;   // without surrounding blanks
+    std::string value;  // as it stands, but for a carriage return inside it (a blank)
+};
+
 class CTransferReader {
 public:
     // Opens the file for reading; raises TessaroError when it cannot be opened.
@@ -72,29 +82,36 @@ public:
     CTransferReader(const CTransferReader&) = delete;
     CTransferReader& operator=(const CTransferReader&) = delete;
 
-    // True when no line is left.
+    // True when no line is left (and no pair was handed back).
     bool AtEnd();
     // The next line without its line end, in UTF-8 (the file is in Windows-1252, with
     // DXF escapes "\U+XXXX" for the characters the code page lacks); raises
     // TessaroError past the end of the file.
     std::string ReadLine();
-    // The next line as a number; raises TessaroError when it is not one.
+    // The next pair; raises TessaroError when the file ends before its value line.
+    TransferPair ReadPair();
+    // Hands a pair back: the next ReadPair returns it again.
+    void Unread(TransferPair pair);
+    // The value of the next pair as a number; raises TessaroError when it is not one.
     double ReadNumber();
-    // Skips the five lines of the section head (fewer when the file ends first).
-    void SkipHead();
+    // The next pair of group code 0: the name of the next entity or section mark
+    // ("LINE", "SEQEND", "EOF", ...). Pairs before it are passed over.
+    std::string NextEntityName();
 
-    // The entity readers read the lines that follow the entity's name line.
+    // The entity readers read the pairs that follow the entity's name pair.
     TransferLine ReadLineEntity();
     TransferArc ReadArcEntity();
     TransferText ReadTextEntity();
-    // Reads up to the first vertex (noting a mesh and its counts on the way), then the
-    // vertices; the line after the last vertex ("SEQEND") is read too.
+    // Reads the polyline's own pairs (noting a mesh and its counts on the way), its
+    // vertices and its closing SEQEND record; the name pair of what follows is left for
+    // the next NextEntityName.
     TransferPolyline ReadPolylineEntity();
 
 private:
-    C3DPoint ReadPoint();  // three value lines, each after a code line
+    C3DPoint ReadPoint();  // three pairs: x, y, z
     std::ifstream in_;
     std::string path_;
+    std::optional<TransferPair> unread_;
 };
 
 } // namespace tessaro

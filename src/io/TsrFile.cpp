@@ -356,6 +356,10 @@ std::string CTsrFile::ReadLine() {
     std::string line;
     std::getline(in_, line);
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    // The writer makes a line break inside a value a blank; a carriage return left alone
+    // inside a line means the same here.
+    for (char& c : line)
+        if (c == '\r') c = ' ';
     return Trim(Cp1252ToUtf8(line));
 }
 

@@ -6,12 +6,24 @@
 
 namespace tessaro {
 
+namespace {
+// The largest double whose 15-digit form does not round past the largest double.
+constexpr double kLargest15Digits = 1.79769313486231e308;
+}  // namespace
+
 std::string TextForm(double v) {
     if (!std::isfinite(v)) return v != v ? "NaN" : (v > 0 ? "Inf" : "-Inf");
     if (v == 0.0) return "0";
     char buf[64];
     auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
     std::string s(buf, res.ptr);
+    if (std::fabs(v) > kLargest15Digits) {
+        // Rounded to 15 digits, the very largest values would pass the largest double
+        // ("1.79769313486232e+308") and no reader could take them back: they are cut
+        // to the largest 15-digit value below instead.
+        res = std::to_chars(buf, buf + sizeof buf, std::copysign(kLargest15Digits, v), std::chars_format::general, 15);
+        s.assign(buf, res.ptr);
+    }
     auto e = s.find('e');
     if (e != std::string::npos) {
         // "1e-06" -> "1E-06"; the mantissa keeps no trailing zeros (general form).
@@ -46,6 +58,9 @@ double PowerOfTen(int places) {
 double RoundHalfEven(double v, int places) {
     if (!std::isfinite(v)) return v;
     const double scale = PowerOfTen(places);
+    // Places far outside the range of a double give no usable scale (0 or infinity):
+    // there is nothing to round to, and the value stays as it is.
+    if (!std::isfinite(scale) || scale <= 0.0) return v;
     const double s = v * scale;
     if (!std::isfinite(s) || std::fabs(s) >= 4503599627370496.0) return v;  // no fraction left
     // Halves to even whatever the floating-point rounding mode is.
@@ -53,7 +68,8 @@ double RoundHalfEven(double v, int places) {
     const double rest = s - r;  // exact for |s| < 2^52
     if (rest > 0.5 || (rest == 0.5 && std::fmod(r, 2.0) != 0.0)) r += 1.0;
     const double out = places == 0 ? r : r / scale;
-    return out == 0.0 ? 0.0 : out;  // no negative zero
+    if (!std::isfinite(out)) return v;  // rounded up past the largest double
+    return out == 0.0 ? 0.0 : out;      // no negative zero
 }
 
 std::string Trim(std::string_view text) {

@@ -13,6 +13,7 @@
 #include "platform/MessageSeam.h"
 #include "settings/Comments.h"
 #include "settings/Messages.h"
+#include "settings/PatternSettings.h"
 
 namespace tessaro {
 
@@ -49,10 +50,49 @@ std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
     return lines;
 }
 
+[[noreturn]] void Damaged(const std::string& what) {
+    throw TessaroError(ErrorKind::InvalidArgument, "settings value " + what);
+}
+
 double NumberLine(const std::string& line) {
     auto v = ParseNumber(line);
-    if (!v) throw TessaroError(ErrorKind::InvalidArgument, "settings value is not a number: \"" + line + "\"");
+    if (!v) Damaged("is not a number: \"" + line + "\"");
     return *v;
+}
+
+// A number line that must be greater than 0 (text sizes, calibrations).
+double PositiveLine(const std::string& line) {
+    const double v = NumberLine(line);
+    if (!(v > 0)) Damaged("is not greater than 0: \"" + line + "\"");
+    return v;
+}
+
+// A whole-number line (nearest whole number, halves to even) within [least, most].
+std::int32_t WholeLine(const std::string& line, std::int32_t least, std::int32_t most) {
+    const std::int32_t v = ToInt32(NumberLine(line));
+    if (v < least || v > most) Damaged("is out of range: \"" + line + "\"");
+    return v;
+}
+
+// A whole-number line that must be one of two values (the two options of a choice).
+std::int16_t ChoiceLine(const std::string& line, std::int16_t a, std::int16_t b) {
+    const std::int32_t v = ToInt32(NumberLine(line));
+    if (v != a && v != b) Damaged("is not a choice: \"" + line + "\"");
+    return static_cast<std::int16_t>(v);
+}
+
+// A colour line: red, green and blue in the three low bytes.
+std::int32_t ColourLine(const std::string& line) { return WholeLine(line, 0, kLargestColour); }
+
+// A layer name: blanks around it removed; a carriage return inside it is a blank, as the
+// writers of the DXF and the transfer file make it. An empty name is damaged.
+std::string LayerLine(const std::string& line) {
+    std::string name = line;
+    for (char& c : name)
+        if (c == '\r') c = ' ';
+    name = Trim(name);
+    if (name.empty()) Damaged("is an empty layer name");
+    return name;
 }
 
 void ShowOutdated() { MsgBox(MessageText(116), MsgButtons::OK, MsgIcon::None, ""); }
@@ -179,30 +219,32 @@ void COptions::ReadIniFile() {
                     throw TessaroError(ErrorKind::Io, "settings file ends before line " + std::to_string(n));
                 return l[n - 1];
             };
-            read.DefaultSegs = ToInt32(NumberLine(line(2)));
-            read.Decimals = ToInt16(NumberLine(line(3)));
+            // Each value must lie within what the options dialog accepts; a value
+            // outside it is a damaged line like one that is not a number.
+            read.DefaultSegs = WholeLine(line(2), kLeastFoldLines, kMostFoldLines);
+            read.Decimals = static_cast<std::int16_t>(WholeLine(line(3), 0, kMostDecimals));
             read.Language = line(4);
-            read.DisplayTextSize = NumberLine(line(5));
-            read.DisplayFoldColor = ToInt32(NumberLine(line(6)));
-            read.DisplayCutColor = ToInt32(NumberLine(line(7)));
-            read.DisplayTextColor = ToInt32(NumberLine(line(8)));
-            read.DisplayBackColor = ToInt32(NumberLine(line(9)));
-            read.DisplayDimensionColor = ToInt32(NumberLine(line(10)));
-            read.DisplayBorderColor = ToInt32(NumberLine(line(11)));
-            read.DXFTextLayer = Trim(line(12));
-            read.DXFFoldLayer = Trim(line(13));
-            read.DXFCutLayer = Trim(line(14));
-            read.DXFBorderLayer = Trim(line(15));
-            read.DXFDimensionLayer = Trim(line(16));
-            read.DXFTextSize = NumberLine(line(17));
+            read.DisplayTextSize = PositiveLine(line(5));
+            read.DisplayFoldColor = ColourLine(line(6));
+            read.DisplayCutColor = ColourLine(line(7));
+            read.DisplayTextColor = ColourLine(line(8));
+            read.DisplayBackColor = ColourLine(line(9));
+            read.DisplayDimensionColor = ColourLine(line(10));
+            read.DisplayBorderColor = ColourLine(line(11));
+            read.DXFTextLayer = LayerLine(line(12));
+            read.DXFFoldLayer = LayerLine(line(13));
+            read.DXFCutLayer = LayerLine(line(14));
+            read.DXFBorderLayer = LayerLine(line(15));
+            read.DXFDimensionLayer = LayerLine(line(16));
+            read.DXFTextSize = PositiveLine(line(17));
             (void)line(18);
             (void)line(19);
-            if (auto poly = ParseNumber(line(20))) read.PolyMode = ToInt16(*poly);
-            read.PrintOrientation = ToInt16(NumberLine(line(21)));
+            if (ParseNumber(line(20))) read.PolyMode = ChoiceLine(line(20), 0, 1);
+            read.PrintOrientation = ChoiceLine(line(21), 1, 2);
             read.PrintScale = NumberLine(line(22));
-            read.PrintUnits = ToInt16(NumberLine(line(23)));
-            read.PrintXCalibration = NumberLine(line(24));
-            read.PrintYCalibration = NumberLine(line(25));
+            read.PrintUnits = ChoiceLine(line(23), 6, 5);
+            read.PrintXCalibration = PositiveLine(line(24));
+            read.PrintYCalibration = PositiveLine(line(25));
         } catch (const TessaroError&) {
             damaged = true;
         }

@@ -6,6 +6,11 @@
 
 namespace tessaro {
 
+// The most decimal places the options dialog offers ("0.00000").
+inline constexpr std::int16_t kMostDecimals = 5;
+// The largest colour: blue, green and red all 255.
+inline constexpr std::int32_t kLargestColour = 16777215;
+
 class COptions {
 public:
     // Sets every default; IniFileName becomes the current directory joined with

@@ -1,5 +1,7 @@
 #include "settings/PatternSettings.h"
 
+#include <cmath>
+
 #include "kernel/NumberText.h"
 #include "kernel/UserNumbers.h"
 #include "settings/AppContext.h"
@@ -21,7 +23,9 @@ CPatternSettings::~CPatternSettings() {
 }
 
 void CPatternSettings::LoadDialog() {
-    if (Hooks().loadDialog) Hooks().loadDialog(*this);
+    if (!Hooks().loadDialog) return;
+    Hooks().loadDialog(*this);
+    UpdateSettings();
 }
 
 void CPatternSettings::UpdateSettings() {
@@ -67,6 +71,14 @@ std::vector<std::string> JoinAngleList(int n) {
 bool LapBoxEnabled(int mask, int index) {
     if (mask < 1 || mask > 7 || index < 0 || index > 2) return false;
     return (mask >> index) & 1;
+}
+
+std::string FoldLinesRefusal(double typed) {
+    const bool inRange = std::isfinite(typed) && typed >= kLeastFoldLines &&
+                         RoundHalfEven(typed, 0) <= static_cast<double>(kMostFoldLines);
+    if (inRange) return {};
+    return "The number of fold lines must be between " + std::to_string(kLeastFoldLines) + " and " +
+           std::to_string(kMostFoldLines);
 }
 
 std::string LapJoinRefusal(bool lapChosen, double lap0, double lap1, double lap2) {

@@ -12,6 +12,12 @@ namespace tessaro {
 
 class CPatternSettings;
 
+// The numbers of fold lines the items can build: at least one, and at most as many as
+// keep a pattern's point count (twice the fold lines and the points added at the seam
+// and the laps) within the 16-bit counters of the items.
+inline constexpr std::int32_t kLeastFoldLines = 1;
+inline constexpr std::int32_t kMostFoldLines = 16380;
+
 // The pattern settings dialog lives in the user interface. It installs these hooks;
 // without them LoadDialog changes nothing and destruction unloads nothing.
 struct PatternSettingsDialogHooks {
@@ -58,7 +64,8 @@ public:
     const std::string& StatusString() const { return statusString_; }
 
     // Shows the pattern settings dialog (through the installed hook) and takes the
-    // user's values back on "OK"; the caller redraws afterwards.
+    // user's values back on "OK"; the caller redraws afterwards. The status bar then
+    // shows the settings as they are, whether or not a drawing follows.
     void LoadDialog();
 
     // Builds StatusString, " Segments = 24 | Thickness = 1.5 | Join Angle = 90"
@@ -85,6 +92,11 @@ std::vector<std::string> JoinAngleList(int n);
 // Whether lap box `index` (0, 1, 2) is offered for the lap mask: bit `index` of a mask
 // from 1 to 7 (other masks offer none).
 bool LapBoxEnabled(int mask, int index);
+
+// The refusal of a typed number of fold lines: "" when the count, read as the nearest
+// whole number, lies within kLeastFoldLines to kMostFoldLines (a typed value below the
+// least count is refused, whatever it rounds to); otherwise the text that names the range.
+std::string FoldLinesRefusal(double typed);
 
 // The refusal of the dialog's "OK": with "Lap" chosen and all three lap sizes 0 the
 // text of message 24; otherwise "".

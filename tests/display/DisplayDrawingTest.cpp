@@ -271,7 +271,8 @@ TEST(DisplayObject, APassThatMeetsAnErrorEndsSilently) {
         EXPECT_NO_THROW(pass.Run()) << c.name;
         EXPECT_EQ(pass.device->clears, 1) << c.name;
         EXPECT_EQ(!pass.device->polylines.empty(), c.drawsSomething) << c.name;
-        EXPECT_EQ(StatusPanelText(1), "") << c.name;  // the pass ended before the summary
+        // The pass ended early, but the summary still shows the settings it was given.
+        EXPECT_EQ(StatusPanelText(1).rfind(" Segments = 7 |", 0), 0u) << c.name;
     }
 }
 

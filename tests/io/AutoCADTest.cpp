@@ -219,25 +219,15 @@ TEST_F(AutoCADTest, NothingIsDrawnWithoutTransferFileOrWhenLayersCannotBeMade) {
     EXPECT_THROW(TransferToAcad(), TessaroError);
 }
 
-// The replay loop takes any line it reads itself as a keyword, whatever code stands before it;
-// lines inside an entity belong to the entity's reader.
-TEST_F(AutoCADTest, KeywordsCountOnlyWhereTheReplayLoopReadsThem) {
+// Only a name pair (group code 0) is an entity name: a layer or a text that reads like one
+// is a value, and every entity after it is still replayed, on its own layer.
+TEST_F(AutoCADTest, KeywordNamedLayersAndTextsAreValuesLikeAnyOther) {
     const Lines after = Line("Cut", {0, 0, 0}, {1, 0, 0});
-    struct Case {
-        const char* what;
-        Lines entity;
-        std::vector<Kind> drawn;
-    };
-    const std::vector<Case> cases = {
-        // The text's value line is the reader's: the line after it is still drawn.
-        {"text reading EOF", Text("Text", {0, 0, 0}, 1, 0, "EOF", 0), {Kind::Text, Kind::Line}},
-        {"text reading LINE", Text("Text", {0, 0, 0}, 1, 0, "LINE", 0), {Kind::Text, Kind::Line}},
-        // The layer line after SEQEND is read by the loop: a layer called EOF ends the replay.
-        {"polyline on layer EOF", Polyline("EOF", {{0, 0, 0}, {1, 1, 0}}), {Kind::Polyline}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        WriteTransfer(File({c.entity, after}));
+    for (const std::string keyword : {"EOF", "LINE", "ARC", "TEXT", "POLYLINE", "VERTEX", "SEQEND", "0"}) {
+        SCOPED_TRACE(keyword);
+        WriteTransfer(File({Polyline(keyword, {{0, 0, 0}, {1, 1, 0}}), Line(keyword, {0, 0, 0}, {2, 0, 0}),
+                            Arc(keyword, {0, 0, 0}, 1, 0, 90), Text(keyword, {0, 0, 0}, 1, 0, keyword, 0),
+                            Mesh(keyword, {{0, 0, 0}, {1, 0, 0}}, {{0, 1, 0}, {1, 1, 0}}), after}));
         RecordingCad cad;
         ScopedRecordingCad running(cad);
         ScopedScriptedMessages messages;
@@ -246,10 +236,30 @@ TEST_F(AutoCADTest, KeywordsCountOnlyWhereTheReplayLoopReadsThem) {
         TransferToAcad();
         std::vector<Kind> drawn;
         for (const CadRecord& e : cad.entities) drawn.push_back(e.kind);
-        EXPECT_EQ(drawn, c.drawn);
+        EXPECT_EQ(drawn,
+                  (std::vector<Kind>{Kind::Polyline, Kind::Line, Kind::Arc, Kind::Text, Kind::Mesh, Kind::Line}));
+        for (size_t i = 0; i + 1 < cad.entities.size(); ++i) EXPECT_EQ(cad.entities[i].layer, keyword) << i;
+        ASSERT_EQ(cad.entities.size(), 6u);
+        EXPECT_EQ(cad.entities[0].points.size(), 2u);
+        EXPECT_EQ(cad.entities[3].text, keyword);
+        EXPECT_EQ(cad.entities[4].points.size(), 4u);
+        EXPECT_EQ(cad.entities[5].layer, "Cut");
         EXPECT_EQ(cad.regens, 1);
         EXPECT_EQ(cad.commands.size(), 3u);  // the replay ended normally, with its completion alert
     }
+}
+
+// A carriage return left alone inside a layer value is a blank, as the writer makes it.
+TEST_F(AutoCADTest, ALoneCarriageReturnInALayerIsABlank) {
+    WriteTransfer(File({Line("Job\r17", {0, 0, 0}, {1, 0, 0})}));
+    RecordingCad cad;
+    ScopedRecordingCad running(cad);
+    ScopedScriptedMessages messages;
+    messages->answers = {MsgAnswer::Cancel};
+    ASSERT_TRUE(ConnectAcad());
+    TransferToAcad();
+    ASSERT_EQ(cad.entities.size(), 1u);
+    EXPECT_EQ(cad.entities[0].layer, "Job 17");
 }
 
 TEST_F(AutoCADTest, AnExistingLayerIsNotAddedAgainForAnOptionWithSurroundingBlanks) {

@@ -136,6 +136,21 @@ TEST_F(HpglTest, TextWithoutSecondAlignmentPointIsRead) {
                                         "PA40,0;"}));
 }
 
+// Layers and texts that read like entity names are values: every entity is plotted.
+TEST_F(HpglTest, KeywordNamedLayersPlotEveryEntity) {
+    for (const std::string keyword : {"EOF", "LINE", "ARC", "TEXT", "POLYLINE", "VERTEX", "SEQEND"}) {
+        SCOPED_TRACE(keyword);
+        WriteTransfer(File({Polyline(keyword, {{0, 0, 0}, {1, 1, 0}}), Line(keyword, {0, 0, 0}, {1, 0, 0}),
+                            Text(keyword, {0, 0, 0}, 1, 0, keyword, 0), Arc(keyword, {0, 0, 0}, 1, 0, 90),
+                            Line("L", {0, 1, 0}, {1, 1, 0})}));
+        EXPECT_EQ(Body(Rectangle(0, 0, 1, 1), 6),
+                  (std::vector<std::string>{"PU;", "PA0,0;", "PD;", "PA40,0;",
+                                            "PU;", "PA0,0;", "DI100,0;", "DT#;", "LB" + keyword + "#;",
+                                            "PU;", "PA40,0;", "PD;", "AA0,0,90,1;",
+                                            "PU;", "PA0,40;", "PD;", "PA40,40;"}));
+    }
+}
+
 TEST_F(HpglTest, ExportWritesThePlotFileAndStartsTheFixedScriptWithIt) {
     WriteTransfer(File({Line("L", {0, 0, 0}, {1, 0, 0})}));
     ScopedScriptedMessages messages;

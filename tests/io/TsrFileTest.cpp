@@ -258,6 +258,24 @@ TEST_F(TsrFileTest, MissingAndExtraBoxLines) {
     }
 }
 
+// A carriage return left alone inside a line is a blank for the reader, as it is for the
+// writer: a box, the position text and a comment load as they would save.
+TEST_F(TsrFileTest, ALoneCarriageReturnInsideALineIsABlank) {
+    std::vector<std::string> lines = ReferenceLines();
+    auto at = [&](const std::string& line) {
+        return static_cast<std::size_t>(std::find(lines.begin(), lines.end(), line) - lines.begin());
+    };
+    lines[at("1200")] = "Job\r17";
+    lines[at("outside")] = "out\rside";
+    lines[at("First line")] = "First\rline\r";
+    FakeWindow window = WindowWithOptions();
+    window.boxes.assign(3, "x");
+    auto in = Load(Lines(lines), window);
+    EXPECT_EQ(window.boxes[0], "Job 17");
+    EXPECT_EQ(in->PatternSettings->PositionString, "out side");
+    EXPECT_EQ(in->Comment1, "First line");
+}
+
 TEST_F(TsrFileTest, WindowWithoutOptionArraysWritesMarkersOnlyAndReadsEitherFile) {
     FakeWindow plain;
     CTsrFile out;

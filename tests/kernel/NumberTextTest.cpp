@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cfenv>
 
 #include <clocale>
@@ -79,6 +81,47 @@ private:
 };
 
 }  // namespace
+
+// Every finite value's text form reads back as a finite value close to it, the largest
+// doubles and the smallest subnormals included.
+TEST(NumberText, EveryFiniteValueReadsBack) {
+    const double cases[] = {1.7976931348623157e308, 1.7976931348623151e308, 1.797693134862315e308,
+                            1.79769313486231e308,   1.7976931348623e308, 1e308,
+                            2.2250738585072014e-308, 4.9406564584124654e-324, 1e-320, 123.456, 0.1};
+    for (double v : cases) {
+        for (double x : {v, -v}) {
+            SCOPED_TRACE(TextForm(x));
+            const auto back = ParseNumber(TextForm(x));
+            ASSERT_TRUE(back.has_value());
+            EXPECT_TRUE(std::isfinite(*back));
+            EXPECT_LE(std::fabs(*back - x), std::fabs(x) * 1e-14 + 1e-323);
+            EXPECT_TRUE(ParseNumber(PrintedForm(x)).has_value());
+            EXPECT_EQ(ParseNumber(PrintedForm(x)), back);
+        }
+    }
+    EXPECT_EQ(TextForm(1.7976931348623157e308), "1.79769313486231E+308");
+    EXPECT_EQ(TextForm(-1.7976931348623157e308), "-1.79769313486231E+308");
+    EXPECT_EQ(TextForm(1.79769313486231e308), "1.79769313486231E+308");
+}
+
+// Places beyond the range of a double leave the value as it is: rounding never gives NaN
+// or an infinity.
+TEST(NumberText, RoundingNeverGivesNanOrInfinity) {
+    const struct {
+        double v;
+        int places;
+        double r;
+    } cases[] = {
+        {12.34, -324, 12.34}, {12.34, -400, 12.34}, {12.34, -32768, 12.34}, {12.34, 32767, 12.34},
+        {12.34, 400, 12.34},  {1.7e308, -308, 1.7e308}, {-1.7e308, -308, -1.7e308},
+        {12.34, -310, 0},     {12.34, -1, 10},
+    };
+    for (const auto& c : cases) {
+        const double r = RoundHalfEven(c.v, c.places);
+        EXPECT_TRUE(std::isfinite(r)) << c.v << " to " << c.places;
+        EXPECT_EQ(r, c.r) << c.v << " to " << c.places;
+    }
+}
 
 TEST(NumberText, FormsAndParserIgnoreTheUsersLocale) {
     ScopedCommaLocale comma;

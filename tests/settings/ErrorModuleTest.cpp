@@ -4,6 +4,7 @@
 
 #include "kernel/Error.h"
 #include "platform/MessageSeam.h"
+#include "kernel/NumberText.h"
 #include "settings/ErrorModule.h"
 #include "settings/Messages.h"
 #include "SettingsFixture.h"
@@ -240,6 +241,18 @@ TEST_F(TextHelpers, FormatNumberRoundsHalfToEven) {
     for (const Case& c : cases) {
         gOptions.Decimals = c.decimals;
         EXPECT_EQ(FormatNumber(c.x), c.text) << c.x << " with " << c.decimals;
+    }
+}
+
+// Whatever number of places reaches FormatNumber, no NaN or infinity is ever printed.
+TEST_F(TextHelpers, FormatNumberNeverPrintsNanOrInfinity) {
+    for (short decimals : {short(-32768), short(-400), short(-324), short(-308), short(-2), short(0), short(5),
+                           short(400), short(32767)}) {
+        gOptions.Decimals = decimals;
+        for (double x : {12.34, -12.34, 1.7976931348623157e308, 4.9406564584124654e-324}) {
+            const std::string text = FormatNumber(x);
+            EXPECT_TRUE(ParseNumber(text).has_value()) << text << " with " << decimals;
+        }
     }
 }
 

@@ -136,6 +136,23 @@ TEST_F(SettingsFile, OutdatedOrDamagedFileIsRewrittenAfterMessage116) {
         {"calibration not a number", DefaultWithLine(25, "abc", old)},
         {"colour out of range", DefaultWithLine(6, " 1E+40 ", old)},
         {"decimals out of 16-bit range", DefaultWithLine(3, " 40000 ", old)},
+        // Values outside what the options dialog accepts are damaged lines too.
+        {"decimals below the list", DefaultWithLine(3, "-2 ", old)},
+        {"decimals far below", DefaultWithLine(3, "-400 ", old)},
+        {"decimals beyond the list", DefaultWithLine(3, " 6 ", old)},
+        {"no fold lines", DefaultWithLine(2, " 0 ", old)},
+        {"more fold lines than the items build", DefaultWithLine(2, " 100000 ", old)},
+        {"display text size 0", DefaultWithLine(5, " 0 ", old)},
+        {"DXF text size negative", DefaultWithLine(17, "-1 ", old)},
+        {"colour below 0", DefaultWithLine(7, "-1 ", old)},
+        {"colour beyond white", DefaultWithLine(9, " 16777216 ", old)},
+        {"empty fold layer", DefaultWithLine(13, "", old)},
+        {"blank cut layer", DefaultWithLine(14, "   ", old)},
+        {"profile mode 2", DefaultWithLine(20, " 2 ", old)},
+        {"orientation 3", DefaultWithLine(21, " 3 ", old)},
+        {"units 4", DefaultWithLine(23, " 4 ", old)},
+        {"x calibration 0", DefaultWithLine(24, " 0 ", old)},
+        {"y calibration negative", DefaultWithLine(25, "-.5 ", old)},
     };
     for (const Case& c : cases) {
         WriteFile(c.text);
@@ -206,6 +223,15 @@ TEST_F(SettingsFile, LineByLineReadingRules) {
         {"whole numbers take the nearest, halves to even", 2, " 24.5 ",
          [](const COptions& o) { EXPECT_EQ(o.DefaultSegs, 24); }},
         {"halves to even upwards", 3, " 2.5 ", [](const COptions& o) { EXPECT_EQ(o.Decimals, 2); }},
+        {"a carriage return inside a layer name is a blank", 13, "Fold\rLayer",
+         [](const COptions& o) { EXPECT_EQ(o.DXFFoldLayer, "Fold Layer"); }},
+        {"the ends of the ranges are accepted", 3, " 5 ", [](const COptions& o) { EXPECT_EQ(o.Decimals, 5); }},
+        {"no decimals", 3, " 0 ", [](const COptions& o) { EXPECT_EQ(o.Decimals, 0); }},
+        {"white", 9, " 16777215 ", [](const COptions& o) { EXPECT_EQ(o.DisplayBackColor, 16777215); }},
+        {"the most fold lines", 2, " 16380 ", [](const COptions& o) { EXPECT_EQ(o.DefaultSegs, 16380); }},
+        {"one fold line", 2, " 1 ", [](const COptions& o) { EXPECT_EQ(o.DefaultSegs, 1); }},
+        {"inches and landscape", 23, " 5 ", [](const COptions& o) { EXPECT_EQ(o.PrintUnits, 5); }},
+        {"a tiny calibration", 25, " 1E-06 ", [](const COptions& o) { EXPECT_EQ(o.PrintYCalibration, 1e-6); }},
         {"calibration without leading 0", 24, " .985 ",
          [](const COptions& o) { EXPECT_EQ(o.PrintXCalibration, 0.985); }},
     };
@@ -219,6 +245,23 @@ TEST_F(SettingsFile, LineByLineReadingRules) {
         EXPECT_TRUE(boxes->shown.empty()) << c.what;
         c.expect(o);
     }
+}
+
+// Whatever the dialog accepts is written in a form that reads back, up to the largest doubles.
+TEST_F(SettingsFile, TheLargestAcceptedValuesReadBack) {
+    gOptions.DisplayTextSize = 1.7976931348623157e308;
+    gOptions.DXFTextSize = 1.7976931348623155e308;
+    gOptions.PrintScale = -1.7976931348623157e308;
+    gOptions.PrintXCalibration = 4.9406564584124654e-324;
+    ASSERT_TRUE(gOptions.WriteIniFile());
+    COptions read;
+    read.IniFileName = path_;
+    ScopedScriptedMessages boxes;
+    read.ReadIniFile();
+    EXPECT_TRUE(boxes->shown.empty());
+    EXPECT_EQ(read.IniFileText(), gOptions.IniFileText());
+    EXPECT_GT(read.DisplayTextSize, 1.7976931348623e308);
+    EXPECT_LT(read.PrintScale, -1.7976931348623e308);
 }
 
 TEST_F(SettingsFile, LineFeedOnlyFileIsReadAlike) {

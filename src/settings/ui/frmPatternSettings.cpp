@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <cmath>
-#include <limits>
 
 #include "kernel/Checked.h"
 #include "kernel/NumberText.h"
@@ -251,13 +250,13 @@ void frmPatternSettings::NumberBoxChanged(QLineEdit& box) {
 }
 
 bool frmPatternSettings::FoldLinesAccepted() {
+    // A fractional count is taken as the nearest whole number; a count below the least
+    // or beyond what the items can build is refused with the range.
     WidgetEntryBox box(*cboSegs);
-    const double value = ParseUserNumber(box.Text()).value_or(0);
-    for (const CheckResult& check :
-         {EvaluateCheck(CheckKind::Integer, value), EvaluateCheck(CheckKind::NotLessThan, value, 1),
-          EvaluateCheck(CheckKind::NotGreaterThan, value, std::numeric_limits<std::int32_t>::max())})
-        if (ApplyCheckResult(check, box, nullptr, nullptr)) return false;
-    return true;
+    CheckResult check;
+    check.message = FoldLinesRefusal(ParseUserNumber(box.Text()).value_or(0));
+    check.failed = check.showsMessage = !check.message.empty();
+    return !ApplyCheckResult(check, box, nullptr, nullptr);
 }
 
 void frmPatternSettings::OKClicked() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "RoundItemChecks.h"
+#include "settings/PatternSettings.h"
 
 using namespace tessaro;
 using namespace tessaro::testing_round;
@@ -84,5 +85,23 @@ TEST(ItemContract, MembersSetInAnyOrderOrTwiceGiveTheSamePattern) {
         ExpectSameList(*shuffled->PatternSurface()->List1, *inOrder->PatternSurface()->List1);
         ExpectSameList(*shuffled->PatternSurface()->List2, *inOrder->PatternSurface()->List2);
         ExpectSameList(*shuffled->PatternSurface()->LapList2, *inOrder->PatternSurface()->LapList2);
+    }
+}
+
+// The most fold lines the pattern settings accept are built by every round item, model and
+// pattern, full and half, with laps on all three edges.
+TEST(ItemContract, TheMostFoldLinesTheSettingsAcceptAreBuilt) {
+    for (const RoundItemCase& c : RoundItems()) {
+        SCOPED_TRACE(c.name);
+        for (bool half : {false, true}) {
+            std::unique_ptr<CItem> item = c.make();
+            HandOff(*item);
+            item->segs = kMostFoldLines;
+            item->HalfPattern = half;
+            EXPECT_NO_THROW(item->ConstructModel());
+            EXPECT_NO_THROW(item->DevelopModel());
+            ASSERT_TRUE(item->PatternSurface());
+            EXPECT_GE(item->PatternSurface()->List1->Count(), half ? kMostFoldLines : 2 * kMostFoldLines);
+        }
     }
 }

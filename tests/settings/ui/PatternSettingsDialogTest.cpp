@@ -204,6 +204,8 @@ TEST_F(PatternSettingsDialogTest, ChangedNumberBoxesTurnRedAndStaySo) {
     EXPECT_EQ(LoadedPatternSettingsDialog(), nullptr);
 }
 
+const char* const kFoldLineRange = "The number of fold lines must be between 1 and 16380";
+
 TEST_F(PatternSettingsDialogTest, OkRefusesEveryBadNumberBeforeApplyingAnything) {
     struct Case {
         const char* what;
@@ -223,11 +225,12 @@ TEST_F(PatternSettingsDialogTest, OkRefusesEveryBadNumberBeforeApplyingAnything)
         {"kerf", text(&frmPatternSettings::txtKerfSpacing, "k"), "Not a valid number"},
         {"join angle", combo(&frmPatternSettings::cboJoinAngle, "45deg"), "Not a valid number"},
         {"fold lines text", combo(&frmPatternSettings::cboSegs, "many"), "Not a valid number"},
-        {"fold lines fraction", combo(&frmPatternSettings::cboSegs, "2.5"),
-         "This dimension must be an integer (whole number)"},
-        {"fold lines 0", combo(&frmPatternSettings::cboSegs, "0"), "This dimension must be equal to or greater than 1"},
-        {"fold lines huge", combo(&frmPatternSettings::cboSegs, "1e12"),
-         "This dimension must be equal to or less than 2147483647"},
+        {"fold lines 0", combo(&frmPatternSettings::cboSegs, "0"), kFoldLineRange},
+        {"fold lines below 1", combo(&frmPatternSettings::cboSegs, "0.6"), kFoldLineRange},
+        {"fold lines negative", combo(&frmPatternSettings::cboSegs, "-24"), kFoldLineRange},
+        {"fold lines beyond the items", combo(&frmPatternSettings::cboSegs, "100000"), kFoldLineRange},
+        {"fold lines rounding past the most", combo(&frmPatternSettings::cboSegs, "16380.5001"), kFoldLineRange},
+        {"fold lines huge", combo(&frmPatternSettings::cboSegs, "1e12"), kFoldLineRange},
     };
     for (const Case& c : cases) {
         CPatternSettings settings;
@@ -293,6 +296,25 @@ TEST_F(PatternSettingsDialogTest, OkReadsEveryEntryBack) {
     }));
     EXPECT_EQ(settings.InOutMean, 2);
     EXPECT_EQ(settings.PositionString, "outside");
+}
+
+// A fractional count is read as the nearest whole number (halves to even); the largest
+// count the items build is accepted; the status bar shows what was taken.
+TEST_F(PatternSettingsDialogTest, FoldLineCountsAreReadAsTheNearestWholeNumber) {
+    const std::pair<const char*, std::int32_t> cases[] = {
+        {"2.5", 2}, {"3.5", 4}, {"24.4", 24}, {"1", 1}, {"16380", 16380}, {"16380.5", 16380}, {"1.2E1", 12}};
+    for (const auto& [typed, segs] : cases) {
+        CPatternSettings settings;
+        messages_->Clear();
+        EXPECT_TRUE(Run(settings, [typed](frmPatternSettings& d) {
+            d.cboSegs->setEditText(typed);
+            d.btnOK->click();
+        })) << typed;
+        EXPECT_TRUE(messages_->shown.empty()) << typed;
+        EXPECT_EQ(settings.segs, segs) << typed;
+        EXPECT_EQ(settings.StatusString(), " Segments = " + std::to_string(segs) + " | Thickness = 0 | Join Angle = 0")
+            << typed;
+    }
 }
 
 TEST_F(PatternSettingsDialogTest, CancelAndCloseLeaveTheSettingsUnchanged) {
