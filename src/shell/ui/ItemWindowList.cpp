@@ -4,6 +4,7 @@
 #include "items/transitions/ui/TransitionWindows.h"
 #include "items/rect_round/ui/RectToRectWindow.h"
 #include "items/rect_round/ui/PyramidPrismWindows.h"
+#include "items/cones_branches/ui/BranchWindows.h"
 
 namespace tessaro {
 
@@ -14,6 +15,7 @@ void RegisterItemWindows() {
     RegisterTransitionWindows();
     RegisterRectToRectWindow();
     RegisterPyramidPrismWindows();
+    RegisterBranchWindows();
 }
 
 } // namespace tessaro
