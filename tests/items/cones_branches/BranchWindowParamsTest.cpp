@@ -230,6 +230,14 @@ TEST(BranchWindowParams, RadiusChecksThroughTheReading) {
         EXPECT_EQ(run.reading.has_value(), c.passes) << run.messages->Last();
         if (c.passes) {
             EXPECT_TRUE(run.messages->shown.empty());
+            // a branch whose side touches the trunk's side still develops
+            CBranch item;
+            ApplyBranch(run.M(), item);
+            item.segs = 24;
+            for (std::int16_t piece : {1, 2}) {
+                item.Miscellaneous = piece;
+                EXPECT_NO_THROW(item.DevelopModel()) << piece;
+            }
         } else {
             ASSERT_EQ(run.messages->shown.size(), 1u);
             EXPECT_EQ(run.messages->shown[0].prompt, kTooLarge);

@@ -171,6 +171,9 @@ protected:
         // the branch type is not kept in the file: the window starts Mean-to-Mean
         ASSERT_TRUE(dynamic_cast<frmBranchItem*>(w));
         EXPECT_EQ(dynamic_cast<frmBranchItem*>(w)->InOrOnType, 2);
+        if (auto* branch = dynamic_cast<frmBranch*>(w)) {
+            EXPECT_EQ(branch->HeelCompensation, 0);
+        }
         EXPECT_TRUE(w->OptionChosen(OptionArray::optPatternSelect, 0));
         EXPECT_GT(DrawnPixels(*w), 500);
         messages_->answers.push_back(MsgAnswer::No);
