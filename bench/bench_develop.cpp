@@ -18,6 +18,7 @@
 #include "items/rect_round/Pyramid.h"
 #include "items/rect_round/RoundToRound.h"
 #include "items/cones_branches/OffsetCone.h"
+#include "items/cones_branches/Branch.h"
 
 using namespace tessaro;
 
@@ -241,6 +242,30 @@ void BM_OffsetConeDevelopModel(benchmark::State& state) {
     CountRulings(state);
 }
 BENCHMARK(BM_OffsetConeDevelopModel)->Apply(SegsArgs);
+
+// A branch at 60 degrees, set off beside the trunk axis: the trunk with its hole, then
+// the branch (two developments per iteration).
+void BM_BranchDevelopModel(benchmark::State& state) {
+    CBranch b;
+    b.segs = static_cast<std::int32_t>(state.range(0));
+    b.BranchRadiusPipeA = b.TrunkRadiusPipeA = 75;
+    b.BranchRadiusPipeB = b.TrunkRadiusPipeB = 200;
+    b.Offset = 60;
+    b.AxialAngle = PI / 3;
+    b.LengthPipeA = 500;
+    b.LengthToIP = 700;
+    b.LengthPipeB = 1500;
+    for (auto _ : state) {
+        b.Miscellaneous = 1;
+        b.DevelopModel();
+        benchmark::DoNotOptimize(b.PatternSurfaceList());
+        b.Miscellaneous = 2;
+        b.DevelopModel();
+        benchmark::DoNotOptimize(b.PatternSurfaceList());
+    }
+    CountRulings(state);
+}
+BENCHMARK(BM_BranchDevelopModel)->Apply(SegsArgs);
 
 }  // namespace
 

@@ -1,0 +1,202 @@
+#include "items/cones_branches/Branch.h"
+
+#include <cmath>
+
+#include "items/cones_cylinders/RightCylinder.h"
+#include "kernel/Checked.h"
+#include "kernel/Constants.h"
+#include "kernel/Geometry.h"
+
+namespace tessaro {
+
+namespace {
+
+// The complement of the axial angle is taken from this constant, not from the double
+// nearest to pi/2: the heights of the curves depend on it.
+constexpr double kRightAngle = 1.570796326794895;
+
+// A radicand R^2 - y^2 that is negative by no more than this share of R^2 comes from
+// rounding at a touching pair (a tangent inlet): the point lies on the trunk's surface.
+constexpr double kTouchingShare = 1e-9;
+
+}  // namespace
+
+std::int32_t CBranch::PointCount() const {
+    if (segs < 1) throw TessaroError(ErrorKind::InvalidArgument, "The number of divisions must be at least 1");
+    const long long last = 2LL * segs + 1;
+    CheckInt16(last);
+    CheckInt16Loop(last);
+    return static_cast<std::int32_t>(last);
+}
+
+C3DPoint CBranch::IntersectionPoint(double theta, double a0, double rCosTheta, double r, double R) const {
+    const double y = Offset + r * std::sin(theta);
+    double radicand = R * R - y * y;
+    if (radicand < 0 && radicand >= -kTouchingShare * R * R) radicand = 0;
+    const double x = Sqrt(radicand);
+    const double c = std::tan(kRightAngle - AxialAngle);
+    const double z = c * (R - x) + Div(rCosTheta, std::sin(AxialAngle)) - c * (1 - std::cos(a0)) * R;
+    return FinitePoint(C3DPoint(x, y, z));
+}
+
+PointsPtr CBranch::IntersectionCurve(double r, double R, double a0, double step) const {
+    const std::int32_t count = PointCount();
+    const std::int32_t n = count - 1;
+    auto curve = NewPoints();
+    curve->Reserve(count);
+    for (std::int32_t i = 1; i <= count; ++i) {
+        const double theta = (i - 1) * step;
+        C3DPoint p = IntersectionPoint(theta, a0, r * std::cos(theta), r, R);
+        p.Flag = static_cast<std::int16_t>(i & 1);
+        if (i == n / 4 + 1 || i == (3 * n) / 4 + 1) p.Flag = static_cast<std::int16_t>(p.Flag + 4);
+        curve->Add(p);
+    }
+    return curve;
+}
+
+C3DPoint CBranch::BranchEndCenter(double R, double a0) const {
+    const double sinA = std::sin(AxialAngle);
+    const double cosA = std::cos(AxialAngle);
+    const double along = LengthPipeA - Div(R * std::cos(a0), sinA);
+    return FinitePoint(C3DPoint(sinA * along, Offset, -cosA * along));
+}
+
+PointsPtr CBranch::BranchEndCurve(const C3DPoints& curve, double r, double R, double a0, double step) const {
+    const C3DPoint centre = BranchEndCenter(R, a0);
+    const double sinA = std::sin(AxialAngle);
+    const double cosA = std::cos(AxialAngle);
+    const double axisX = centre.x + R * std::cos(a0);
+    auto end = NewPoints();
+    const std::int32_t count = curve.Count();
+    end->Reserve(count);
+    for (std::int32_t i = 1; i <= count; ++i) {
+        const double rc = r * std::cos((i - 1) * step);
+        end->Add(FinitePoint(C3DPoint(axisX + cosA * rc, curve.Item(i).y, centre.z + sinA * rc,
+                                      static_cast<std::int16_t>(i & 1))));
+    }
+    return end;
+}
+
+SurfPtr CBranch::BuildBranchSurface() const {
+    const double step = Div(TWO_PI, 2.0 * segs);
+    const double a0 = ArcSin(Div(Offset, BranchRadiusPipeB));
+    const PointsPtr curve = IntersectionCurve(BranchRadiusPipeA, BranchRadiusPipeB, a0, step);
+    const PointsPtr end = BranchEndCurve(*curve, BranchRadiusPipeA, BranchRadiusPipeB, a0, step);
+    SurfPtr surface = NewSurf();
+    surface->List1 = ReverseList(end);
+    surface->List2 = ReverseList(curve);
+    if (HalfPattern) surface = HalfSurface(surface, false, false);
+    return surface;
+}
+
+SurfPtr CBranch::BuildTrunkSurface() const {
+    const double step = Div(TWO_PI, 2.0 * segs);
+    const double R = TrunkRadiusPipeB;
+    const double a0 = ArcSin(Div(Offset, R));
+    const PointsPtr hole = IntersectionCurve(TrunkRadiusPipeA, R, a0, step);
+    const double k = Div(R, std::tan(AxialAngle));
+
+    CRightCylinder cylinder;
+    cylinder.Dtype = 0;
+    cylinder.segs = segs;
+    cylinder.JoinAngle = PI;
+    cylinder.BaseRad = R;
+    cylinder.CPHeight1 = Finite(LengthPipeB - LengthToIP + k, "trunk top");
+    cylinder.CPHeight2 = Finite(k - LengthToIP, "trunk bottom");
+    cylinder.ConstructModel();
+    if (!cylinder.LastModelError().empty() || !cylinder.ModelSurface())
+        throw TessaroError(ErrorKind::General, cylinder.LastModelError());
+    const SurfPtr pipe = cylinder.ModelSurface();
+
+    SurfPtr surface = NewSurf();
+    surface->List1 = pipe->List1;
+    surface->List2 = pipe->List2;
+    surface->List3 = ReverseList(hole);
+    if (HalfPattern) surface = HalfSurface(surface, false, false);
+    return surface;
+}
+
+void CBranch::ConstructModel() {
+    // Built aside and taken only when whole: a failure keeps the previous model.
+    auto list = std::make_shared<CRuleSurfs>();
+    list->Add(BuildBranchSurface());
+    list->Add(BuildTrunkSurface());
+    const double shift = list->Item(2).List2->Item(1).z;
+    const C3DPoint from(0, 0, shift);
+    const C3DPoint to(0, 0, 0);
+    for (CRuleSurf& s : *list) s.Move(from, to);
+    zShift_ = shift;
+    modelSurfaceList_ = list;
+}
+
+void CBranch::DevelopModel() {
+    ConstructModel();
+    auto list = std::make_shared<CRuleSurfs>();
+    if (Miscellaneous == 2) list->Add(DevelopBranch());
+    else if (Miscellaneous == 1) list->Add(DevelopTrunk());
+    patternSurfaceList_ = list;
+}
+
+SurfPtr CBranch::DevelopBranch() const {
+    const CRuleSurf& M = modelSurfaceList_->Item(1);
+    const double r = BranchRadiusPipeA;
+    const double girth = Finite(TemplateType == 0 ? TWO_PI * r : TWO_PI * (r + BranchThickness / 2), "girth");
+    const double dx = Div(girth, 2.0 * segs);
+    auto edge = NewPoints();
+    auto base = NewPoints();
+    const std::int32_t count = M.List2->Count();
+    edge->Reserve(count);
+    base->Reserve(count);
+    double x = 0;
+    for (std::int32_t i = 1; i <= count; ++i) {
+        const C3DPoint& q = M.List2->Item(i);
+        const double g = Distance3D(M.List1->Item(i), q);
+        edge->Add(x, g, 0, q.Flag);
+        base->Add(x, 0, 0, q.Flag);
+        x += dx;
+    }
+    SurfPtr pattern = NewSurf();
+    pattern->List1 = edge;
+    pattern->List2 = base;
+    AddLaps(pattern);
+    return pattern;
+}
+
+SurfPtr CBranch::DevelopTrunk() const {
+    const CRuleSurf& M = modelSurfaceList_->Item(2);
+    const double R = TrunkRadiusPipeB;
+    const double girth = Finite(TemplateType == 0 ? TWO_PI * R : TWO_PI * (R + TrunkThickness / 2), "girth");
+    const double dx = Div(girth, 2.0 * segs);
+    auto top = NewPoints();
+    auto bottom = NewPoints();
+    auto hole = NewPoints();
+    const std::int32_t count = M.List1->Count();
+    top->Reserve(count);
+    bottom->Reserve(count);
+    hole->Reserve(count);
+    double x = 0;
+    for (std::int32_t i = 1; i <= count; ++i) {
+        const C3DPoint& a = M.List1->Item(i);
+        const C3DPoint& b = M.List2->Item(i);
+        const double g = Distance3D(a, b);
+        top->Add(x, g, 0, a.Flag);
+        bottom->Add(x, 0, 0, b.Flag);
+        // The hole by the generators' rule: seam at the angle pi, centre line at girth/2.
+        const C3DPoint& H = M.List3->Item(i);
+        double angle = PlanAngle(center_, H);
+        if (angle > PI) angle -= TWO_PI;
+        hole->Add(FinitePoint(C3DPoint(girth / 2 + angle / TWO_PI * girth, H.z, 0, H.Flag)));
+        x += dx;
+    }
+    SurfPtr pattern = NewSurf();
+    pattern->List1 = top;
+    pattern->List2 = bottom;
+    pattern->List3 = hole;
+    // Where the hole's axis pierces the trunk: above the hole's top point.
+    pattern->RefPoint = std::make_shared<C3DPoint>(hole->Item(1).x, -zShift_, 0);
+    pattern->RefPointDisplay = true;
+    AddLaps(pattern);
+    return pattern;
+}
+
+} // namespace tessaro

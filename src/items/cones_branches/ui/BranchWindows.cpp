@@ -1,0 +1,220 @@
+#include "items/cones_branches/ui/BranchWindows.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSvgRenderer>
+
+#include "items/cones_branches/Branch.h"
+#include "items/cones_branches/ui/frmBranchAdditional.h"
+#include "items/common/ui/WindowInput.h"
+#include "settings/ui/WidgetEntry.h"
+#include "shell/ui/ItemWindowRegistry.h"
+
+namespace tessaro {
+
+namespace {
+
+constexpr double kBoxWidth = 500;
+constexpr double kPanelSize = 2750;
+
+ItemBoxSpec At(std::int16_t type, double left, double top, bool onMorePage = false, double width = kBoxWidth) {
+    return ItemBoxSpec{type, left, top, width, onMorePage};
+}
+
+std::string Diagram(const char* name) { return std::string(":/diagrams/") + name + ".svg"; }
+
+// A hidden picture box holding a diagram at the size of a type's panel.
+QLabel* HiddenPicture(QWidget* parent, const char* name) {
+    auto* box = new QLabel(parent);
+    const QRect r = TwipsRect(0, 0, kPanelSize, kPanelSize);
+    QPixmap pixmap(r.size());
+    pixmap.fill(Qt::white);
+    QSvgRenderer renderer(QString::fromStdString(Diagram(name)));
+    if (renderer.isValid()) {
+        QPainter painter(&pixmap);
+        renderer.render(&painter);
+    }
+    box->setPixmap(pixmap);
+    box->setObjectName(name);
+    box->hide();
+    return box;
+}
+
+}  // namespace
+
+// ---- what the branch windows share --------------------------------------------------------
+
+frmBranchItem::frmBranchItem(const ItemWindowSpec& spec, const char* trunk1, const char* branch1,
+                             const char* trunk2, const char* branch2)
+    : frmItem(spec) {
+    typeDiagrams_[0][0] = HiddenPicture(this, trunk1);
+    typeDiagrams_[0][1] = HiddenPicture(this, branch1);
+    typeDiagrams_[1][0] = HiddenPicture(this, trunk2);
+    typeDiagrams_[1][1] = HiddenPicture(this, branch2);
+
+    // "Select Pattern" under the type buttons: the piece to develop and "More".
+    fraPatternSelect = new QGroupBox("Select Pattern", fraControls1);
+    PlaceInTwips(*fraPatternSelect, 120, 6420, 2750, 570);
+    auto* group = new QButtonGroup(this);
+    group->setExclusive(true);
+    std::vector<QRadioButton*>& buttons = Options[OptionArray::optPatternSelect];
+    const char* const captions[2] = {"Trunk", "Branch"};
+    for (int i = 0; i < 2; ++i) {
+        auto* b = new QRadioButton(captions[i], fraPatternSelect);
+        PlaceInTwips(*b, 100 + 800 * i, 230, i == 0 ? 780 : 1060, 285);
+        group->addButton(b, i);
+        buttons.push_back(b);
+        connect(b, &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) OptionClicked(OptionArray::optPatternSelect, i);
+        });
+    }
+    btnPosition = new QPushButton("More", fraPatternSelect);
+    PlaceInTwips(*btnPosition, 1980, 190, 680, 330);
+    connect(btnPosition, &QPushButton::clicked, this, [this] { btnPosition_Click(); });
+}
+
+std::shared_ptr<CItem> frmBranchItem::NewItem() { return std::make_shared<CBranch>(); }
+
+void frmBranchItem::OptionClicked(OptionArray array, int index) {
+    frmItem::OptionClicked(array, index);
+    if (array == OptionArray::optPatternSelect) ShowTypeDiagrams();
+}
+
+void frmBranchItem::ShowTypeDiagrams() {
+    const std::int16_t type = Dtype();
+    if (type < 0 || type > 1 || static_cast<size_t>(type) >= Picture1.size()) return;
+    QLabel* source = typeDiagrams_[type][PatternSelect == 1 ? 0 : 1];
+    Picture1[static_cast<size_t>(type)]->setPixmap(source->pixmap());
+}
+
+void frmBranchItem::InitBranchItem(int helpContext, std::int16_t lapEnable, bool halfPatternDisable) {
+    Dtype() = 0;
+    PatternSelect = 1;
+    ChooseOption(OptionArray::optPatternSelect, 0, true);
+    InOrOnType = kMeanToMean;
+    DiagonalsAvailable = true;
+    HelpContextID = helpContext;
+    CPatternSettings& settings = *PatternSettings();
+    settings.JoinAngleDisable = true;
+    settings.LapEnable = lapEnable;
+    settings.TemplateTypeEnabled = true;
+    settings.MaterialDisable = true;
+    settings.BranchMaterialEnable = true;
+    if (halfPatternDisable) settings.HalfPatternDisable = true;
+    Multiple = true;
+    CObjectDisplay& display = ObjectDisplay();
+    display.RotationAngle = 0;
+    display.RotationPoint = std::make_shared<C3DPoint>();
+    display.MovePoint1 = std::make_shared<C3DPoint>();
+    display.MovePoint2 = std::make_shared<C3DPoint>();
+}
+
+BranchChoices frmBranchItem::Choices(std::int16_t heelCompensation) const {
+    BranchChoices c;
+    c.InOrOnType = InOrOnType;
+    c.HeelCompensation = heelCompensation;
+    c.PatternSelect = PatternSelect;
+    c.PatternView = IsPatternView(m_ViewList);
+    return c;
+}
+
+bool frmBranchItem::TakeReading(const std::optional<BranchReading>& reading) {
+    if (!reading) return false;
+    for (const std::string& line : reading->lines) AddLabelLine(line);
+    ApplyBranch(reading->members, ItemAs<CBranch>());
+    return true;
+}
+
+// ---- Branch -------------------------------------------------------------------------------
+
+frmBranch::frmBranch()
+    : frmBranchItem(Spec(), "branch_90_trunk", "branch_90_branch", "branch_angle_trunk", "branch_angle_branch") {
+    pbox90DegTrunk = typeDiagrams_[0][0];
+    pbox90DegBranch = typeDiagrams_[0][1];
+    pboxAngleTrunk = typeDiagrams_[1][0];
+    pboxAngleBranch = typeDiagrams_[1][1];
+    for (QPushButton* b : btnMore)
+        if (b) b->setText("Offset");
+    Load();
+}
+
+ItemWindowSpec frmBranch::Spec() {
+    ItemWindowSpec spec;
+    spec.types = {{Diagram("branch_90_trunk"), Diagram("branch_offset_1"), true},
+                  {Diagram("branch_angle_trunk"), Diagram("branch_offset_2"), true}};
+    spec.boxes = {
+        At(0, 2160, 1080), At(0, 1020, 2250), At(0, 1440, 60), At(0, 360, 1500), At(0, 0, 780),  // 0-4
+        At(1, 1920, 1620), At(1, 1020, 0), At(1, 1860, 300), At(1, 360, 1620, false, 495),       // 5-8
+        At(1, 0, 780), At(1, 1740, 2220),                                                          // 9-10
+        At(0, 2160, 1080, true), At(1, 2160, 1080, true),                                          // 11-12 offsets
+    };
+    return spec;
+}
+
+double frmBranch::BranchAngComp(const double& a, const double& alpha, const double& t) const {
+    return tessaro::BranchAngComp(a, alpha, t);
+}
+
+void frmBranch::InitDisplay() { InitBranchItem(2170, 7, false); }
+
+bool frmBranch::ReadParameters() {
+    const WindowInput in(*this, Dtype(), true);
+    return TakeReading(ReadBranchParameters(in.Input(), Choices(HeelCompensation)));
+}
+
+void frmBranch::btnPosition_Click() {
+    BranchOptions options{InOrOnType, HeelCompensation};
+    if (ShowBranchOptions(options, true, this)) {
+        InOrOnType = options.InOrOnType;
+        HeelCompensation = options.HeelCompensation;
+    }
+    RefreshDrawing();
+}
+
+// ---- Cyclone (Cylinder) ----------------------------------------------------------------------
+
+frmCyclone1::frmCyclone1()
+    : frmBranchItem(Spec(), "cyclone_90_tank", "cyclone_90_pipe", "cyclone_angle_tank", "cyclone_angle_pipe") {
+    pboxTank90 = typeDiagrams_[0][0];
+    pboxPipe90 = typeDiagrams_[0][1];
+    pboxTankAngle = typeDiagrams_[1][0];
+    pboxPipeAngle = typeDiagrams_[1][1];
+    Load();
+}
+
+ItemWindowSpec frmCyclone1::Spec() {
+    ItemWindowSpec spec;
+    spec.types = {{Diagram("cyclone_90_tank"), "", false}, {Diagram("cyclone_angle_tank"), "", false}};
+    spec.boxes = {
+        At(0, 2160, 960), At(0, 1140, 2220), At(0, 1440, 120), At(0, 300, 1440), At(0, 0, 900),   // 0-4
+        At(1, 2160, 1200), At(1, 1140, 2220), At(1, 1740, 120), At(1, 300, 1440, false, 495),      // 5-8
+        At(1, 0, 900), At(1, 600, 180),                                                             // 9-10
+    };
+    return spec;
+}
+
+void frmCyclone1::InitDisplay() { InitBranchItem(2370, 2, true); }
+
+bool frmCyclone1::ReadParameters() {
+    const WindowInput in(*this, Dtype(), false);
+    return TakeReading(ReadCycloneParameters(in.Input(), Choices(0)));
+}
+
+void frmCyclone1::btnPosition_Click() {
+    BranchOptions options{InOrOnType, 0};
+    if (ShowBranchOptions(options, false, this)) InOrOnType = options.InOrOnType;
+    RefreshDrawing();
+}
+
+// ---- the catalogue ----------------------------------------------------------------------------
+
+void RegisterBranchWindows() {
+    RegisterItemWindow("frmBranch", [] { return new frmBranch(); });
+    RegisterItemWindow("frmCyclone1", [] { return new frmCyclone1(); });
+}
+
+} // namespace tessaro
