@@ -19,6 +19,7 @@
 #include "items/rect_round/RoundToRound.h"
 #include "items/cones_branches/OffsetCone.h"
 #include "items/cones_branches/Branch.h"
+#include "items/cones_branches/PipeToCone.h"
 
 using namespace tessaro;
 
@@ -266,6 +267,30 @@ void BM_BranchDevelopModel(benchmark::State& state) {
     CountRulings(state);
 }
 BENCHMARK(BM_BranchDevelopModel)->Apply(SegsArgs);
+// A horizontal pipe of radius 100 off the axis by 60 into a cone of base radius 500 and
+// apex height 1000 cut at 600: model with the marched intersection, then the cone piece
+// with its hole (the march dominates) and the pipe piece.
+void BM_PipeToConeDevelopModel(benchmark::State& state) {
+    CPipeToCone p;
+    p.BaseRad = 500;
+    p.ConeAngle = std::atan(0.5);
+    p.CPHeight1 = 600;
+    p.PipeRad = 100;
+    p.PipeLength = 800;
+    p.CenterDistance = 300;
+    p.Offset = 60;
+    p.segs = static_cast<std::int32_t>(state.range(0));
+    for (auto _ : state) {
+        p.Miscellaneous = 1;
+        p.DevelopModel();
+        benchmark::DoNotOptimize(p.PatternSurfaceList());
+        p.Miscellaneous = 2;
+        p.DevelopModel();
+        benchmark::DoNotOptimize(p.PatternSurfaceList());
+    }
+    CountRulings(state);
+}
+BENCHMARK(BM_PipeToConeDevelopModel)->Apply(SegsArgs);
 
 }  // namespace
 

@@ -1,0 +1,336 @@
+#include "items/cones_branches/PipeToCone.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "kernel/Checked.h"
+#include "kernel/Constants.h"
+#include "kernel/Error.h"
+#include "kernel/Geometry.h"
+#include "kernel/LapJoin.h"
+
+namespace tessaro {
+
+namespace {
+
+const C3DPoint kOrigin(0, 0, 0);
+
+// The march ends once its step is no longer above this.
+constexpr double kFinestStep = 0.00001;
+// Advances of one march, all levels together.
+constexpr int kMaxAdvances = 1000;
+
+// A surface that shares the lists of s: turning or moving it replaces its own lists
+// with new ones and leaves s as it is.
+SurfPtr SharedCopy(const CRuleSurf& s) {
+    auto c = NewSurf();
+    *c = s;
+    return c;
+}
+
+// Points first..last (1-based, inclusive) of L, in order.
+PointsPtr Slice(const C3DPoints& L, std::int32_t first, std::int32_t last) {
+    auto out = NewPoints();
+    for (std::int32_t i = first; i <= last; ++i) out->Add(L.Item(i));
+    return out;
+}
+
+// Where the hole lies round the cone: the plan angle of every outline point, measured
+// from the seam and made continuous along the outline (a point that the plan angle puts
+// on the other side of the seam keeps the side of its neighbour), with its extent.
+struct HoleAngles {
+    std::vector<double> u;
+    double lo = 0;
+    double hi = 0;
+
+    void Shift(double by) {
+        for (double& v : u) v += by;
+        lo += by;
+        hi += by;
+    }
+    // Shifts by whole turns so that the middle of the hole lies in [0, 2pi).
+    void CentreInFirstTurn() {
+        const double turns = std::floor(Div((lo + hi) / 2, TWO_PI));
+        if (turns != 0) Shift(-turns * TWO_PI);
+    }
+};
+
+HoleAngles ContinuousAngles(const std::vector<double>& planAngles) {
+    HoleAngles h;
+    double turn = 0;
+    for (size_t j = 0; j < planAngles.size(); ++j) {
+        if (j > 0) {
+            const double step = planAngles[j] - planAngles[j - 1];
+            if (step > PI) turn -= TWO_PI;
+            else if (step < -PI) turn += TWO_PI;
+        }
+        // A point in the first turn keeps its plan angle exactly.
+        h.u.push_back(turn == 0 ? planAngles[j] : planAngles[j] + turn);
+    }
+    h.lo = *std::min_element(h.u.begin(), h.u.end());
+    h.hi = *std::max_element(h.u.begin(), h.u.end());
+    return h;
+}
+
+// For a full cone whose hole reaches the seam: the generator to cut the cone open at
+// instead, as an angle from the seam: one an even number of divisions from it (the
+// sector's edges and flags stay the same) and as far from the hole as they allow.
+// Raises when every such generator runs through the hole.
+double SeamClearOfHole(const HoleAngles& h, std::int32_t segs) {
+    const double width = h.hi - h.lo;
+    const double division = Div(TWO_PI, 2.0 * segs);
+    double best = -1;
+    double bestClearance = 0;
+    for (std::int32_t k = 0; k < 2 * segs; k += 2) {
+        const double c = k * division;
+        // The angle from the hole's near end to the generator, round the cone.
+        const double x = std::fmod(std::fmod(c - h.lo, TWO_PI) + TWO_PI, TWO_PI);
+        if (x <= width) continue;  // the generator runs through the hole
+        const double clearance = std::min(x - width, TWO_PI - x);
+        if (clearance > bestClearance) {
+            bestClearance = clearance;
+            best = c;
+        }
+    }
+    if (best < 0)
+        throw TessaroError(ErrorKind::General, "The hole leaves no generator of the cone to cut it open at");
+    return best;
+}
+
+}  // namespace
+
+// ---- the march ------------------------------------------------------------------------------
+
+C3DPoint CPipeToCone::PointAtDistance(const C3DPoint& P1, const C3DPoint& P2, double d) {
+    const double dx = P2.x - P1.x, dy = P2.y - P1.y, dz = P2.z - P1.z;
+    const double k = Div(d, Distance3D(P1, P2));
+    return FinitePoint(C3DPoint(P1.x + k * dx, P1.y + k * dy, P1.z + k * dz, 0));
+}
+
+double CPipeToCone::ConeHeightAt(const C3DPoint& P) const {
+    const double rho = std::sqrt(P.x * P.x + P.y * P.y);
+    return Div(std::fabs(BaseRad - rho) * ApexHeight, BaseRad);
+}
+
+C3DPoint CPipeToCone::IntersectGenerator(const C3DPoint& A, const C3DPoint& B) const {
+    double step = CPHeight1 * 0.01;
+    C3DPoint P = PointAtDistance(A, B, 0);
+    double h = ConeHeightAt(P);
+    double s = 0;
+    int n = 0;  // advances of the whole march
+    C3DPoint Q = P;
+    double sQ = 0;
+    double hQ = h;
+    while (step > kFinestStep) {
+        while (P.z + step < h && n < kMaxAdvances) {
+            Q = P;
+            sQ = s;
+            hQ = h;
+            s += step;
+            P = PointAtDistance(A, B, s);
+            h = ConeHeightAt(P);
+            ++n;
+        }
+        step *= 0.5;
+        if (P.z + step > h || Distance3D(kOrigin, P) > BaseRad) {
+            P = Q;
+            s = sQ;
+            h = hQ;
+        }
+    }
+    P.Flag = 0;
+    return P;
+}
+
+// ---- the model ------------------------------------------------------------------------------
+
+void CPipeToCone::ConstructModel() {
+    for (double v : {BaseRad, ConeAngle, CPHeight1, PipeRad, PipeLength, PipeAngle, CenterDistance, Offset})
+        Finite(v, "pipe-to-cone dimension");
+
+    auto cone = std::make_shared<CRightCone>();
+    cone->segs = segs;
+    cone->JoinAngle = PI;
+    cone->BaseRad = BaseRad;
+    cone->ConeAngle = ConeAngle;
+    cone->CPAngle1 = 0;
+    cone->CPHeight1 = CPHeight1;
+    cone->ConstructModel();
+    ApexHeight = cone->ApexHeight;
+
+    // Pipe seam, turn about y and placement point by Dtype.
+    double pipeSeam = 0;
+    bool turn = true;
+    double turnAngle = -HALF_PI;
+    C3DPoint place(0, Offset, CenterDistance);
+    if (Dtype == 1) {
+        pipeSeam = PI;
+        turn = false;
+        place = C3DPoint(CenterDistance, Offset, 0);
+    } else if (Dtype == 2) {
+        turnAngle = PipeAngle;
+    }
+
+    auto pipe = std::make_shared<CRightCylinder>();
+    pipe->segs = segs;
+    pipe->JoinAngle = pipeSeam;
+    pipe->BaseRad = PipeRad;
+    pipe->CPHeight1 = PipeLength;
+    pipe->ConstructModel();
+    if (!pipe->LastModelError().empty() || !pipe->ModelSurface())
+        throw TessaroError(ErrorKind::General, pipe->LastModelError());
+    SurfPtr S = SharedCopy(*pipe->ModelSurface());
+    if (turn) S->Rotate(2, kOrigin, turnAngle);
+    S->Move(kOrigin, place);
+
+    const C3DPoints& freeEnd = *S->List1;
+    const C3DPoints& innerEnd = *S->List2;
+    auto curve = NewPoints();
+    curve->Reserve(freeEnd.Count());
+    for (std::int32_t i = 1; i <= freeEnd.Count(); ++i) {
+        C3DPoint H = IntersectGenerator(innerEnd.Item(i), freeEnd.Item(i));
+        H.Flag = static_cast<std::int16_t>(i & 1);
+        curve->Add(H);
+    }
+    S->List2 = curve;
+
+    SurfPtr C = SharedCopy(*cone->ModelSurface());
+    C->List3 = ReverseList(curve);
+
+    if (Invert) {
+        C->Rotate(2, kOrigin, PI);
+        S->Rotate(2, kOrigin, PI);
+    }
+
+    if (HalfPattern) {
+        // With the vertical pipe (seam at pi) the hole's first half lies on the far side
+        // of the cone: the half cone carries the hole's other end.
+        const PointsPtr hole = C->List3;
+        C = HalfSurface(C, false, false);
+        S = HalfSurface(S, false, false);
+        if (Dtype == 1 && hole && hole->Count() >= 2) {
+            const std::int32_t n = hole->Count();
+            C->List3 = Slice(*hole, n - C->List1->Count() + 1, n);
+        }
+    }
+
+    auto list = std::make_shared<CRuleSurfs>();
+    list->Add(C);
+    list->Add(S);
+    cone_ = cone;
+    pipe_ = pipe;
+    modelSurfaceList_ = list;
+}
+
+// ---- the developments -----------------------------------------------------------------------
+
+void CPipeToCone::DevelopModel() {
+    patternSurfaceList_ = std::make_shared<CRuleSurfs>();
+    ConstructModel();
+    auto list = std::make_shared<CRuleSurfs>();
+    if (Miscellaneous == 2) list->Add(DevelopPipe());
+    if (Miscellaneous == 1) list->Add(DevelopB());
+    patternSurfaceList_ = list;
+}
+
+SurfPtr CPipeToCone::DevelopB() {
+    if (!cone_ || !modelSurfaceList_ || modelSurfaceList_->Count() < 1)
+        throw TessaroError(ErrorKind::AbsentObject, "Object variable not set");
+    const double apexHeight = cone_->ApexHeight;
+    const C3DPoint apex(0, 0, apexHeight);
+
+    // The cone as it was built (the model itself is not changed).
+    SurfPtr M = SharedCopy(modelSurfaceList_->Item(1));
+    if (Invert) M->Rotate(2, kOrigin, PI);
+
+    const double girth = BaseRad * TWO_PI;
+    const double slant = Hypot(BaseRad, apexHeight);
+    // The developed angle of a plan angle round the cone.
+    auto developed = [&](double a) { return Div(a / TWO_PI * girth, slant); };
+
+    // The seam generator (plan angle pi) turned to plan angle 0.
+    M->Rotate(3, kOrigin, PlanAngle(kOrigin, M->List2->Item(1)));
+
+    const C3DPoints& m1 = *M->List1;
+    const C3DPoints& m2 = *M->List2;
+    const double d1 = Distance3D(apex, m1.Item(1));
+    const double d2 = Distance3D(apex, m2.Item(1));
+
+    SurfPtr P = NewSurf();
+    P->List1 = NewPoints();
+    P->List2 = NewPoints();
+    P->List3 = NewPoints();
+    P->List1->Reserve(m2.Count());
+    P->List2->Reserve(m2.Count());
+
+    double previous = 0;
+    for (std::int32_t i = 1; i <= m2.Count(); ++i) {
+        double a = i == 1 ? 0 : PlanAngle(kOrigin, m2.Item(i));
+        if (a < previous) a += TWO_PI;
+        previous = a;
+        const double theta = developed(a);
+        const double c = std::cos(theta), s = std::sin(theta);
+        P->List1->Add(d1 * c, d1 * s, 0, m1.Item(i).Flag);
+        P->List2->Add(d2 * c, d2 * s, 0, m2.Item(i).Flag);
+    }
+
+    if (M->List3 && M->List3->Count() > 0) {
+        const C3DPoints& hole = *M->List3;
+        std::vector<double> planAngles;
+        planAngles.reserve(static_cast<size_t>(hole.Count()));
+        for (const C3DPoint& q : hole) planAngles.push_back(PlanAngle(kOrigin, q));
+        HoleAngles h = ContinuousAngles(planAngles);
+
+        if (!HalfPattern) {
+            // A closed outline whose angles come back a turn further goes round the axis.
+            if (std::fabs(h.u.back() - h.u.front()) > PI || h.hi - h.lo >= TWO_PI)
+                throw TessaroError(ErrorKind::General, "The hole goes round the cone's axis");
+            h.CentreInFirstTurn();
+            if (h.lo < 0 || h.hi > TWO_PI) {
+                // The hole reaches the seam: the cone is cut open at another generator.
+                h.Shift(-SeamClearOfHole(h, segs));
+                if (h.lo < 0) h.Shift(TWO_PI);
+                else if (h.hi > TWO_PI) h.Shift(-TWO_PI);
+            }
+        } else {
+            h.CentreInFirstTurn();
+        }
+
+        std::int32_t j = 0;
+        for (const C3DPoint& q : hole) {
+            const double d = Distance3D(apex, q);
+            const double theta = developed(h.u[static_cast<size_t>(j++)]);
+            P->List3->Add(d * std::cos(theta), d * std::sin(theta), 0, q.Flag);
+        }
+        P->List3 = ReverseList(P->List3);
+    }
+
+    P->RefPoint = std::make_shared<C3DPoint>(0, 0, 0);
+    P->RefPointDisplay = true;
+    AddLaps(P);
+    return P;
+}
+
+SurfPtr CPipeToCone::DevelopPipe() const {
+    if (!modelSurfaceList_ || modelSurfaceList_->Count() < 2)
+        throw TessaroError(ErrorKind::AbsentObject, "Object variable not set");
+    const double w = Div(PipeRad * TWO_PI, 2.0 * segs);
+    const CRuleSurf& M = modelSurfaceList_->Item(2);
+
+    SurfPtr P = NewSurf();
+    P->List1 = NewPoints();
+    P->List2 = NewPoints();
+    double x = 0;
+    for (std::int32_t i = 1; i <= M.List1->Count(); ++i) {
+        const double d = Distance3D(M.List1->Item(i), M.List2->Item(i));
+        const auto flag = static_cast<std::int16_t>(i % 2);
+        P->List1->Add(x, d, 0, flag);
+        P->List2->Add(x, 0, 0, flag);
+        x += w;
+    }
+    AddLaps(P);
+    return P;
+}
+
+} // namespace tessaro
