@@ -7,7 +7,10 @@
 // settings and close buttons); the redraw path (RefreshDrawing -> DisplayItem); the
 // view, dimension, label and mouse commands; printing; saving, loading and export; the
 // close prompt. The main window drives it through ItemWindowInterface, the parameter
-// file through ItemWindowAccess, the export flow through ExportWindowAccess.
+// file through ItemWindowAccess, the export flow through ExportWindowAccess. Every
+// handler of a control, of the graphics box's mouse and keys and of the window's own
+// events runs guarded: a failure ends that handler with "Error in " and the window's
+// class and procedure (or quietly, where the layout says so), and the window goes on.
 //
 // A derived item window adds only what is its own:
 //   - its controls, declared as data in an ItemWindowSpec: one diagram per dimensioning
