@@ -1,5 +1,3 @@
-#include <QApplication>
-
 #include "platform/ui/DialogSeam.h"
 #include "shell/ui/Main.h"
 
@@ -8,7 +6,8 @@
 int main(int, char** argv) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
-    QApplication app(qtArgc, qtArgv);
+    // The program's own application object guards the delivery of every event.
+    tessaro::CTessaroApplication app(qtArgc, qtArgv);
     QApplication::setApplicationName("Tessaro");
     QApplication::setOrganizationName("Tessaro");
     tessaro::InstallQtMessagePresenter();

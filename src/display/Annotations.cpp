@@ -93,6 +93,37 @@ void CObjectDisplay::DisplayDimensions() {
     }
 }
 
+void CObjectDisplay::RemoveMovedDimensions() {
+    std::vector<std::array<std::int32_t, 3>> counts;
+    if (Surfaces) {
+        for (const CRuleSurf& s : *Surfaces) {
+            auto count = [](const PointsPtr& list) { return list ? list->Count() : 0; };
+            counts.push_back({count(s.List1), count(s.List2), count(s.List3)});
+        }
+    }
+    const auto& before = patternPointCounts_;
+    auto moved = [&](std::int16_t surfaceNo, std::int16_t listNo) {
+        if (listNo < ListCode::RefPoint || listNo > ListCode::List3) return false;  // the frame's corners stay
+        // A surface the last pass did not have either: nothing changed for this end.
+        if (surfaceNo < 1 || static_cast<size_t>(surfaceNo) > before.size()) return false;
+        if (static_cast<size_t>(surfaceNo) > counts.size()) return true;  // the surface is gone
+        if (listNo == ListCode::RefPoint) return false;
+        const auto s = static_cast<size_t>(surfaceNo - 1);
+        const auto l = static_cast<size_t>(listNo - ListCode::List1);
+        return before[s][l] != counts[s][l];
+    };
+    if (DimensionList && !before.empty()) {
+        for (std::int32_t i = DimensionList->Count(); i >= 1; --i) {
+            const CDimension& d = DimensionList->Item(i);
+            if (moved(d.SurfaceNo1, d.ListNo1) || moved(d.SurfaceNo2, d.ListNo2)) {
+                DimensionList->Remove(i);
+                ++DimensionsRemoved;
+            }
+        }
+    }
+    patternPointCounts_ = std::move(counts);
+}
+
 void CObjectDisplay::DimRemove(float x, float y, bool& found) {
     CDimensions& list = Need(DimensionList);
     const C3DPoint pick(x, y, 0);

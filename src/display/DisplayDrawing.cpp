@@ -34,12 +34,14 @@ void Tolerant(F&& step) {
 
 void CObjectDisplay::DisplayObject() {
     // Any failure ends the pass here, without a message: what is drawn stays.
+    DimensionsRemoved = 0;
     try {
         Need(DisplayDevice).Clear();
         SelectDevice();
         const CViewPoint& view = Need(ViewList).Item(ViewList->Count());
         if (view.Patternview) {
             DisplayPattern();
+            RemoveMovedDimensions();
             DisplayAnnotations();
             if (PrintFrameDisplayRequested) DisplayPrintFrames();
         } else {

@@ -7,10 +7,12 @@
 // item window sets them. All drawing goes through DrawLine, DrawList, DrawPointMarker
 // and DrawText onto the current Device.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "display/DrawingDevice.h"
 #include "display/PrintPages.h"
@@ -79,6 +81,9 @@ public:
     SurfsPtr DisplaySurfaces;
     // The closed extents rectangle of the drawn surfaces (made by PatternExtents).
     PointsPtr ExtentsCorners;
+    // The user dimensions the last pass removed from DimensionList because what they
+    // measured is gone (see RemoveMovedDimensions).
+    std::int32_t DimensionsRemoved = 0;
 
     // ---- zoom commands -------------------------------------------------------------------
     // Appends a view that shows the extents of the drawn surfaces.
@@ -163,6 +168,13 @@ public:
     // near ones; dimensions with an unresolvable end are passed over) and sets found.
     // Raises InvalidIndex on an empty DimensionList.
     void DimRemove(float x, float y, bool& found);
+    // Removes the user dimensions that would now measure other points: those with an end
+    // on an edge list whose number of points differs from that in the last pattern pass
+    // (the same point number names another point), or on a surface that pass had and this
+    // one has not. A dimension whose points are the same ones is kept, and so is one
+    // whose end the last pass could not find either. Counts the removed ones in
+    // DimensionsRemoved and keeps this pass's numbers for the next.
+    void RemoveMovedDimensions();
     // Length texts of the edges between fold lines and of the fold lines.
     void DisplayTrueLengths();
     // The diagonal from fold point i of List1 to fold point i+1 of List2, with its length.
@@ -184,6 +196,10 @@ public:
     void DisplayPrintFrames();
 
 private:
+    // The number of points of List1, List2 and List3 of each surface of the last pattern
+    // pass (empty before the first).
+    std::vector<std::array<std::int32_t, 3>> patternPointCounts_;
+
     // ==== drawing passes and annotations: private steps ================================
     void PrepareSurfaces();
     void DrawSurface(const CRuleSurf& surface);

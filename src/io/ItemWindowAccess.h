@@ -93,6 +93,10 @@ public:
 
     // True after a successful check of the entered dimensions.
     virtual bool ModelValid() const = 0;
+    // The pattern settings have just been replaced by those of a loaded file (the variant
+    // is the file's too): the window puts back the switches it sets for its item, with
+    // every setting it disables at its disabled value. Nothing by default.
+    virtual void PatternSettingsLoaded() {}
     // Redraws from the current boxes (hands view history, settings and dimensions to
     // the display), and zooms to the extents of the drawing.
     virtual void RefreshDrawing() = 0;

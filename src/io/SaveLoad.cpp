@@ -53,6 +53,8 @@ void LoadItemFile(ItemWindowAccess& window, const std::string& path, DisplayFile
 
     viewList.Add(file.ViewPoint);
     patternSettings = file.PatternSettings;
+    // The file's settings hold only some of the window's switches: the window's own hold.
+    window.PatternSettingsLoaded();
 
     DisplayFileState state;
     state.RotationAngle = file.RotationAngle;

@@ -277,6 +277,64 @@ TEST_F(Dimensions, AnUnresolvableEndStopsTheRemainingDimensions) {
     EXPECT_EQ(pass.device->texts[0].code, 5);
 }
 
+// From one pattern pass to the next: a dimension with an end on an edge list whose number
+// of points changed, or on a surface that is gone, is removed and counted; one whose
+// points are the same ones stays, as does one on the frame's corners or one that could
+// not be found in the earlier pass either. The first pass removes nothing.
+TEST(DimensionsAcrossPasses, OnlyThoseWhosePointsWereRenumberedGo) {
+    std::size_t firstStrip = 3;  // points on each edge of surface 1
+    bool secondSurface = true;
+    auto item = std::make_shared<testing::FakeItem>();
+    item->patternList = [&] {
+        auto list = std::make_shared<CRuleSurfs>();
+        list->Add(MakeStrip(std::vector<std::int16_t>(firstStrip, 1)));
+        if (secondSurface) {
+            SurfPtr s = MakeStrip({1, 1}, 10, 50, 100);
+            s->RefPoint = std::make_shared<C3DPoint>(105, 25, 0);
+            list->Add(s);
+        }
+        return list;
+    };
+    DisplayPass pass(item, true, true);
+    auto dim = [](std::int16_t s1, std::int16_t l1, std::int16_t p1, std::int16_t s2, std::int16_t l2,
+                  std::int16_t p2) {
+        CDimension d;
+        d.SurfaceNo1 = s1, d.ListNo1 = l1, d.PointNo1 = p1;
+        d.SurfaceNo2 = s2, d.ListNo2 = l2, d.PointNo2 = p2;
+        return d;
+    };
+    auto& list = *pass.display.DimensionList;
+    list.Add(dim(1, 1, 1, 1, 2, 3));  // 1: across surface 1
+    list.Add(dim(2, 1, 1, 2, 2, 2));  // 2: across surface 2
+    list.Add(dim(2, 0, 0, 2, 1, 1));  // 3: from surface 2's reference point
+    list.Add(dim(1, 5, 1, 1, 5, 3));  // 4: frame corners
+    list.Add(dim(3, 1, 1, 3, 2, 1));  // 5: a surface no pass has had
+    pass.display.FrameRequested = true;
+    pass.Run();
+    EXPECT_EQ(pass.display.DimensionsRemoved, 0);
+    ASSERT_EQ(list.Count(), 5);
+
+    // The same numbers of points: all stay.
+    pass.Run();
+    EXPECT_EQ(pass.display.DimensionsRemoved, 0);
+    EXPECT_EQ(list.Count(), 5);
+
+    // Surface 1 gets more points: the dimension on it goes, the others stay.
+    firstStrip = 5;
+    pass.Run();
+    EXPECT_EQ(pass.display.DimensionsRemoved, 1);
+    ASSERT_EQ(list.Count(), 4);
+    EXPECT_EQ(list.Item(1).SurfaceNo1, 2);
+
+    // Surface 2 goes: the two dimensions on it go.
+    secondSurface = false;
+    pass.Run();
+    EXPECT_EQ(pass.display.DimensionsRemoved, 2);
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.Item(1).ListNo1, 5);
+    EXPECT_EQ(list.Item(2).SurfaceNo1, 3);
+}
+
 TEST_F(Dimensions, RemoveTakesTheNearestMiddleAndTheFirstOfEqualOnes) {
     pass.Run();
     struct Case {

@@ -65,6 +65,7 @@ void CGraphicsBox::paintEvent(QPaintEvent* e) {
 void CGraphicsBox::resizeEvent(QResizeEvent* e) {
     device_->Resize(std::max(1, width()), std::max(1, height()));
     QWidget::resizeEvent(e);
+    emit Resized();
 }
 
 void CGraphicsBox::mousePressEvent(QMouseEvent* e) {

@@ -38,6 +38,8 @@ signals:
     void MouseDown(int button, int shift, double x, double y);
     void MouseMove(int button, int shift, double x, double y);
     void MouseUp(int button, int shift, double x, double y);
+    // The box has a new size; its device keeps what it drew at the top left.
+    void Resized();
 
 protected:
     bool event(QEvent* event) override;

@@ -319,9 +319,15 @@ void CImageDevice::PixelPolyline(const std::vector<PixelPoint>& points) {
 
 void CImageDevice::Resize(int width, int height) {
     Flush();
+    QImage old = std::move(image_);
     image_ = MakeImage(width, height, dpi_);
     SetTarget(&image_);
     image_.fill(ToQColor(BackColor));
+    // What was drawn stays at the top left until the owner draws again.
+    if (!old.isNull()) {
+        QPainter keep(&image_);
+        keep.drawImage(0, 0, old);
+    }
     if (ScaleMode() != ScaleModes::User) setScaleMode(ScaleMode());
 }
 

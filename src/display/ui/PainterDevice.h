@@ -119,8 +119,8 @@ public:
     // Thin solid lines are set straight into the image's pixels (QPainter's line
     // drawing is several times slower); other pens go through QPainter.
     void PixelPolyline(const std::vector<PixelPoint>& points) override;
-    // A new size: the image is made anew and cleared; a pixel or inch scale follows it,
-    // a user scale is kept.
+    // A new size: the image is made anew in BackColor with the old picture at its top
+    // left; a pixel or inch scale follows it, a user scale is kept.
     void Resize(int width, int height);
 
 private:

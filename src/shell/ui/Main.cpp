@@ -9,6 +9,7 @@
 #include "settings/Messages.h"
 #include "io/AutoCAD.h"
 #include "shell/ShellGlobals.h"
+#include "shell/ui/Guard.h"
 #include "shell/ui/Help.h"
 #include "shell/ui/ItemWindowRegistry.h"
 #include "shell/ui/frmMain.h"
@@ -24,6 +25,10 @@ std::string CreatePrinterSettings() {
     return CreatePrintDialogForSystem().CurrentPrinterName;
 }
 } // namespace
+
+bool CTessaroApplication::notify(QObject* receiver, QEvent* event) {
+    return DeliverGuarded(receiver, event, [&] { return QApplication::notify(receiver, event); });
+}
 
 void CreateGlobalObjects() {
     gOptions = COptions();

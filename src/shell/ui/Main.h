@@ -1,7 +1,17 @@
 #pragma once
 // Start-up: the program-wide objects in their fixed order, then the main window.
 
+#include <QApplication>
+
 namespace tessaro {
+
+// The program's application object: the toolkit's, with the last-resort guard around
+// the delivery of every event (DeliverGuarded), so that no failure ends the program.
+class CTessaroApplication : public QApplication {
+public:
+    CTessaroApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+    bool notify(QObject* receiver, QEvent* event) override;
+};
 
 // Creates the global options (loading "settings.ini" from the current directory), the
 // printer settings (reporting a missing printer) and the main window object.

@@ -5,15 +5,20 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QSvgRenderer>
 
 #include "shell/PictureMenuLayout.h"
 #include "settings/ui/WidgetEntry.h"
 #include "shell/ui/ItemWindowRegistry.h"
+#include "shell/ui/WindowFrame.h"
 
 namespace tessaro {
 
 namespace {
+// 8000 by 6000 twips outside.
+QSize DesignedOuterSize() { return {TwipsToPixels(8000), TwipsToPixels(6000)}; }
+
 QPixmap ThumbnailPicture(const char* picture, int size) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::white);
@@ -70,7 +75,7 @@ frmCategoryMenu::frmCategoryMenu(QWidget* parent) : QDialog(parent) {
     VScroll1->hide();
     connect(VScroll1, &QScrollBar::valueChanged, this, [this](int v) { Arrange(v); });
 
-    resize(TwipsToPixels(8000), TwipsToPixels(6000));
+    ResizeOuter(*this, DesignedOuterSize());
     CentreDialog(*this);
     Arrange(0);
 }
@@ -106,6 +111,12 @@ void frmCategoryMenu::Arrange(int scrollValue) {
     VScroll1->setValue(0);
     VScroll1->show();
     VScroll1->raise();
+}
+
+void frmCategoryMenu::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The frame of a window on the screen may only now be known.
+    if (!event->spontaneous()) KeepOuterSizeWhenShown(*this, DesignedOuterSize());
 }
 
 void frmCategoryMenu::resizeEvent(QResizeEvent* event) {

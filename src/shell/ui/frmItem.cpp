@@ -17,8 +17,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QSvgRenderer>
 #include <QToolButton>
+#include <algorithm>
 #include <stdexcept>
 
 #include "display/ViewCommands.h"
@@ -37,6 +39,7 @@
 #include "settings/Messages.h"
 #include "settings/ui/WidgetEntry.h"
 #include "shell/ui/FileDialogs.h"
+#include "shell/ui/Guard.h"
 #include "shell/ui/frmMain.h"
 
 namespace tessaro {
@@ -50,6 +53,8 @@ constexpr double kPanelSize = 2750;
 constexpr double kBoxHeight = 285;
 constexpr double kViewButton = 450;
 constexpr double kPictureButton = 450;
+constexpr double kPageButtonWidth = 615;   // "More" and "Back"
+constexpr double kPageButtonHeight = 315;
 
 // Window states as the global options record them.
 constexpr std::int16_t kStateNormal = 0;
@@ -166,10 +171,13 @@ void frmItem::BuildControls(const ItemWindowSpec& spec) {
         pboxMore[i] = MakePanel(fraControls1, t.moreDiagram);
         btnMore[i] = new QPushButton("More", Picture1[i]);
         btnBack[i] = new QPushButton("Back", pboxMore[i]);
-        for (QPushButton* b : {btnMore[i], btnBack[i]}) PlaceInTwips(*b, kPanelSize - 800, kPanelSize - 400, 700, 330);
+        PlaceInTwips(*btnMore[i], t.moreLeft, t.moreTop, kPageButtonWidth, kPageButtonHeight);
+        PlaceInTwips(*btnBack[i], t.backLeft, t.backTop, kPageButtonWidth, kPageButtonHeight);
         const int index = static_cast<int>(i);
-        connect(btnMore[i], &QPushButton::clicked, this, [this, index] { btnMore_Click(index); });
-        connect(btnBack[i], &QPushButton::clicked, this, [this, index] { btnBack_Click(index); });
+        connect(btnMore[i], &QPushButton::clicked, this,
+                [this, index] { Guarded("btnMore_Click", [&] { btnMore_Click(index); }); });
+        connect(btnBack[i], &QPushButton::clicked, this,
+                [this, index] { Guarded("btnBack_Click", [&] { btnBack_Click(index); }); });
     }
 
     auto pageOf = [&](std::int16_t type, bool more) -> QLabel* {
@@ -189,7 +197,8 @@ void frmItem::BuildControls(const ItemWindowSpec& spec) {
         box->setProperty("txtParameter", static_cast<int>(i));
         box->installEventFilter(this);
         const int index = static_cast<int>(i);
-        connect(box, &QLineEdit::textChanged, this, [this, index] { txtParameter_Change(index); });
+        connect(box, &QLineEdit::textChanged, this,
+                [this, index] { Guarded("txtParameter_Change", [&] { txtParameter_Change(index); }); });
         txtParameter.push_back(box);
     }
 
@@ -208,7 +217,9 @@ void frmItem::BuildControls(const ItemWindowSpec& spec) {
         array.push_back(button);
         const OptionArray which = o.array;
         connect(button, &QRadioButton::toggled, this, [this, which, index](bool on) {
-            if (on) OptionClicked(which, index);
+            if (!on) return;
+            const std::string procedure = std::string(OptionArrayName(which)) + "_Click";
+            Guarded(procedure.c_str(), [&] { OptionClicked(which, index); });
         });
     }
 
@@ -244,14 +255,20 @@ void frmItem::BuildControls(const ItemWindowSpec& spec) {
     PlaceInTwips(*btnPoint[1], 1800, 5950, kPictureButton, kPictureButton);
     PlaceInTwips(*btnPoint[0], 2350, 5950, kPictureButton, kPictureButton);
 
+    // Every handler of a control runs guarded: a failure ends the handler with a message
+    // and the window (and the program) go on.
     for (int i = 0; i < 10; ++i)
-        connect(btnView[static_cast<size_t>(i)], &QToolButton::clicked, this, [this, i] { btnView_Click(i); });
+        connect(btnView[static_cast<size_t>(i)], &QToolButton::clicked, this,
+                [this, i] { Guarded("btnView_Click", [&] { btnView_Click(i); }); });
     for (int i = 0; i < 2; ++i)
-        connect(btnPoint[static_cast<size_t>(i)], &QToolButton::clicked, this, [this, i] { btnPoint_Click(i); });
-    connect(btnRedraw, &QToolButton::clicked, this, [this] { btnRedraw_Click(); });
-    connect(btnSettings, &QToolButton::clicked, this, [this] { btnSettings_Click(); });
-    connect(btnClose, &QToolButton::clicked, this, [this] { btnClose_Click(); });
-    connect(txtTextSize, &QLineEdit::textChanged, this, [this] { txtTextSize_Change(); });
+        connect(btnPoint[static_cast<size_t>(i)], &QToolButton::clicked, this,
+                [this, i] { Guarded("btnPoint_Click", [&] { btnPoint_Click(i); }); });
+    connect(btnRedraw, &QToolButton::clicked, this, [this] { Guarded("btnRedraw_Click", [&] { btnRedraw_Click(); }); });
+    connect(btnSettings, &QToolButton::clicked, this,
+            [this] { Guarded("btnSettings_Click", [&] { btnSettings_Click(); }); });
+    connect(btnClose, &QToolButton::clicked, this, [this] { Guarded("btnClose_Click", [&] { btnClose_Click(); }); });
+    connect(txtTextSize, &QLineEdit::textChanged, this,
+            [this] { Guarded("txtTextSize_Change", [&] { txtTextSize_Change(); }); });
 
     // The graphics box, its rubber band and its mouse and keys.
     pboxGraphicWindow = new CGraphicsBox(this);
@@ -259,12 +276,17 @@ void frmItem::BuildControls(const ItemWindowSpec& spec) {
     pboxGraphicWindow->installEventFilter(this);
     m_BandOverlay = new RubberBandOverlay(pboxGraphicWindow);
     m_BandDevice = std::make_unique<RubberBandDevice>(pboxGraphicWindow->Device(), m_BandOverlay);
-    connect(pboxGraphicWindow, &CGraphicsBox::MouseDown, this,
-            [this](int b, int s, double x, double y) { pboxGraphicWindow_MouseDown(b, s, x, y); });
-    connect(pboxGraphicWindow, &CGraphicsBox::MouseMove, this,
-            [this](int b, int s, double x, double y) { pboxGraphicWindow_MouseMove(b, s, x, y); });
-    connect(pboxGraphicWindow, &CGraphicsBox::MouseUp, this,
-            [this](int b, int s, double x, double y) { pboxGraphicWindow_MouseUp(b, s, x, y); });
+    connect(pboxGraphicWindow, &CGraphicsBox::MouseDown, this, [this](int b, int s, double x, double y) {
+        Guarded("pboxGraphicWindow_MouseDown", [&] { pboxGraphicWindow_MouseDown(b, s, x, y); });
+    });
+    connect(pboxGraphicWindow, &CGraphicsBox::MouseMove, this, [this](int b, int s, double x, double y) {
+        Guarded("pboxGraphicWindow_MouseMove", [&] { pboxGraphicWindow_MouseMove(b, s, x, y); });
+    });
+    connect(pboxGraphicWindow, &CGraphicsBox::MouseUp, this, [this](int b, int s, double x, double y) {
+        Guarded("pboxGraphicWindow_MouseUp", [&] { pboxGraphicWindow_MouseUp(b, s, x, y); });
+    });
+    // At a new size the box shows the current drawing again.
+    connect(pboxGraphicWindow, &CGraphicsBox::Resized, this, [this] { Quietly([this] { RedrawAtNewSize(); }); });
 }
 
 // ---- load and layout ----------------------------------------------------------------------------
@@ -285,6 +307,7 @@ void frmItem::Load() {
     m_Display->MovePoint2 = std::make_shared<C3DPoint>();
 
     InitDisplay();
+    m_OpeningSettings = *m_PatternSettings;
     InitItemWindow();
 
     const auto& device = *pboxGraphicWindow->Device();
@@ -337,9 +360,8 @@ void frmItem::InitItemWindow() {
         PlaceInTwips(*fraControls, kPanelLeft, top, kPanelSize, 1850);
         fraControls2->setTitle(QString::fromStdString(MessageText(83)));
         PlaceInTwips(*fraControls2, kPanelLeft, top + 1850 + 50, kPanelSize, 1000);
-        PlaceInTwips(*btnView[9], kPanelSize - (550 + 100), 200, 550, 550);
-        PlaceInTwips(*lblTextSize, 100, 250, 740, kBoxHeight);
         lblTextSize->setText("Text size: ");
+        PlaceFrameContents();
         const QSignalBlocker quiet(txtTextSize);  // the text the window opens with is no edit
         txtTextSize->setText(QString::fromStdString(UserNumberText(gOptions.DisplayTextSize)));
     });
@@ -384,6 +406,26 @@ void frmItem::ArrangeItemWindow() {
     PlaceInTwips(*fraControls1, 0, -50, kColumnWidth, kColumnHeight);
 }
 
+void frmItem::PlaceFrameContents() {
+    // The frame's caption takes the height the style gives it; what the frame holds stands
+    // below the caption, 200 twips down counting from where the caption ends in a frame
+    // whose caption is 200 twips high, and the frame grows by what the caption takes more.
+    QStyleOptionGroupBox option;
+    option.initFrom(fraControls2);
+    option.text = fraControls2->title();
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    const QRect contents =
+        fraControls2->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, fraControls2);
+    const double shift = std::max(0.0, PixelsToTwips(contents.top()) - 200);
+    const QRect frame = fraControls2->geometry();
+    PlaceInTwips(*fraControls2, PixelsToTwips(frame.x()), PixelsToTwips(frame.y()), kPanelSize, 1000 + shift);
+    PlaceInTwips(*btnView[9], kPanelSize - (550 + 100), 200 + shift, 550, 550);
+    // "Text size: " as wide as its text; the box after it, at 840 twips or further right.
+    const double labelWidth = PixelsToTwips(lblTextSize->sizeHint().width());
+    PlaceInTwips(*lblTextSize, 100, 250 + shift, labelWidth, kBoxHeight);
+    PlaceInTwips(*txtTextSize, std::max(840.0, 100 + labelWidth + 60), 200 + shift, 600, kBoxHeight);
+}
+
 void frmItem::ApplyWindowState() {
     if (!m_MaximiseWanted) return;
     if (QMdiSubWindow* sub = SubWindowOf(this)) {
@@ -420,6 +462,42 @@ void frmItem::RefreshDrawing() {
     if (!m_Item) m_Item = NewItem();
     DisplayItem(*this, m_Item, *m_Display, m_PatternSettings, m_LabelList, m_DimensionList, m_ViewList, Multiple,
                 PatternSelect);
+}
+
+void frmItem::PatternSettingsLoaded() {
+    if (!m_PatternSettings) return;
+    CPatternSettings& s = *m_PatternSettings;
+    const CPatternSettings& own = m_OpeningSettings;
+    s.HalfPatternDisable = own.HalfPatternDisable;
+    s.BranchMaterialEnable = own.BranchMaterialEnable;
+    s.MaterialDisable = own.MaterialDisable;
+    s.TemplateTypeEnabled = own.TemplateTypeEnabled;
+    s.KerfEnabled = own.KerfEnabled;
+    s.LapEnable = own.LapEnable;
+    s.JoinAngleDisable = own.JoinAngleDisable;
+    s.Form = this;
+    // Switches that follow the variant (the seam of a ridge variant, for one).
+    TypeChanged();
+
+    if (s.HalfPatternDisable) s.HalfPattern = own.HalfPattern;
+    if (s.JoinAngleDisable) s.JoinAngle = own.JoinAngle;
+    if (s.LapEnable == 0) {
+        s.JoinType = own.JoinType;
+        s.LapSize0 = own.LapSize0;
+        s.LapSize1 = own.LapSize1;
+        s.LapSize2 = own.LapSize2;
+    }
+    if (!s.KerfEnabled) s.KerfSpacing = own.KerfSpacing;
+    if (!s.TemplateTypeEnabled) s.TemplateType = own.TemplateType;
+    if (s.MaterialDisable) {
+        s.Thickness = own.Thickness;
+        s.InOutMean = own.InOutMean;
+        s.PositionString = own.PositionString;
+    }
+    if (!s.BranchMaterialEnable) {
+        s.ThicknessA = own.ThicknessA;
+        s.ThicknessB = own.ThicknessB;
+    }
 }
 
 void frmItem::ReadAllParameters() {
@@ -526,6 +604,13 @@ void DisplayItem(frmItem& window, const std::shared_ptr<CItem>& item, CObjectDis
     display.DisplayObject();
     device->Flush();
     box.update();
+    // A dimension that would now measure something else has gone: the user is told.
+    if (display.DimensionsRemoved > 0 && gMainForm) {
+        const std::int32_t n = display.DimensionsRemoved;
+        gMainForm->ShowStatusNote(n == 1 ? std::string("1 user dimension removed: the points it measured have changed")
+                                         : std::to_string(n) +
+                                               " user dimensions removed: the points they measured have changed");
+    }
 
     window.btnPoint[0]->setEnabled(false);
     window.btnPoint[1]->setEnabled(false);
@@ -705,6 +790,31 @@ void frmItem::CancelMouseModes() {
     SetGraphicPrompt("");
 }
 
+// ---- guards ---------------------------------------------------------------------------------------
+
+std::string frmItem::WindowClassName() const {
+    std::string name = metaObject()->className();
+    const auto colons = name.rfind("::");
+    return colons == std::string::npos ? name : name.substr(colons + 2);
+}
+
+void frmItem::Guarded(const char* procedure, const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        ReportFailure(WindowClassName() + "." + procedure, e.what());
+    } catch (...) {
+        ReportFailure(WindowClassName() + "." + procedure, "");
+    }
+}
+
+void frmItem::Quietly(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
 // ---- handlers -------------------------------------------------------------------------------------
 
 void frmItem::btnPoint_Click(int index) {
@@ -732,16 +842,23 @@ void frmItem::btnSettings_Click() { Settings(); }
 void frmItem::btnClose_Click() { CloseForm(); }
 
 void frmItem::btnView_Click(int index) {
+    const std::int32_t before = m_ViewList->Count();
     SetPresetView(static_cast<std::int16_t>(index), *m_ViewList);
-    RefreshDrawing();
-    if (!m_ModelValid) {
-        // A view whose item cannot be built does not stay in the history.
-        m_ViewList->Remove(m_ViewList->Count());
-        return;
+    try {
+        RefreshDrawing();
+        if (!m_ModelValid) {
+            // A view whose item cannot be built does not stay in the history.
+            m_ViewList->Remove(m_ViewList->Count());
+            return;
+        }
+        // The history gains one view: the preset zoomed to the extents of the drawing.
+        ZoomExtents();
+        m_ViewList->Remove(m_ViewList->Count() - 1);
+    } catch (...) {
+        // Nor does a view whose drawing failed: the history is left as it was.
+        while (m_ViewList->Count() > before) m_ViewList->Remove(m_ViewList->Count());
+        throw;
     }
-    // The history gains one view: the preset zoomed to the extents of the drawing.
-    ZoomExtents();
-    m_ViewList->Remove(m_ViewList->Count() - 1);
 }
 
 void frmItem::txtTextSize_Change() {
@@ -761,21 +878,31 @@ void frmItem::txtParameter_GotFocus(int index) { SelectAllText(ParameterBox(inde
 
 void frmItem::Form_Resize() { ArrangeItemWindow(); }
 
+void frmItem::RedrawAtNewSize() {
+    if (!m_ModelValid || !m_Item || !m_ViewList || m_ViewList->Count() == 0) return;
+    DisplayItem(*this, m_Item, *m_Display, m_PatternSettings, m_LabelList, m_DimensionList, m_ViewList, Multiple,
+                PatternSelect);
+}
+
 // ---- Qt events ------------------------------------------------------------------------------------
 
 void frmItem::closeEvent(QCloseEvent* event) {
-    if (QueryClose()) event->accept();
+    // A close query that fails keeps the window open with all its state.
+    bool agreed = false;
+    Guarded("Form_QueryUnload", [&] { agreed = QueryClose(); });
+    if (agreed) event->accept();
     else event->ignore();
 }
 
 void frmItem::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (m_Loaded) Form_Resize();
+    // The layout ends quietly at a step that fails.
+    if (m_Loaded) Quietly([this] { Form_Resize(); });
 }
 
 void frmItem::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!m_Loaded) Load();
+    if (!m_Loaded) Guarded("Form_Load", [this] { Load(); });
     if (m_Placed) return;
     m_Placed = true;
     if (m_MaximiseWanted) {
@@ -793,12 +920,14 @@ void frmItem::showEvent(QShowEvent* event) {
 bool frmItem::eventFilter(QObject* watched, QEvent* event) {
     if (watched == pboxGraphicWindow && event->type() == QEvent::KeyRelease) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->isAutoRepeat()) pboxGraphicWindow_KeyUp(key->key(), static_cast<int>(key->modifiers()));
+        if (!key->isAutoRepeat())
+            Guarded("pboxGraphicWindow_KeyUp",
+                    [&] { pboxGraphicWindow_KeyUp(key->key(), static_cast<int>(key->modifiers())); });
         return false;
     }
     if (event->type() == QEvent::FocusIn) {
         const QVariant index = watched->property("txtParameter");
-        if (index.isValid()) txtParameter_GotFocus(index.toInt());
+        if (index.isValid()) Guarded("txtParameter_GotFocus", [&] { txtParameter_GotFocus(index.toInt()); });
     }
     return QWidget::eventFilter(watched, event);
 }

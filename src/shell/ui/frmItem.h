@@ -7,7 +7,10 @@
 // settings and close buttons); the redraw path (RefreshDrawing -> DisplayItem); the
 // view, dimension, label and mouse commands; printing; saving, loading and export; the
 // close prompt. The main window drives it through ItemWindowInterface, the parameter
-// file through ItemWindowAccess, the export flow through ExportWindowAccess.
+// file through ItemWindowAccess, the export flow through ExportWindowAccess. Every
+// handler of a control, of the graphics box's mouse and keys and of the window's own
+// events runs guarded: a failure ends that handler with "Error in " and the window's
+// class and procedure (or quietly, where the layout says so), and the window goes on.
 //
 // A derived item window adds only what is its own:
 //   - its controls, declared as data in an ItemWindowSpec: one diagram per dimensioning
@@ -41,6 +44,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -78,6 +82,12 @@ struct ItemTypeSpec {
     std::string diagram;      // resource path of the SVG diagram (":/items/..."); "" none
     std::string moreDiagram;  // the "More" page's picture; "" with hasMore: a blank page
     bool hasMore = false;     // the type has a "More" page (with its "More"/"Back" buttons)
+    // Where "More" stands on the diagram and "Back" on the "More" page (twips); both are
+    // 615 by 315 twips.
+    double moreLeft = 60;
+    double moreTop = 2340;
+    double backLeft = 60;
+    double backTop = 2340;
 };
 
 // One dimension box txtParameter(i); i is its position in ItemWindowSpec::boxes.
@@ -175,6 +185,10 @@ public:
     std::string& Comment1() override { return m_Comment1; }
     std::string& Comment2() override { return m_Comment2; }
     bool ModelValid() const override { return m_ModelValid; }
+    // Puts back the pattern-settings switches InitDisplay set (then those TypeChanged sets
+    // for the loaded variant) and resets every setting they disable to the value it had
+    // when the window opened.
+    void PatternSettingsLoaded() override;
     // The one redraw path: nothing without a view; ReadParameters; with a valid model the
     // item is created when absent and DisplayItem draws the current view.
     void RefreshDrawing() override;
@@ -293,6 +307,15 @@ protected:
     // SaveFile's work; true when the file was written.
     bool SaveFileChecked(const std::string& path);
 
+    // ---- guards ----
+    // Runs one handler of a Qt event: a failure inside ends it with the message "Error in "
+    // followed by the window's class and the procedure, and the window goes on.
+    void Guarded(const char* procedure, const std::function<void()>& handler);
+    // The same for the steps that fail without a message.
+    static void Quietly(const std::function<void()>& step);
+    // The window's class name ("frmRightCone1").
+    std::string WindowClassName() const;
+
     // ---- layout ----
     void InitItemWindow();
     void ArrangeItemWindow();
@@ -311,6 +334,10 @@ protected:
     void txtParameter_GotFocus(int index);
     void Form_Activate();
     void Form_Resize();
+    // The graphics box has a new size: a drawn window draws its current view again (the
+    // display pass of a redraw, without reading the boxes again); otherwise the box keeps
+    // what it showed.
+    void RedrawAtNewSize();
 
     // ---- the graphics box's handlers (frmItemCommands.cpp) ----
     void pboxGraphicWindow_KeyUp(int keyCode, int shift);
@@ -341,6 +368,9 @@ protected:
     LabelsPtr m_LabelList;
     std::unique_ptr<CTsrFile> m_ParameterFile;
     std::shared_ptr<CPatternSettings> m_PatternSettings;
+    // The pattern settings as InitDisplay left them: the window's own switches, and the
+    // values of the settings it disables.
+    CPatternSettings m_OpeningSettings;
     ViewListPtr m_ViewList;
     std::shared_ptr<CItem> m_Item;
     std::int16_t m_Dtype = 0;
@@ -364,6 +394,9 @@ private:
     class DisplayAccess;
     void BuildControls(const ItemWindowSpec& spec);
     void ApplyWindowState();
+    // The contents of "Create or update pattern" (the pattern view button, the text size)
+    // below its caption, the text-size box beside its label.
+    void PlaceFrameContents();
 
     std::unique_ptr<DisplayAccess> m_DisplayAccess;
     RubberBandOverlay* m_BandOverlay = nullptr;

@@ -39,6 +39,8 @@
 #include "settings/ItemCatalogue.h"
 #include "shell/Placement.h"
 #include "shell/ui/FileDialogs.h"
+#include "shell/ui/Guard.h"
+#include "shell/ui/WindowFrame.h"
 #include "shell/ui/Help.h"
 #include "shell/ui/ItemWindowRegistry.h"
 #include "shell/ui/ShellDialogs.h"
@@ -203,7 +205,9 @@ void frmMain::Load() {
 
 void frmMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!activatedOnce_) QMetaObject::invokeMethod(this, &frmMain::FirstActivation, Qt::QueuedConnection);
+    if (activatedOnce_) return;
+    if (outerSize_.isValid()) KeepOuterSizeWhenShown(*this, outerSize_);
+    QMetaObject::invokeMethod(this, &frmMain::FirstActivation, Qt::QueuedConnection);
 }
 
 void frmMain::FirstActivation() {
@@ -229,8 +233,10 @@ void frmMain::RestorePlacement() {
     }
     const PlacementRect r = ReadMainPlacement(read("MainLeft"), read("MainTop"), read("MainWidth"), read("MainHeight"),
                                           screens);
+    // The stored width and height are the window's outer size.
     move(TwipsToPixels(r.left), TwipsToPixels(r.top));
-    resize(TwipsToPixels(r.width), TwipsToPixels(r.height));
+    outerSize_ = QSize(TwipsToPixels(r.width), TwipsToPixels(r.height));
+    ResizeOuter(*this, outerSize_);
 }
 
 void frmMain::StorePlacement() {
@@ -239,8 +245,9 @@ void frmMain::StorePlacement() {
     store.beginGroup("Settings");
     store.setValue("MainLeft", QString::fromStdString(PlacementText(PixelsToTwips(pos().x()))));
     store.setValue("MainTop", QString::fromStdString(PlacementText(PixelsToTwips(pos().y()))));
-    store.setValue("MainWidth", QString::fromStdString(PlacementText(PixelsToTwips(width()))));
-    store.setValue("MainHeight", QString::fromStdString(PlacementText(PixelsToTwips(height()))));
+    const QSize outer = OuterSize(*this);
+    store.setValue("MainWidth", QString::fromStdString(PlacementText(PixelsToTwips(outer.width()))));
+    store.setValue("MainHeight", QString::fromStdString(PlacementText(PixelsToTwips(outer.height()))));
     store.sync();
 }
 
@@ -270,6 +277,19 @@ void frmMain::closeEvent(QCloseEvent* event) {
 
 // ---- item commands on and off ----
 
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    // A closed item window is hidden first and deleted later.
+    if (event->type() == QEvent::Hide && qobject_cast<QMdiSubWindow*>(watched))
+        QMetaObject::invokeMethod(this, &frmMain::ItemWindowClosed, Qt::QueuedConnection);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::ItemWindowClosed() {
+    for (QMdiSubWindow* sub : mdi_->subWindowList())
+        if (!sub->isHidden()) return;
+    DisableItemCommands();
+}
+
 void frmMain::EnableItemCommands() {
     for (const auto& row : ItemCommandRows()) {
         if (!row.enabledByEnable) continue;
@@ -291,6 +311,10 @@ bool frmMain::PrintFramesChecked() const { return actions_.at("mnuPrintFrames")-
 void frmMain::SetSelectFramesEnabled(bool enabled) { actions_.at("mnuSelectFrames")->setEnabled(enabled); }
 
 void frmMain::PopupViewMenu(const QPoint& globalPos) { menus_.at("mnuView")->popup(globalPos); }
+
+void frmMain::ShowStatusNote(const std::string& text) {
+    statusBar()->showMessage(QString::fromStdString(text), 10000);
+}
 
 std::optional<std::string> frmMain::AskSaveParameterFile() {
     return AskFileName(this, {true, "SaveAs", gAppTitle + " Files (*.Tsr)|*.Tsr"});
@@ -322,12 +346,9 @@ void frmMain::Dispatch(MainCommand command, bool reportFailure) {
     try {
         RunUnguarded(command);
     } catch (const std::exception& e) {
-        if (reportFailure)
-            MsgBox(std::string("Error in frmMain.") + CommandName(command) + "\r\n" + e.what(), MsgButtons::OK,
-                   MsgIcon::Exclamation);
+        if (reportFailure) ReportFailure(std::string("frmMain.") + CommandName(command), e.what());
     } catch (...) {
-        if (reportFailure)
-            MsgBox(std::string("Error in frmMain.") + CommandName(command), MsgButtons::OK, MsgIcon::Exclamation);
+        if (reportFailure) ReportFailure(std::string("frmMain.") + CommandName(command), "");
     }
 }
 
@@ -616,6 +637,10 @@ void frmMain::ShowItemForm(QWidget* window, const std::string& itemName, int num
     }
     QMdiSubWindow* sub = mdi_->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // Once the last item window has closed, the item commands go off with it.
+    sub->installEventFilter(this);
+    connect(sub, &QObject::destroyed, this,
+            [this] { QMetaObject::invokeMethod(this, &frmMain::ItemWindowClosed, Qt::QueuedConnection); });
     sub->setWindowIcon(windowIcon());
     w->SetCaption("Development " + std::to_string(number));
     w->SetCategory(itemName);

@@ -45,6 +45,8 @@ public:
     bool PrintFramesChecked() const;
     void SetSelectFramesEnabled(bool enabled);
     void PopupViewMenu(const QPoint& globalPos);
+    // A passing note on the status bar (a few seconds, over panel 1).
+    void ShowStatusNote(const std::string& text);
     // The parameter-file save dialog ("SaveAs"); nothing when cancelled.
     std::optional<std::string> AskSaveParameterFile();
     QMdiArea* MdiArea() const { return mdi_; }
@@ -82,6 +84,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildMenus();
@@ -90,6 +93,8 @@ private:
     void Dispatch(MainCommand command, bool reportFailure);
     void RunUnguarded(MainCommand command);
     void FirstActivation();
+    // After an item window has closed: with none left open, the item commands go off.
+    void ItemWindowClosed();
     void StorePlacement();
     void RestorePlacement();
     void FillWindowList();
@@ -109,6 +114,7 @@ private:
     QAction* windowListSeparator_ = nullptr;
     std::unique_ptr<frmSplash> splash_;
     bool activatedOnce_ = false;
+    QSize outerSize_;  // the outer size the placement asked for
     int m_WindowCount = 0;
     StatusPanelHook previousHook_;
 };

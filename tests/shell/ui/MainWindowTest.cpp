@@ -195,11 +195,18 @@ TEST_F(ShellTest, MenusAndToolbarAtStartAndWithAnItemWindow) {
     ASSERT_NE(OpenItem("Right Cone"), nullptr);
     CheckMenus(*gMainForm, true);
     CheckToolbar(*gMainForm, true);
-    // The item commands stay on after the last window closes, until a command finds none.
+    // The item commands go off when the last item window closes, not before.
+    ASSERT_NE(OpenItem("Right Cylinder"), nullptr);
+    gMainForm->RunCommand(MainCommand::Close);
+    QCoreApplication::processEvents();
+    EXPECT_NE(gMainForm->ActiveItemWindow(), nullptr);
+    CheckMenus(*gMainForm, true);
+    CheckToolbar(*gMainForm, true);
     gMainForm->RunCommand(MainCommand::Close);
     QCoreApplication::processEvents();
     EXPECT_EQ(gMainForm->ActiveItemWindow(), nullptr);
-    EXPECT_TRUE(gMainForm->MenuAction("mnuZoomIn")->isEnabled());
+    CheckMenus(*gMainForm, false, true);
+    CheckToolbar(*gMainForm, false);
     gMainForm->RunCommand(MainCommand::ZoomIn);
     EXPECT_TRUE(messages_->shown.empty());
     CheckMenus(*gMainForm, false, true);
@@ -513,12 +520,15 @@ TEST_F(ShellTest, ExitAsksEveryWindowAndOneCancelKeepsAllOpen) {
 }
 
 TEST_F(ShellTest, PlacementStoredOnCloseAndRestoredOnStart) {
+    // The stored width and height are the window's outer size, frame included.
+    auto outer = [] { return gMainForm->frameGeometry().size(); };
     Start();
     // First start: 1000, 1000, 6500 by 6500 twips.
     EXPECT_EQ(gMainForm->pos(), QPoint(67, 67));
-    EXPECT_EQ(gMainForm->size(), QSize(433, 433));
+    EXPECT_EQ(outer(), QSize(433, 433));
+    const QSize frame = outer() - gMainForm->size();
     gMainForm->move(90, 120);
-    gMainForm->resize(700, 500);
+    gMainForm->resize(QSize(700, 500) - frame);
     gMainForm->close();
     QSettings store("Tessaro", "Tessaro");
     EXPECT_EQ(store.value("Settings/MainLeft").toString(), "1350");
@@ -528,7 +538,7 @@ TEST_F(ShellTest, PlacementStoredOnCloseAndRestoredOnStart) {
 
     Start();
     EXPECT_EQ(gMainForm->pos(), QPoint(90, 120));
-    EXPECT_EQ(gMainForm->size(), QSize(700, 500));
+    EXPECT_EQ(outer(), QSize(700, 500));
     gMainForm->showMinimized();
     gMainForm->move(300, 300);
     gMainForm->close();  // minimised: nothing is stored
@@ -540,17 +550,17 @@ TEST_F(ShellTest, PlacementStoredOnCloseAndRestoredOnStart) {
     QCoreApplication::processEvents();
     ASSERT_TRUE(gMainForm->isMaximized());
     const QPoint maxPos = gMainForm->pos();
-    const QSize maxSize = gMainForm->size();
+    const QSize maxSize = outer();
     ASSERT_NE(maxSize, QSize(700, 500));
     gMainForm->close();
     Start();
     EXPECT_FALSE(gMainForm->isMaximized());
     EXPECT_EQ(gMainForm->pos(), maxPos);
-    EXPECT_EQ(gMainForm->size(), maxSize);
+    EXPECT_EQ(outer(), maxSize);
     gMainForm->close();
 
     QSettings("Tessaro", "Tessaro").setValue("Settings/MainTop", "twelve");
     Start();
     EXPECT_EQ(gMainForm->pos(), QPoint(67, 67));
-    EXPECT_EQ(gMainForm->size(), QSize(433, 433));
+    EXPECT_EQ(outer(), QSize(433, 433));
 }

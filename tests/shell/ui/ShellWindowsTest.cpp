@@ -34,9 +34,13 @@ TEST_F(ShellTest, PictureMenuThumbnailsAndArrangement) {
     menu.show();  // (a hidden window gets its resizes only when shown)
     EXPECT_EQ(menu.windowTitle(), "Category");
     EXPECT_EQ(menu.ItemName(), "Label1");
-    EXPECT_EQ(menu.size(), QSize(TwipsToPixels(8000), TwipsToPixels(6000)));
+    // 8000 by 6000 twips outside; the six rows of seven need 6000 twips inside, so the
+    // scroll bar shows from the start.
+    EXPECT_EQ(menu.frameGeometry().size(), QSize(TwipsToPixels(8000), TwipsToPixels(6000)));
+    EXPECT_LT(menu.height(), TwipsToPixels(6000));
     EXPECT_EQ(menu.Columns(), 7);
-    EXPECT_FALSE(menu.VScroll1->isVisibleTo(&menu));
+    EXPECT_TRUE(menu.VScroll1->isVisibleTo(&menu));
+    EXPECT_EQ(menu.VScroll1->maximum(), 1);
     for (int i = 0; i < kCatalogueSize; ++i) {
         const CatalogueEntry& e = ItemCatalogue()[i];
         EXPECT_EQ(menu.Picture1[i]->toolTip().toStdString(), e.name);

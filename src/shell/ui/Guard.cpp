@@ -1,0 +1,66 @@
+#include "shell/ui/Guard.h"
+
+#include <QMetaEnum>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <exception>
+
+#include "platform/MessageSeam.h"
+
+namespace tessaro {
+
+namespace {
+
+std::string ClassOf(const QObject* object) {
+    if (!object) return "Application";
+    // The window the receiver belongs to names the place best.
+    if (const auto* widget = qobject_cast<const QWidget*>(object)) {
+        if (const QWidget* window = widget->window()) object = window;
+    }
+    std::string name = object->metaObject()->className();
+    const auto colons = name.rfind("::");
+    if (colons != std::string::npos) name = name.substr(colons + 2);
+    return name;
+}
+
+std::string EventName(const QEvent* event) {
+    if (!event) return "Event";
+    const QMetaEnum types = QMetaEnum::fromType<QEvent::Type>();
+    const char* key = types.valueToKey(event->type());
+    return key ? key : "Event " + std::to_string(static_cast<int>(event->type()));
+}
+
+bool g_Reporting = false;
+
+} // namespace
+
+void ReportFailure(const std::string& where, const std::string& detail) {
+    std::string text = "Error in " + where;
+    if (!detail.empty()) text += "\r\n" + detail;
+    MsgBox(text, MsgButtons::OK, MsgIcon::Exclamation);
+}
+
+bool DeliverGuarded(QObject* receiver, QEvent* event, const std::function<bool()>& deliver) {
+    std::string detail;
+    // The receiver may be gone once its handler failed.
+    const QPointer<QObject> alive(receiver);
+    try {
+        return deliver();
+    } catch (const std::exception& e) {
+        detail = e.what();
+    } catch (...) {
+    }
+    // A paint that fails would fail again at every repaint the box itself causes.
+    const bool painting = event && (event->type() == QEvent::Paint || event->type() == QEvent::UpdateRequest);
+    if (g_Reporting || painting) return false;
+    g_Reporting = true;
+    try {
+        ReportFailure(ClassOf(alive.data()) + "." + EventName(event), detail);
+    } catch (...) {
+    }
+    g_Reporting = false;
+    return false;
+}
+
+} // namespace tessaro
