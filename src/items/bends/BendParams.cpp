@@ -65,7 +65,8 @@ std::optional<SegBendReading> ReadSegBendParameters(const ParameterInput& in, st
 
     if (patternSelect == 0 && patternView) {
         MsgBox(MessageText(26), MsgButtons::OK, MsgIcon::None, "");
-        return std::nullopt;
+        out.patternChosen = false;
+        return out;
     }
 
     m.Dtype = in.dtype;

@@ -37,12 +37,15 @@ struct SegBendMembers {
 struct SegBendReading {
     DescriptionLines lines;  // after the two comment lines
     SegBendMembers members;
+    // False when the pattern view was asked for with no pattern chosen: message 26 has
+    // been shown, the lines are there, the members are not.
+    bool patternChosen = true;
 };
 
 // The segmented bend's reading; nothing when a check failed (it has shown its message
-// and put the focus into its box) or when the pattern view is asked for with no pattern
-// chosen (patternSelect 0: message 26). A number of pieces outside the 16-bit range and
-// other arithmetic failures raise TessaroError.
+// and put the focus into its box). A pattern view with no pattern chosen (patternSelect
+// 0) shows message 26 and gives a reading whose patternChosen is false. A number of
+// pieces outside the 16-bit range and other arithmetic failures raise TessaroError.
 std::optional<SegBendReading> ReadSegBendParameters(const ParameterInput& in, std::int16_t patternSelect,
                                                     bool patternView);
 void ApplySegBend(const SegBendMembers& m, CSegBendParallel& item);

@@ -5,6 +5,7 @@
 #include "items/rect_round/ui/RectToRectWindow.h"
 #include "items/rect_round/ui/PyramidPrismWindows.h"
 #include "items/rect_round/ui/RoundToRoundWindows.h"
+#include "items/bends/ui/BendWindows.h"
 
 namespace tessaro {
 
@@ -16,6 +17,7 @@ void RegisterItemWindows() {
     RegisterRectToRectWindow();
     RegisterPyramidPrismWindows();
     RegisterRoundToRoundWindows();
+    RegisterBendWindows();
 }
 
 } // namespace tessaro

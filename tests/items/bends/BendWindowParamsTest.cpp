@@ -96,6 +96,7 @@ TEST(SegBendWindowParams, HandOverAndDescription) {
         ScopedScriptedMessages script;
         const auto r = ReadSegBendParameters(b.Input(c.dtype, "Segmented Bend"), 2, true);
         ASSERT_TRUE(r.has_value()) << script->Last();
+        EXPECT_TRUE(r->patternChosen);
         EXPECT_TRUE(script->shown.empty());
         const SegBendMembers& m = r->members;
         EXPECT_EQ(m.Dtype, c.dtype);
@@ -118,14 +119,17 @@ TEST(SegBendWindowParams, PatternViewWithoutAChoiceAndPiecesPastTheIntegerRange)
         Boxes b(11);
         b.Set(kType1);
         ScopedScriptedMessages script;
-        EXPECT_FALSE(ReadSegBendParameters(b.Input(0, "Segmented Bend"), 0, true).has_value());
+        const auto r = ReadSegBendParameters(b.Input(0, "Segmented Bend"), 0, true);
+        ASSERT_TRUE(r.has_value());
+        EXPECT_FALSE(r->patternChosen);
+        EXPECT_EQ(r->lines.size(), 8u);  // the description is written before the question
         ASSERT_EQ(script->shown.size(), 1u);
         EXPECT_EQ(script->shown[0].prompt, "A pattern must be selected");
         EXPECT_EQ(script->shown[0].buttons, MsgButtons::OK);
         EXPECT_EQ(script->shown[0].icon, MsgIcon::None);
         // a model view needs no choice
         script->Clear();
-        EXPECT_TRUE(ReadSegBendParameters(b.Input(0, "Segmented Bend"), 0, false).has_value());
+        EXPECT_TRUE(ReadSegBendParameters(b.Input(0, "Segmented Bend"), 0, false)->patternChosen);
         EXPECT_TRUE(script->shown.empty());
     }
     for (std::int16_t dtype : {0, 1}) {
