@@ -8,7 +8,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QToolButton>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <set>
 #include <string>
@@ -246,6 +250,45 @@ TEST_F(BendWindows, PipeToBendWithBothDiametersZeroDrawsNothing) {
     ASSERT_TRUE(w->ModelValid());
     ASSERT_TRUE(w->Item()->ModelSurfaceList());
     EXPECT_EQ(w->Item()->ModelSurfaceList()->Count(), 14);
+}
+
+// A parameter file naming a type the window lacks is refused by the template.
+TEST_F(BendWindows, AFileNamingATypeTheWindowLacksIsRefused) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = (dir.path() + "/bend.Tsr").toStdString();
+    {
+        auto w = Make<frmSegBendParallel>("Segmented Bend");
+        Enter(*w, {{0, "100"}, {1, "150"}, {2, "5"}});
+        w->btnView_Click(0);
+        ASSERT_TRUE(w->ModelValid()) << messages_->Last();
+        w->SaveFile(path);
+    }
+    std::vector<std::string> lines;
+    {
+        std::ifstream in(path);
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            lines.push_back(line);
+        }
+    }
+    ASSERT_GT(lines.size(), 3u);
+    ASSERT_EQ(lines[2], "0");
+    for (const char* type : {"1", "2"}) {  // Type 2 exists, Type 3 does not
+        SCOPED_TRACE(type);
+        lines[2] = type;
+        {
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            for (const std::string& line : lines) out << line << "\r\n";
+        }
+        messages_->Clear();
+        auto w = Make<frmSegBendParallel>("Segmented Bend");
+        const bool loaded = w->LoadFile(path);
+        EXPECT_EQ(loaded, std::string(type) == "1");
+        const auto prompts = messages_->Prompts();
+        EXPECT_EQ(std::count(prompts.begin(), prompts.end(), "Error loading parameter file"), loaded ? 0 : 1);
+        EXPECT_EQ(w->Dtype(), loaded ? 1 : 0);
+    }
 }
 
 }  // namespace
