@@ -39,7 +39,8 @@ void CPipeToBend::ConstructModel() {
         C3DPoint A(E.x, PipeRadius * std::cos(t), PipeCLHeight + PipeRadius * std::sin(t));
         A.Flag = static_cast<std::int16_t>(i % 2);
         // the branch's two side points, where it meets a bend of its own size
-        if (PipeRadius == BendRadius && (i == q + 1 || i == 3LL * q + 1)) A.Flag = static_cast<std::int16_t>(A.Flag + 4);
+        if (PipeRadius == BendRadius && (i == q + 1 || i == 3LL * q + 1))
+            A.Flag = static_cast<std::int16_t>(A.Flag + 4);
         branch->List1->Add(FinitePoint(A));
 
         const double a = ArcSin(Div(A.y, BendRadius));

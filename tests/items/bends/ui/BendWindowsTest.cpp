@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -250,6 +251,13 @@ TEST_F(BendWindows, PipeToBendWithBothDiametersZeroDrawsNothing) {
     ASSERT_TRUE(w->ModelValid());
     ASSERT_TRUE(w->Item()->ModelSurfaceList());
     EXPECT_EQ(w->Item()->ModelSurfaceList()->Count(), 14);
+}
+
+TEST_F(BendWindows, EveryDiagramIsInTheResources) {
+    for (const ItemWindowSpec& spec : {frmSegBendParallel::Spec(), frmPipeToBend::Spec()}) {
+        for (const ItemTypeSpec& t : spec.types)
+            EXPECT_TRUE(QFile::exists(QString::fromStdString(t.diagram))) << t.diagram;
+    }
 }
 
 // A parameter file naming a type the window lacks is refused by the template.
