@@ -19,8 +19,10 @@
 // end piece 1, one full piece (they are all alike) and end piece 2. A two-piece bend
 // (BendSegments 1) has no full piece and develops its two end pieces only.
 //
-// A piece that cannot be built or developed makes the operation raise TessaroError, and
-// the lists of the last operation that succeeded stay (items/common/Composite.h).
+// The cut of each piece and the stacking of the patterns are the bends' shared piece
+// scheme (items/bends/BendPieces.h). A piece that cannot be built or developed makes the
+// operation raise TessaroError, and the lists of the last operation that succeeded stay
+// (items/common/Composite.h).
 
 #include <cstdint>
 #include <memory>
@@ -56,9 +58,6 @@ public:
     void DevelopModel() override;
 
 private:
-    // The mitre half-angle h and half the centre-line length of a full piece s.
-    void MitreOf(double& h, double& s) const;
-
     // The building block: left by ConstructModel, released by DevelopModel.
     std::shared_ptr<CRightCylinder> Cylinder;
 };
