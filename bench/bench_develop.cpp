@@ -20,6 +20,8 @@
 #include "items/cones_branches/OffsetCone.h"
 #include "items/cones_branches/Branch.h"
 #include "items/cones_branches/PipeToCone.h"
+#include "items/bends/PipeToBend.h"
+#include "items/bends/SegBendParallel.h"
 
 using namespace tessaro;
 
@@ -222,6 +224,45 @@ void BM_RoundToRoundDevelopModel(benchmark::State& state) {
     CountRulings(state);
 }
 BENCHMARK(BM_RoundToRoundDevelopModel)->Apply(SegsArgs);
+// A right-angle segmented bend of five pieces, every piece developed and stacked: the
+// rulings of all five patterns are counted.
+void BM_SegBendParallelDevelopModel(benchmark::State& state) {
+    CSegBendParallel b;
+    b.BaseRad = 150;
+    b.BendRadius = 450;
+    b.BendAngle = HALF_PI;
+    b.BendSegments = 4;
+    b.Length1 = 100;
+    b.Length2 = 100;
+    b.KerfSpacing = 2;
+    b.Miscellaneous = 1;
+    b.segs = static_cast<std::int32_t>(state.range(0));
+    for (auto _ : state) {
+        b.DevelopModel();
+        benchmark::DoNotOptimize(b.PatternSurfaceList());
+    }
+    const auto rulings = 5 * (2 * state.range(0) + 1);
+    state.SetItemsProcessed(state.iterations() * rulings);
+    state.SetComplexityN(rulings);
+}
+BENCHMARK(BM_SegBendParallelDevelopModel)->Apply(SegsArgs);
+// A branch into the heel of a right-angle bend: the thirteen bend pieces are modelled,
+// the branch is cut on the torus and stretched out.
+void BM_PipeToBendDevelopModel(benchmark::State& state) {
+    CPipeToBend p;
+    p.PipeRadius = 50;
+    p.BendRadius = 60;
+    p.BendCLRadius = 200;
+    p.PipeCLHeight = 150;
+    p.PipeLength = 400;
+    p.segs = static_cast<std::int32_t>(state.range(0));
+    for (auto _ : state) {
+        p.DevelopModel();
+        benchmark::DoNotOptimize(p.PatternSurfaceList());
+    }
+    CountRulings(state);
+}
+BENCHMARK(BM_PipeToBendDevelopModel)->Apply(SegsArgs);
 
 // An oblique frustum: base radius 300, apex (250, -80, 900), cut at 500, the seam at
 // 0.4, developed about the apex with all three laps.

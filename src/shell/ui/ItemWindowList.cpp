@@ -8,6 +8,7 @@
 #include "items/cones_branches/ui/OffsetConeWindow.h"
 #include "items/cones_branches/ui/BranchWindows.h"
 #include "items/cones_branches/ui/PipeToConeWindows.h"
+#include "items/bends/ui/BendWindows.h"
 
 namespace tessaro {
 
@@ -22,6 +23,7 @@ void RegisterItemWindows() {
     RegisterOffsetConeWindow();
     RegisterBranchWindows();
     RegisterPipeToConeWindows();
+    RegisterBendWindows();
 }
 
 } // namespace tessaro

@@ -202,9 +202,20 @@ void frmItem::BuildControls(const ItemWindowSpec& spec) {
         txtParameter.push_back(box);
     }
 
+    for (const ItemLabelSpec& l : spec.labels) {
+        auto* label = new QLabel(QString::fromStdString(l.caption), pageOf(l.type, l.onMorePage));
+        PlaceInTwips(*label, l.left, l.top, l.width, kBoxHeight);
+    }
+    m_TabOrder = spec.tabOrder;
+    m_PatternFrameCaption = spec.patternFrameCaption;
+
+    // The pattern frame is made here so that option buttons can sit in it.
+    fraControls2 = new QGroupBox(fraControls1);
+
     std::map<OptionArray, QButtonGroup*> groups;
     for (const ItemOptionSpec& o : spec.options) {
-        auto* button = new QRadioButton(QString::fromStdString(o.caption), pageOf(o.type, o.onMorePage));
+        QWidget* parent = o.inPatternFrame ? static_cast<QWidget*>(fraControls2) : pageOf(o.type, o.onMorePage);
+        auto* button = new QRadioButton(QString::fromStdString(o.caption), parent);
         PlaceInTwips(*button, o.left, o.top, o.width, kBoxHeight);
         QButtonGroup*& group = groups[o.array];
         if (!group) {
@@ -242,7 +253,6 @@ void frmItem::BuildControls(const ItemWindowSpec& spec) {
     PlaceInTwips(*btnClose, 2000, 1300, kPictureButton, kPictureButton);
 
     // "Create or update pattern": the pattern view and the text size.
-    fraControls2 = new QGroupBox(fraControls1);
     btnView[9] = PictureButton(fraControls2, "Pattern", QIcon(":/toolbar/print_frames.svg"), "View Pattern");
     lblTextSize = new QLabel(fraControls2);
     txtTextSize = new QLineEdit(fraControls2);
@@ -344,7 +354,10 @@ void frmItem::InitItemWindow() {
             if (w->focusPolicy() & Qt::TabFocus)
                 w->setFocusPolicy(static_cast<Qt::FocusPolicy>(w->focusPolicy() & ~Qt::TabFocus));
         for (QLineEdit* box : txtParameter) box->setFocusPolicy(Qt::StrongFocus);
-        for (size_t i = 1; i < txtParameter.size(); ++i) setTabOrder(txtParameter[i - 1], txtParameter[i]);
+        std::vector<QLineEdit*> order;
+        for (int i : m_TabOrder) order.push_back(txtParameter.at(static_cast<size_t>(i)));
+        if (order.empty()) order = txtParameter;
+        for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
     });
     step([this] {
         lblDtype->setText(QString("Type %1").arg(m_Dtype + 1));
@@ -358,7 +371,8 @@ void frmItem::InitItemWindow() {
         fraControls->setTitle(QString::fromStdString(MessageText(82)));
         const double top = kPanelTop + kPanelSize + 50;
         PlaceInTwips(*fraControls, kPanelLeft, top, kPanelSize, 1850);
-        fraControls2->setTitle(QString::fromStdString(MessageText(83)));
+        fraControls2->setTitle(QString::fromStdString(m_PatternFrameCaption.empty() ? MessageText(83)
+                                                                                  : m_PatternFrameCaption));
         PlaceInTwips(*fraControls2, kPanelLeft, top + 1850 + 50, kPanelSize, 1000);
         lblTextSize->setText("Text size: ");
         PlaceFrameContents();

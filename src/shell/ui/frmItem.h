@@ -109,6 +109,19 @@ struct ItemOptionSpec {
     double width = 1200;
     std::string caption;
     bool onMorePage = false;
+    // In the pattern frame (fraControls2) below the diagram instead of on a page; left
+    // and top are then twips in that frame.
+    bool inPatternFrame = false;
+};
+
+// A caption on a diagram page (a letter or word beside a box).
+struct ItemLabelSpec {
+    std::int16_t type = 0;
+    double left = 0;         // twips on the diagram (or the "More" page)
+    double top = 0;
+    std::string caption;
+    double width = 500;
+    bool onMorePage = false;
 };
 
 // The controls of one item window beyond the common ones.
@@ -118,6 +131,11 @@ struct ItemWindowSpec {
     std::vector<ItemOptionSpec> options;
     std::string boxText = "0";         // every box's text when the window opens
     std::map<int, std::string> boxTexts;  // the boxes that open with another text, by index
+    std::vector<ItemLabelSpec> labels;
+    // The order the tab key takes through the boxes (box indexes); empty: index order.
+    std::vector<int> tabOrder;
+    // The pattern frame's caption; empty: the template's.
+    std::string patternFrameCaption;
 };
 
 // ---- the template ---------------------------------------------------------------------------
@@ -404,6 +422,8 @@ private:
     bool m_Loaded = false;
     bool m_MaximiseWanted = false;   // the first window: maximise when first shown
     bool m_Placed = false;           // the first show has placed the window
+    std::vector<int> m_TabOrder;          // the spec's tab order through the boxes
+    std::string m_PatternFrameCaption;    // the spec's caption of fraControls2
     friend void DisplayItem(frmItem& window, const std::shared_ptr<CItem>& item, CObjectDisplay& display,
                             const std::shared_ptr<CPatternSettings>& patternSettings, const LabelsPtr& labelList,
                             const DimensionsPtr& dimensionList, const ViewListPtr& viewList, bool multiple,

@@ -1,0 +1,73 @@
+#include "items/bends/SegBendParallel.h"
+
+#include "items/bends/BendPieces.h"
+#include "items/common/Composite.h"
+#include "kernel/Checked.h"
+#include "kernel/Constants.h"
+
+namespace tessaro {
+
+void CSegBendParallel::ConstructModel() {
+    auto list = std::make_shared<CRuleSurfs>();
+    Cylinder = std::make_shared<CRightCylinder>();
+    CRightCylinder& c = *Cylinder;
+    const C3DPoint centre(-BendRadius, 0, 0);
+    const BendMitre mitre = MitreOf(BendAngle, BendSegments, BendRadius);
+    c.Dtype = 4;
+    c.segs = segs;
+    c.HalfPattern = HalfPattern;
+    c.BaseRad = BaseRad;
+
+    auto place = [&](BendPiece piece, double turn) {
+        CutBendPiece(c, piece, mitre, Length1, Length2, JoinAngle);
+        const SurfPtr model = BuildPiece(c, BendPieceName(piece));
+        TurnPiece(*model, 2, centre, turn);
+        list->Add(model);
+    };
+
+    place(BendPiece::End1, 0);
+    const double joint = Div(BendAngle, static_cast<double>(BendSegments));
+    double t = 0;
+    for (int k = 1; k <= BendSegments - 1; ++k) {
+        t = t + joint;
+        place(BendPiece::Full, t);
+    }
+    place(BendPiece::End2, BendAngle);
+
+    modelSurfaceList_ = list;
+}
+
+void CSegBendParallel::DevelopModel() {
+    auto list = std::make_shared<CRuleSurfs>();
+    Cylinder = std::make_shared<CRightCylinder>();
+    CRightCylinder& c = *Cylinder;
+    const BendMitre mitre = MitreOf(BendAngle, BendSegments, BendRadius);
+    c.segs = segs;
+    c.HalfPattern = HalfPattern;
+    c.JoinType = JoinType;
+    c.LapSize0 = LapSize0;
+    c.LapSize1 = LapSize1;
+    c.LapSize2 = LapSize2;
+    c.BaseRad = BaseRad;
+    BendPatternStack stack(mitre, KerfSpacing);
+
+    CutBendPiece(c, BendPiece::End1, mitre, Length1, Length2, JoinAngle);
+    c.TemplateType = TemplateType;
+    c.Thickness = Thickness;
+    list->Add(DevelopPiece(c, BendPieceName(BendPiece::End1)));
+
+    auto stacked = [&](BendPiece piece) {
+        CutBendPiece(c, piece, mitre, Length1, Length2, JoinAngle);
+        const SurfPtr pattern = DevelopPiece(c, BendPieceName(piece));
+        stack.Raise(*pattern);
+        list->Add(pattern);
+    };
+    const int M = DevelopedFullPieces(BendSegments, Miscellaneous);
+    for (int j = 1; j <= M; ++j) stacked(BendPiece::Full);
+    stacked(BendPiece::End2);
+
+    patternSurfaceList_ = list;
+    Cylinder.reset();
+}
+
+} // namespace tessaro

@@ -1,0 +1,136 @@
+#include "items/bends/ui/BendWindows.h"
+
+#include <QRadioButton>
+
+#include "items/bends/BendParams.h"
+#include "items/bends/PipeToBend.h"
+#include "items/bends/SegBendParallel.h"
+#include "items/common/ui/WindowInput.h"
+#include "shell/ui/ItemWindowRegistry.h"
+
+namespace tessaro {
+
+namespace {
+
+constexpr double kBoxWidth = 500;
+
+ItemBoxSpec At(std::int16_t type, double left, double top) { return ItemBoxSpec{type, left, top, kBoxWidth, false}; }
+
+std::string Diagram(const char* name) { return std::string(":/diagrams/") + name + ".svg"; }
+
+// What every window of the bends sets at load besides its own switches: the display's
+// turn and move points at the origin.
+void ResetDisplayPoints(CObjectDisplay& display) {
+    display.RotationAngle = 0;
+    display.RotationPoint = std::make_shared<C3DPoint>();
+    display.MovePoint1 = std::make_shared<C3DPoint>();
+    display.MovePoint2 = std::make_shared<C3DPoint>();
+}
+
+} // namespace
+
+// ---- Segmented Bend --------------------------------------------------------------------------
+
+frmSegBendParallel::frmSegBendParallel() : frmItem(Spec()) { Load(); }
+
+ItemWindowSpec frmSegBendParallel::Spec() {
+    ItemWindowSpec spec;
+    spec.types = {{Diagram("segmented_bend_1"), "", false}, {Diagram("segmented_bend_2"), "", false}};
+    spec.boxes = {
+        // Type 1: D, bend radius, number of pieces, length 1, length 2
+        At(0, 1800, 2260), At(0, 2100, 60), At(0, 780, 2400), At(0, 1020, 1740), At(0, 360, 900),
+        // Type 2: D, bend radius, bend angle, length 1, length 2, number of pieces
+        At(1, 1800, 2260), At(1, 2100, 60), At(1, 1260, 1140), At(1, 1020, 1740), At(1, 600, 900),
+        At(1, 780, 2400),
+    };
+    spec.labels = {
+        {0, 1920, 60, "R", 180}, {0, 0, 2400, "Segm'ts", 780}, {0, 1260, 1140, "90", 500},
+        {1, 1920, 60, "R", 180}, {1, 0, 2400, "Segm'ts", 780},
+    };
+    spec.tabOrder = {0, 1, 2, 3, 4, 6, 5, 7, 8, 9, 10};
+    spec.patternFrameCaption = "Select Pattern";
+    // Under the text size, the second one running on under the pattern button.
+    ItemOptionSpec full{OptionArray::optPatternSelect, 0, 100, 500, 1950, "Full Pattern"};
+    full.inPatternFrame = true;
+    ItemOptionSpec three = full;
+    three.top = 740;
+    three.width = 2600;
+    three.caption = "First, Last, one intermediate";
+    spec.options = {full, three};
+    return spec;
+}
+
+std::shared_ptr<CItem> frmSegBendParallel::NewItem() { return std::make_shared<CSegBendParallel>(); }
+
+void frmSegBendParallel::InitDisplay() {
+    Dtype() = 0;
+    HelpContextID = 2160;
+    DiagonalsAvailable = true;
+    CPatternSettings& settings = *PatternSettings();
+    settings.JoinAngleDisable = false;
+    settings.LapEnable = 2;
+    settings.KerfEnabled = true;
+    settings.TemplateTypeEnabled = true;
+    Multiple = true;
+    ResetDisplayPoints(ObjectDisplay());
+    // The captions fit the narrow frame in a smaller type.
+    for (QRadioButton* b : Options[OptionArray::optPatternSelect]) {
+        QFont f = b->font();
+        f.setPointSizeF(f.pointSizeF() * 0.85);
+        b->setFont(f);
+    }
+}
+
+bool frmSegBendParallel::ReadParameters() {
+    const WindowInput in(*this, Dtype(), false);
+    const auto reading = ReadSegBendParameters(in.Input(), PatternSelect, IsPatternView(ViewList()));
+    if (!reading) return false;
+    for (const std::string& line : reading->lines) AddLabelLine(line);
+    if (!reading->patternChosen) return false;
+    ApplySegBend(reading->members, ItemAs<CSegBendParallel>());
+    return true;
+}
+
+// ---- Pipe to Bend ----------------------------------------------------------------------------
+
+frmPipeToBend::frmPipeToBend() : frmItem(Spec()) { Load(); }
+
+ItemWindowSpec frmPipeToBend::Spec() {
+    ItemWindowSpec spec;
+    spec.types = {{Diagram("pipe_to_bend"), "", false}};
+    // pipe diameter, bend diameter, bend centre-line radius, pipe centre height, pipe length
+    spec.boxes = {At(0, 2160, 840), At(0, 960, 2220), At(0, 180, 1620), At(0, 1860, 1440), At(0, 780, 120)};
+    return spec;
+}
+
+std::shared_ptr<CItem> frmPipeToBend::NewItem() { return std::make_shared<CPipeToBend>(); }
+
+void frmPipeToBend::InitDisplay() {
+    Dtype() = 0;
+    HelpContextID = 2470;
+    DiagonalsAvailable = true;
+    CPatternSettings& settings = *PatternSettings();
+    settings.JoinAngleDisable = true;
+    settings.LapEnable = 7;
+    settings.TemplateTypeEnabled = true;
+    Multiple = true;
+    ResetDisplayPoints(ObjectDisplay());
+}
+
+bool frmPipeToBend::ReadParameters() {
+    const WindowInput in(*this, Dtype(), false);
+    const auto reading = ReadPipeToBendParameters(in.Input());
+    if (!reading) return false;
+    for (const std::string& line : reading->lines) AddLabelLine(line);
+    ApplyPipeToBend(reading->members, ItemAs<CPipeToBend>());
+    return true;
+}
+
+// ---- the catalogue ---------------------------------------------------------------------------
+
+void RegisterBendWindows() {
+    RegisterItemWindow("frmSegBendParallel", [] { return new frmSegBendParallel(); });
+    RegisterItemWindow("frmPipeToBend", [] { return new frmPipeToBend(); });
+}
+
+} // namespace tessaro
