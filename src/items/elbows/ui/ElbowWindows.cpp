@@ -35,10 +35,13 @@ frmElbow::frmElbow() : frmItem(Spec()) {
     lblNote = new QLabel(fraControls2);
     lblNote->setText("Note: Both pieces of this \nshape are developed as \nthey are cut from a single cylinder.\n");
     QFont small = lblNote->font();
-    small.setPointSizeF(6.5);
+    small.setPointSizeF(6);
     lblNote->setFont(small);
     lblNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    PlaceInTwips(*lblNote, 100, 555, 2000, 440);
+    // Under the text size and beside the pattern button, whose foot the long last line
+    // passes: the note stays behind the button.
+    PlaceInTwips(*lblNote, 100, 500, 2600, 490);
+    lblNote->lower();
 
     // Type 2 mirrors Type 1: the angle box's place, mirrored, carries the fixed angle.
     lblAngle = new QLabel("90", Picture1[1]);
