@@ -18,6 +18,8 @@
 #include "items/rect_round/Pyramid.h"
 #include "items/rect_round/RoundToRound.h"
 #include "items/cones_branches/OffsetCone.h"
+#include "items/elbows/Elbow.h"
+#include "items/elbows/TavlinMitre.h"
 #include "items/cones_branches/Branch.h"
 #include "items/cones_branches/PipeToCone.h"
 #include "items/bends/PipeToBend.h"
@@ -284,6 +286,45 @@ void BM_OffsetConeDevelopModel(benchmark::State& state) {
     CountRulings(state);
 }
 BENCHMARK(BM_OffsetConeDevelopModel)->Apply(SegsArgs);
+
+// A two-piece elbow of diameter 300 turned through 70 degrees, seam at 0.3, kerf 2, with a
+// seam lap: both legs built and developed per iteration.
+void BM_ElbowDevelopModel(benchmark::State& state) {
+    CElbow e;
+    e.BaseRad = 150;
+    e.Length1 = 400;
+    e.Length2 = 350;
+    e.BendAngle = -(PI - 70 * PI / 180);
+    e.KerfSpacing = 2;
+    e.JoinAngle = 0.3;
+    e.JoinType = 1;
+    e.LapSize1 = 12;
+    e.segs = static_cast<std::int32_t>(state.range(0));
+    for (auto _ : state) {
+        e.DevelopModel();
+        benchmark::DoNotOptimize(e.PatternSurfaceList());
+    }
+    CountRulings(state);
+}
+BENCHMARK(BM_ElbowDevelopModel)->Apply(SegsArgs);
+
+// A Tavlin mitre of radius 60 over legs of 300 and 200 rising 180, middle piece 250: three
+// pieces built, placed and developed per iteration.
+void BM_TavlinMitreDevelopModel(benchmark::State& state) {
+    CTavlinMitre t;
+    t.BaseRad = 60;
+    t.Length1 = 300;
+    t.Length2 = 200;
+    t.Offset = 180;
+    t.OffsetLength = 250;
+    t.segs = static_cast<std::int32_t>(state.range(0));
+    for (auto _ : state) {
+        t.DevelopModel();
+        benchmark::DoNotOptimize(t.PatternSurfaceList());
+    }
+    CountRulings(state);
+}
+BENCHMARK(BM_TavlinMitreDevelopModel)->Apply(SegsArgs);
 
 // A branch at 60 degrees, set off beside the trunk axis: the trunk with its hole, then
 // the branch (two developments per iteration).

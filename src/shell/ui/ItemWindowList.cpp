@@ -9,6 +9,7 @@
 #include "items/cones_branches/ui/BranchWindows.h"
 #include "items/cones_branches/ui/PipeToConeWindows.h"
 #include "items/bends/ui/BendWindows.h"
+#include "items/elbows/ui/ElbowWindows.h"
 
 namespace tessaro {
 
@@ -24,6 +25,7 @@ void RegisterItemWindows() {
     RegisterBranchWindows();
     RegisterPipeToConeWindows();
     RegisterBendWindows();
+    RegisterElbowWindows();
 }
 
 } // namespace tessaro
