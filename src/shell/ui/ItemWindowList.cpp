@@ -8,6 +8,8 @@
 #include "items/cones_branches/ui/OffsetConeWindow.h"
 #include "items/cones_branches/ui/BranchWindows.h"
 #include "items/cones_branches/ui/PipeToConeWindows.h"
+#include "items/misc/ui/AugerWindow.h"
+#include "items/misc/ui/EllipticalHoleWindow.h"
 
 namespace tessaro {
 
@@ -22,6 +24,8 @@ void RegisterItemWindows() {
     RegisterOffsetConeWindow();
     RegisterBranchWindows();
     RegisterPipeToConeWindows();
+    RegisterAugerWindow();
+    RegisterEllipticalHoleWindow();
 }
 
 } // namespace tessaro
