@@ -334,3 +334,16 @@ TEST(AugerHelix, RunningSumsOverAFractionOfATurn) {
     EXPECT_EQ(CAuger::ListSpanX(one), 0);
     EXPECT_EQ(CAuger::ListSpanX(*p), p->Item(1).x - p->Item(5).x);
 }
+
+TEST(AugerPattern, FlightReachingTheAxisDevelops) {
+    // the width the window accepts at most: half the outside diameter, no shaft
+    CAuger a = Flight(0, 400, 0, 400, 0, 250, 500, 24);
+    a.DevelopModel();
+    ASSERT_EQ(a.PatternSurfaceList()->Count(), 2);
+    for (const CRuleSurf& p : *a.PatternSurfaceList()) {
+        for (const C3DPoints* l : {p.List1.get(), p.List2.get()})
+            for (const C3DPoint& q : *l) EXPECT_TRUE(std::isfinite(q.x) && std::isfinite(q.y));
+        // every ruling keeps its length, the radius
+        for (int i = 1; i <= p.List1->Count(); ++i) EXPECT_NEAR(Dist(p.List1->Item(i), p.List2->Item(i)), 200, 1e-9);
+    }
+}
