@@ -24,6 +24,8 @@
 #include "items/cones_branches/PipeToCone.h"
 #include "items/bends/PipeToBend.h"
 #include "items/bends/SegBendParallel.h"
+#include "items/misc/Auger.h"
+#include "items/misc/Baffle.h"
 
 using namespace tessaro;
 
@@ -373,6 +375,45 @@ void BM_PipeToConeDevelopModel(benchmark::State& state) {
     CountRulings(state);
 }
 BENCHMARK(BM_PipeToConeDevelopModel)->Apply(SegsArgs);
+// A tapered auger flight, diameters 400/200 to 300/100, pitch 250 over 625: two whole
+// turns and a half turn, each triangulated.
+void BM_AugerDevelopModel(benchmark::State& state) {
+    CAuger a;
+    a.Dtype = 1;
+    a.OutsideDia1 = 400;
+    a.InsideDia1 = 200;
+    a.OutsideDia2 = 300;
+    a.InsideDia2 = 100;
+    a.Pitch = 250;
+    a.Length = 625;
+    a.Thickness = 3;
+    a.segs = static_cast<std::int32_t>(state.range(0));
+    for (auto _ : state) {
+        a.DevelopModel();
+        benchmark::DoNotOptimize(a.PatternSurfaceList());
+    }
+    CountRulings(state);
+}
+BENCHMARK(BM_AugerDevelopModel)->Apply(SegsArgs);
+// A 300 x 200 plate at 60 degrees with the hole of a pipe of diameter 100: the model's
+// cut curve and the pattern's ellipse.
+void BM_BaffleDevelopModel(benchmark::State& state) {
+    CBaffle b;
+    b.BaseRad = 50;
+    b.CPAngle1 = -60 * (PI / 180);
+    b.LengthX = 300;
+    b.LengthY = 200;
+    b.CenterDistanceX = 150;
+    b.CenterDistanceY = 100;
+    b.segs = static_cast<std::int32_t>(state.range(0));
+    for (auto _ : state) {
+        b.ConstructModel();
+        b.DevelopModel();
+        benchmark::DoNotOptimize(b.PatternSurface());
+    }
+    CountRulings(state);
+}
+BENCHMARK(BM_BaffleDevelopModel)->Apply(SegsArgs);
 
 }  // namespace
 

@@ -10,6 +10,8 @@
 #include "items/cones_branches/ui/PipeToConeWindows.h"
 #include "items/bends/ui/BendWindows.h"
 #include "items/elbows/ui/ElbowWindows.h"
+#include "items/misc/ui/AugerWindow.h"
+#include "items/misc/ui/EllipticalHoleWindow.h"
 
 namespace tessaro {
 
@@ -26,6 +28,8 @@ void RegisterItemWindows() {
     RegisterPipeToConeWindows();
     RegisterBendWindows();
     RegisterElbowWindows();
+    RegisterAugerWindow();
+    RegisterEllipticalHoleWindow();
 }
 
 } // namespace tessaro
