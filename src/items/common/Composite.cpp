@@ -1,0 +1,73 @@
+#include "items/common/Composite.h"
+
+#include <array>
+
+#include "kernel/Checked.h"
+
+namespace tessaro {
+
+namespace {
+
+TessaroError PieceFailure(const char* piece, const std::string& reason) {
+    std::string text = std::string("The ") + piece + " could not be built";
+    if (!reason.empty()) text += ": " + reason;
+    return TessaroError(ErrorKind::General, text);
+}
+
+std::array<PointsPtr, 5> ListsOf(const CRuleSurf& s) { return {s.List1, s.List2, s.List3, s.LapList1, s.LapList2}; }
+
+// After a Rotate or Move: every list that was there must be a new one (the kernel keeps
+// a list whose turn or move overflowed).
+void RequireReplaced(const CRuleSurf& piece, const std::array<PointsPtr, 5>& lists, const PointPtr& ref,
+                     const char* operation) {
+    const std::array<PointsPtr, 5> now = ListsOf(piece);
+    for (size_t i = 0; i < lists.size(); ++i) {
+        if (lists[i] && now[i] == lists[i])
+            throw TessaroError(ErrorKind::Overflow, std::string("A piece could not be ") + operation);
+    }
+    if (ref && piece.RefPoint == ref)
+        throw TessaroError(ErrorKind::Overflow, std::string("A piece could not be ") + operation);
+}
+
+} // namespace
+
+namespace composite_detail {
+
+SurfPtr TakeNewSurface(const SurfPtr& before, const SurfPtr& after, const char* piece, const std::string& reason) {
+    if (!after || after == before) throw PieceFailure(piece, reason);
+    RequireFiniteSurface(*after);
+    return after;
+}
+
+SurfsPtr TakeNewSurfaces(const SurfsPtr& before, const SurfsPtr& after, const char* piece,
+                         const std::string& reason) {
+    if (!after || after == before) throw PieceFailure(piece, reason);
+    for (const CRuleSurf& s : *after) RequireFiniteSurface(s);
+    return after;
+}
+
+} // namespace composite_detail
+
+void TurnPiece(CRuleSurf& piece, int axis, const C3DPoint& centre, double angle) {
+    const auto lists = ListsOf(piece);
+    const PointPtr ref = piece.RefPoint;
+    piece.Rotate(axis, centre, angle);
+    RequireReplaced(piece, lists, ref, "turned");
+}
+
+void MovePiece(CRuleSurf& piece, const C3DPoint& from, const C3DPoint& to) {
+    const auto lists = ListsOf(piece);
+    const PointPtr ref = piece.RefPoint;
+    piece.Move(from, to);
+    RequireReplaced(piece, lists, ref, "moved");
+}
+
+void RequireFiniteSurface(const CRuleSurf& surface) {
+    for (const PointsPtr& l : ListsOf(surface)) {
+        if (!l) continue;
+        for (const C3DPoint& p : *l) FinitePoint(p);
+    }
+    if (surface.RefPoint) FinitePoint(*surface.RefPoint);
+}
+
+} // namespace tessaro
