@@ -7,6 +7,7 @@
 #include "items/rect_round/ui/RoundToRoundWindows.h"
 #include "items/cones_branches/ui/OffsetConeWindow.h"
 #include "items/cones_branches/ui/BranchWindows.h"
+#include "items/breeches/ui/BreechWindows.h"
 
 namespace tessaro {
 
@@ -20,6 +21,7 @@ void RegisterItemWindows() {
     RegisterRoundToRoundWindows();
     RegisterOffsetConeWindow();
     RegisterBranchWindows();
+    RegisterBreechWindows();
 }
 
 } // namespace tessaro
