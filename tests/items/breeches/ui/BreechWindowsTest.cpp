@@ -237,6 +237,26 @@ TEST_F(BreechWindows, ReducingBreechBothType2AnglesZeroEndSilently) {
     EXPECT_EQ(DrawnPixels(*w), 0);
 }
 
+TEST_F(BreechWindows, ReducingBreechBranchInsideTheSphereDrawsNothing) {
+    auto w = Make<frmBreechReducing>("Reducing Breech");
+    w->btnPoint_Click(0);
+    SetBoxes(*w, {{5, "200"}, {6, "100"}, {7, "300"}, {8, "300"}, {9, "45"}, {10, "45"}});
+    w->btnView_Click(0);
+    ASSERT_TRUE(w->ModelValid()) << messages_->Last();
+    auto& b = dynamic_cast<CBreechReducing&>(*w->Item());
+    const SurfsPtr drawn = b.ModelSurfaceList();
+    // Type 2 does not check the branch length against the pipe radius: a branch of 60
+    // (its outlet rim 78 from the junction, inside the sphere of radius 100) passes the
+    // checks, and the redraw ends silently with nothing drawn.
+    SetBoxes(*w, {{8, "60"}});
+    w->Redraw();
+    EXPECT_TRUE(w->ModelValid());
+    EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
+    EXPECT_DOUBLE_EQ(b.ConeLengthA, 60);
+    EXPECT_EQ(DrawnPixels(*w), 0);
+    EXPECT_EQ(b.ModelSurfaceList(), drawn);
+}
+
 TEST_F(BreechWindows, BothWindowsOpenFromTheCatalogue) {
     RegisterItemWindows();
     ASSERT_TRUE(HasItemWindow("frmBreech"));
