@@ -1,6 +1,8 @@
 #include "items/breeches/BreechReducing.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "items/common/Composite.h"
 #include "items/cones_cylinders/RightCone.h"

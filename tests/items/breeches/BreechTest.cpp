@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "items/breeches/Breech.h"
@@ -42,6 +43,7 @@ CBreech MakeBreech(std::int16_t dtype, std::vector<double> anglesDeg, double R =
 }
 
 struct BreechCase {
+    const char* name;
     std::int16_t dtype;
     std::vector<double> angles;  // the entered ones, degrees
     double closingDeg;
@@ -120,10 +122,13 @@ TEST_P(BreechPipes, ClosingAngleRidgesMitresAndPatterns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ThreeFourFive, BreechPipes,
-                         ::testing::Values(BreechCase{0, {120, 120}, 120}, BreechCase{0, {100, 150}, 110},
-                                           BreechCase{1, {90, 90, 90}, 90}, BreechCase{1, {60, 120, 100}, 80},
-                                           BreechCase{2, {72, 72, 72, 72}, 72},
-                                           BreechCase{2, {90, 90, 90, 30}, 60}));
+                         ::testing::Values(BreechCase{"Three120", 0, {120, 120}, 120},
+                                           BreechCase{"Three100_150", 0, {100, 150}, 110},
+                                           BreechCase{"Four90", 1, {90, 90, 90}, 90},
+                                           BreechCase{"Four60_120_100", 1, {60, 120, 100}, 80},
+                                           BreechCase{"Five72", 2, {72, 72, 72, 72}, 72},
+                                           BreechCase{"Five90_90_90_30", 2, {90, 90, 90, 30}, 60}),
+                         [](const ::testing::TestParamInfo<BreechCase>& info) { return std::string(info.param.name); });
 
 TEST(Breech, ThreePipesAtOneHundredTwentyDegrees) {
     CBreech b = MakeBreech(0, {120, 120}, 50, 100, 24);

@@ -3,6 +3,9 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "items/breeches/Breech.h"
 #include "items/breeches/BreechParams.h"
