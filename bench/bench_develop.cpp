@@ -26,6 +26,8 @@
 #include "items/bends/SegBendParallel.h"
 #include "items/misc/Auger.h"
 #include "items/misc/Baffle.h"
+#include "items/breeches/Breech.h"
+#include "items/breeches/BreechReducing.h"
 
 using namespace tessaro;
 
@@ -414,6 +416,48 @@ void BM_BaffleDevelopModel(benchmark::State& state) {
     CountRulings(state);
 }
 BENCHMARK(BM_BaffleDevelopModel)->Apply(SegsArgs);
+
+// A breech of five pipes laid out side by side (five developments per iteration).
+void BM_BreechDevelopModel(benchmark::State& state) {
+    CBreech b;
+    b.segs = static_cast<std::int32_t>(state.range(0));
+    b.Dtype = 2;
+    b.BaseRad = 50;
+    b.PipeLength1 = 200;
+    b.PipeAngle1 = b.PipeAngle2 = b.PipeAngle3 = PI / 2;
+    b.PipeAngle4 = PI / 6;
+    b.Miscellaneous = 1;
+    b.KerfSpacing = 10;
+    for (auto _ : state) {
+        b.DevelopModel();
+        benchmark::DoNotOptimize(b.PatternSurfaceList());
+    }
+    CountRulings(state);
+}
+BENCHMARK(BM_BreechDevelopModel)->Apply(SegsArgs);
+
+// An unequal reducing breech: the model of three pieces and the pattern of each in turn.
+void BM_BreechReducingDevelopModel(benchmark::State& state) {
+    CBreechReducing b;
+    b.segs = static_cast<std::int32_t>(state.range(0));
+    b.PipeRad = 100;
+    b.ConeRadA = 60;
+    b.ConeRadB = 40;
+    b.ConeLengthA = 350;
+    b.ConeLengthB = 280;
+    b.CLAngleA = PI / 9;
+    b.CLAngleB = PI / 4;
+    b.PipeLength = 250;
+    for (auto _ : state) {
+        for (std::int16_t piece = 1; piece <= 3; ++piece) {
+            b.Miscellaneous = piece;
+            b.DevelopModel();
+            benchmark::DoNotOptimize(b.PatternSurfaceList());
+        }
+    }
+    CountRulings(state);
+}
+BENCHMARK(BM_BreechReducingDevelopModel)->Apply(SegsArgs);
 
 }  // namespace
 

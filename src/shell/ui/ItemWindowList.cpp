@@ -12,6 +12,7 @@
 #include "items/elbows/ui/ElbowWindows.h"
 #include "items/misc/ui/AugerWindow.h"
 #include "items/misc/ui/EllipticalHoleWindow.h"
+#include "items/breeches/ui/BreechWindows.h"
 
 namespace tessaro {
 
@@ -30,6 +31,7 @@ void RegisterItemWindows() {
     RegisterElbowWindows();
     RegisterAugerWindow();
     RegisterEllipticalHoleWindow();
+    RegisterBreechWindows();
 }
 
 } // namespace tessaro

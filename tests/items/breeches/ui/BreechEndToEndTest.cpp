@@ -1,0 +1,266 @@
+// The whole program, offscreen, with the "Breech" and "Reducing Breech" windows: File > New
+// and the picture menu, the type step, entries, the layout or piece, pattern and model
+// views, Save As, Export DXF (read back by a strict reader), close, Open and exit. Message
+// boxes, dialogs and file dialogs are scripted.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <cmath>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "display/ui/GraphicsBox.h"
+#include "io/ui/frmDXFOptions.h"
+#include "items/breeches/Breech.h"
+#include "items/breeches/BreechReducing.h"
+#include "kernel/Constants.h"
+#include "platform/MessageSeam.h"
+#include "platform/ui/DialogSeam.h"
+#include "settings/AppContext.h"
+#include "shell/ShellGlobals.h"
+#include "shell/ui/FileDialogs.h"
+#include "shell/ui/Main.h"
+#include "shell/ui/frmCategoryMenu.h"
+#include "shell/ui/frmItem.h"
+#include "shell/ui/frmMain.h"
+#include "support/DxfReader.h"
+#include "support/ui/TestApplication.h"
+
+namespace tessaro {
+namespace {
+
+using testing::App;
+
+std::vector<std::string> FirstLines(const std::string& path, int n) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    std::string line;
+    while (static_cast<int>(lines.size()) < n && std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+int DrawnPixels(frmItem& w) {
+    const QImage image = w.pboxGraphicWindow->grab().toImage();
+    const QRgb background = image.pixel(0, 0);
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background) ++n;
+    return n;
+}
+
+using Entries = std::vector<std::pair<int, const char*>>;
+
+class BreechEndToEnd : public ::testing::Test {
+protected:
+    BreechEndToEnd()
+        : dialogs_([this](QDialog& d) { return Play(d); }),
+          files_([this](const FileDialogRequest&) -> std::optional<std::string> {
+              if (fileAnswers_.empty()) return std::nullopt;
+              auto a = fileAnswers_.front();
+              fileAnswers_.pop_front();
+              return a;
+          }) {
+        App();
+        EXPECT_TRUE(dir_.isValid());
+        previousDir_ = std::filesystem::current_path();
+        std::filesystem::current_path(dir_.path().toStdString());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path() + "/store");
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path() + "/store");
+    }
+    ~BreechEndToEnd() override {
+        ReleaseMainForm();
+        std::filesystem::current_path(previousDir_);
+    }
+
+    std::string Path(const std::string& name) const {
+        return (dir_.path() + "/" + QString::fromStdString(name)).toStdString();
+    }
+
+    int Play(QDialog& d) {
+        if (auto* menu = dynamic_cast<frmCategoryMenu*>(&d)) {
+            for (auto* t : menu->Picture1) {
+                if (t->toolTip() == QString::fromStdString(item_)) {
+                    EXPECT_TRUE(t->isEnabled());
+                    menu->Choose(t->Index());
+                }
+            }
+            return menu->result();
+        }
+        if (auto* dxf = dynamic_cast<frmDXFOptions*>(&d)) {
+            dxf->btnOK->click();
+            return dxf->result();
+        }
+        return QDialog::Accepted;  // the splash: "Continue"
+    }
+
+    frmItem* Active() const {
+        QMdiSubWindow* sub = gMainForm->MdiArea()->activeSubWindow();
+        return sub ? dynamic_cast<frmItem*>(sub->widget()) : nullptr;
+    }
+
+    // Opens the item, steps to the type, enters the boxes, chooses the option button, draws
+    // the pattern and a model view, saves, exports, closes, opens the file again and exits.
+    // check looks at the item after the pattern view.
+    template <class Check>
+    void Run(const std::string& item, int typeSteps, const Entries& entries, int option, const std::string& file,
+             Check check) {
+        item_ = item;
+        Main();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(gMainForm);
+        gMainForm->RunCommand(MainCommand::New);
+        frmItem* w = Active();
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->Category(), item);
+        for (int i = 0; i < typeSteps; ++i) w->btnPoint[0]->click();
+        for (const auto& [box, text] : entries) w->txtParameter[static_cast<size_t>(box)]->setText(text);
+        w->PatternSettings()->JoinType = 1;
+        w->PatternSettings()->LapSize1 = 8;
+
+        // No layout or piece chosen yet: the pattern view asks for one and draws nothing.
+        messages_->Clear();
+        w->btnView[9]->click();
+        EXPECT_FALSE(w->ModelValid());
+        ASSERT_EQ(messages_->shown.size(), 1u);
+        EXPECT_EQ(messages_->shown[0].prompt, "A pattern must be selected");
+
+        w->Options[OptionArray::optPatternSelect][static_cast<size_t>(option)]->click();
+        EXPECT_EQ(w->PatternSelect, option + 1);
+        messages_->Clear();
+        w->btnView[9]->click();
+        ASSERT_TRUE(w->ModelValid()) << messages_->Last();
+        EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
+        EXPECT_GT(DrawnPixels(*w), 500);
+        ASSERT_TRUE(w->Item());
+        EXPECT_EQ(w->Item()->Miscellaneous, option + 1);
+        check(*w->Item());
+
+        w->btnView[0]->click();
+        EXPECT_TRUE(w->ModelValid());
+        EXPECT_GT(DrawnPixels(*w), 500);
+        ASSERT_TRUE(w->Item()->ModelSurfaceList());
+
+        const std::string tsr = Path(file + ".Tsr");
+        fileAnswers_.push_back(tsr);
+        gMainForm->RunCommand(MainCommand::SaveAs);
+        ASSERT_TRUE(std::filesystem::exists(tsr));
+        EXPECT_EQ(FirstLines(tsr, 3),
+                  (std::vector<std::string>{"Tessaro Development-3.3.3", item, std::to_string(typeSteps)}));
+
+        w->btnView[9]->click();
+        const std::string dxf = Path(file + ".dxf");
+        fileAnswers_.push_back(dxf);
+        gMainForm->RunCommand(MainCommand::ExportDXF);
+        ASSERT_TRUE(std::filesystem::exists(dxf));
+        const auto read = testsupport::ReadBackDxf(dxf);
+        ASSERT_TRUE(read.ok) << read.output;
+        EXPECT_EQ(read.auditErrors, 0);
+        bool cut = false, fold = false;
+        for (const auto& [type, layers] : read.counts) {
+            for (const auto& [layer, count] : layers) {
+                if (layer == gOptions.DXFCutLayer && count > 0) cut = true;
+                if (layer == gOptions.DXFFoldLayer && count > 0) fold = true;
+            }
+        }
+        EXPECT_TRUE(cut);
+        EXPECT_TRUE(fold);
+
+        messages_->answers.push_back(MsgAnswer::No);
+        gMainForm->RunCommand(MainCommand::Close);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(gMainForm->MdiArea()->subWindowList().size(), 0);
+
+        fileAnswers_.push_back(tsr);
+        messages_->Clear();
+        gMainForm->RunCommand(MainCommand::Open);
+        w = Active();
+        ASSERT_TRUE(w);
+        EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
+        EXPECT_EQ(w->Category(), item);
+        EXPECT_EQ(w->Dtype(), typeSteps);
+        for (const auto& [box, text] : entries) EXPECT_EQ(w->ParameterText(box), text) << box;
+        EXPECT_EQ(w->PatternSelect, option + 1);
+        EXPECT_TRUE(w->OptionChosen(OptionArray::optPatternSelect, option));
+        EXPECT_EQ(w->PatternSettings()->LapSize1, 8);
+        EXPECT_TRUE(w->ModelValid());
+        EXPECT_GT(DrawnPixels(*w), 500);
+
+        messages_->answers.push_back(MsgAnswer::No);
+        gMainForm->RunCommand(MainCommand::Exit);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(gMainForm->MdiArea()->subWindowList().size(), 0);
+    }
+
+    std::string item_;
+    QTemporaryDir dir_;
+    std::filesystem::path previousDir_;
+    ScopedScriptedMessages messages_;
+    ScopedDialogScript dialogs_;
+    ScopedFileDialogScript files_;
+    std::deque<std::optional<std::string>> fileAnswers_;
+};
+
+TEST_F(BreechEndToEnd, ThreePipesSideBySide) {
+    Run("Breech", 0, {{0, "100"}, {1, "100"}, {2, "120"}, {3, "120"}}, 0, "breech_1", [](CItem& item) {
+        auto& b = dynamic_cast<CBreech&>(item);
+        EXPECT_NEAR(b.PipeAngle3, 2 * PI / 3, 1e-12);
+        ASSERT_EQ(b.PatternSurfaceList()->Count(), 3);
+        // Side by side, kerf 0: piece 2 starts where piece 1's top edge ends, beyond its
+        // seam lap of 8.
+        const C3DPoints& first = *b.PatternSurfaceList()->Item(1).List1;
+        EXPECT_NEAR(first.Item(2 * b.segs + 3).x, TWO_PI * 50, 1e-9);
+        EXPECT_NEAR(b.PatternSurfaceList()->Item(2).List1->Item(1).x, first.Item(first.Count()).x, 1e-9);
+        EXPECT_GT(first.Item(first.Count()).x, TWO_PI * 50);
+    });
+}
+
+TEST_F(BreechEndToEnd, FivePipesStacked) {
+    Run("Breech", 2, {{9, "100"}, {10, "200"}, {11, "90"}, {12, "90"}, {13, "90"}, {14, "30"}}, 1, "breech_3",
+        [](CItem& item) {
+            auto& b = dynamic_cast<CBreech&>(item);
+            EXPECT_NEAR(b.PipeAngle5, PI / 3, 1e-12);
+            EXPECT_EQ(b.PatternSurfaceList()->Count(), 5);
+        });
+}
+
+TEST_F(BreechEndToEnd, ReducingBreechLeftBranch) {
+    Run("Reducing Breech", 0, {{0, "200"}, {1, "100"}, {2, "300"}, {3, "300"}, {4, "60"}}, 1, "reducing_1",
+        [](CItem& item) {
+            auto& b = dynamic_cast<CBreechReducing&>(item);
+            EXPECT_NEAR(b.LastConstruction().W.y, 9.131, 0.0005);
+            EXPECT_EQ(b.PatternSurfaceList()->Count(), 1);
+        });
+}
+
+TEST_F(BreechEndToEnd, ReducingBreechTrunkOfTwoCones) {
+    Run("Reducing Breech", 2,
+        {{11, "200"}, {12, "120"}, {13, "80"}, {14, "250"}, {15, "330"}, {16, "20"}, {17, "45"}}, 0, "reducing_3",
+        [](CItem& item) {
+            auto& b = dynamic_cast<CBreechReducing&>(item);
+            ASSERT_EQ(b.PatternSurfaceList()->Count(), 1);
+            const C3DPoints& top = *b.PatternSurfaceList()->Item(1).List1;
+            EXPECT_GE(top.Count(), 2 * b.segs + 3);
+        });
+}
+
+}  // namespace
+}  // namespace tessaro
