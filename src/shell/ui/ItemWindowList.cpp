@@ -6,6 +6,7 @@
 #include "items/rect_round/ui/PyramidPrismWindows.h"
 #include "items/rect_round/ui/RoundToRoundWindows.h"
 #include "items/cones_branches/ui/OffsetConeWindow.h"
+#include "items/misc/ui/ImportMeshWindow.h"
 
 namespace tessaro {
 
@@ -18,6 +19,7 @@ void RegisterItemWindows() {
     RegisterPyramidPrismWindows();
     RegisterRoundToRoundWindows();
     RegisterOffsetConeWindow();
+    RegisterImportMeshWindow();
 }
 
 } // namespace tessaro
