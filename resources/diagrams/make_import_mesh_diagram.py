@@ -19,8 +19,8 @@ for i in range(N):
     x = 350 + 2000 * t
     # a strip that bends through a quarter turn along its length
     a = t * math.pi / 2
-    row1.append((x, 1250 - 250 * math.sin(a)))
-    row2.append((x - 200 * math.cos(a) + 100, 2250 - 300 * math.sin(a) - 150 * t))
+    row1.append((x, 1400 - 250 * math.sin(a)))
+    row2.append((x - 200 * math.cos(a) + 100, 2350 - 300 * math.sin(a) - 150 * t))
 
 parts = ['<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 2750 2750" width="2750" height="2750">',
          '<title>Imported mesh: a polygon mesh of two rows of N vertices</title>',

@@ -20,7 +20,7 @@ namespace {
 // its lower right corner.
 constexpr double kButtonTop = 60;
 constexpr double kButtonWidth = 1290;
-constexpr double kButtonHeight = 600;
+constexpr double kButtonHeight = 720;
 constexpr double kBoxLeft = 1955;
 constexpr double kBoxTop = 2405;
 
