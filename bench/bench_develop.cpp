@@ -28,6 +28,7 @@
 #include "items/misc/Baffle.h"
 #include "items/breeches/Breech.h"
 #include "items/breeches/BreechReducing.h"
+#include "items/misc/ImportMesh.h"
 
 using namespace tessaro;
 
@@ -458,6 +459,21 @@ void BM_BreechReducingDevelopModel(benchmark::State& state) {
     CountRulings(state);
 }
 BENCHMARK(BM_BreechReducingDevelopModel)->Apply(SegsArgs);
+// An imported mesh: the skewed rectangle-to-round transition's two edges as the two rows
+// of the mesh (flags 5), developed by triangulation from the origin.
+void BM_ImportMeshDevelopModel(benchmark::State& state) {
+    CImportMesh m;
+    m.DXFMesh = TransitionModel(static_cast<std::int32_t>(state.range(0)));
+    for (auto* list : {m.DXFMesh->List1.get(), m.DXFMesh->List2.get()})
+        for (C3DPoint& p : *list) p.Flag = 5;
+    m.DXFMeshOK = true;
+    for (auto _ : state) {
+        m.DevelopModel();
+        benchmark::DoNotOptimize(m.PatternSurface());
+    }
+    CountRulings(state);
+}
+BENCHMARK(BM_ImportMeshDevelopModel)->Apply(SegsArgs);
 
 }  // namespace
 

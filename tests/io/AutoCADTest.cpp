@@ -286,6 +286,11 @@ std::vector<double> Grid(int m, int n) {
     return out;
 }
 
+std::vector<double> WithNaN(std::vector<double> v) {
+    v[7] = std::nan("");
+    return v;
+}
+
 TEST_F(AutoCADTest, MeshImportTakesOnlyOpenTwoByNMeshes) {
     const std::string k152 = "No suitable mesh found.  (see Help for more information)";
     const std::string k153 = "Suitable mesh located";
@@ -304,6 +309,10 @@ TEST_F(AutoCADTest, MeshImportTakesOnlyOpenTwoByNMeshes) {
         {"3 by 4", RecordingCad::MakeMesh(3, 4, false, Grid(3, 4)), MsgAnswer::OK, {k155, k152}, false},
         {"closed 2 by 4", RecordingCad::MakeMesh(2, 4, true, Grid(2, 4)), MsgAnswer::OK, {k155, k156, k152}, false},
         {"2 by 1", RecordingCad::MakeMesh(2, 1, false, Grid(2, 1)), MsgAnswer::OK, {k155, k152}, false},
+        {"2 by 5 with the vertices of 2 by 4", RecordingCad::MakeMesh(2, 5, false, Grid(2, 4)), MsgAnswer::OK,
+         {k155, k152}, false},
+        {"2 by 5 with a NaN", RecordingCad::MakeMesh(2, 5, false, WithNaN(Grid(2, 5))), MsgAnswer::OK, {k155, k152},
+         false},
         {"not a mesh", RecordingCad::MakeLine({0, 0, 0}, {1, 1, 0}), MsgAnswer::OK, {k155, k152}, false},
         {"nothing picked", nullptr, MsgAnswer::OK, {k155, k152}, false},
         {"cancelled", RecordingCad::MakeMesh(2, 5, false, Grid(2, 5)), MsgAnswer::Cancel, {k155, k152}, false},

@@ -13,6 +13,7 @@
 #include "items/misc/ui/AugerWindow.h"
 #include "items/misc/ui/EllipticalHoleWindow.h"
 #include "items/breeches/ui/BreechWindows.h"
+#include "items/misc/ui/ImportMeshWindow.h"
 
 namespace tessaro {
 
@@ -32,6 +33,7 @@ void RegisterItemWindows() {
     RegisterAugerWindow();
     RegisterEllipticalHoleWindow();
     RegisterBreechWindows();
+    RegisterImportMeshWindow();
 }
 
 } // namespace tessaro

@@ -1,0 +1,201 @@
+// The DXF mesh reader on small inline files: which polyline it takes, the rows it returns
+// and the messages it gives, for well-formed files, the files the original reader misread
+// and damaged or hostile bytes.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "MeshDxfFixtures.h"
+#include "items/misc/MeshDxfReader.h"
+
+namespace tessaro {
+namespace {
+
+using namespace meshdxf;
+using Notices = std::vector<std::string>;
+
+// The notices as the message numbers of their boxes.
+Notices NoticesOf(const MeshDxfReading& r) {
+    Notices out;
+    for (MeshDxfNotice n : r.notices) {
+        switch (n) {
+        case MeshDxfNotice::NoEntitiesSection: out.push_back("150+151"); break;
+        case MeshDxfNotice::MeshLocated: out.push_back("153"); break;
+        case MeshDxfNotice::NoSuitableMesh: out.push_back("152"); break;
+        }
+    }
+    return out;
+}
+
+MeshDxfReading Read(const std::string& bytes) {
+    std::istringstream in(bytes);
+    return ReadMeshDxf(in);
+}
+
+const Notices kFound = {"153"};
+const Notices kNone = {"152"};
+const Notices kFailedVertices = {"153", "152"};
+
+struct Case {
+    std::string what;
+    std::string bytes;
+    Notices notices;
+    int n = 0;                  // rows of n points; 0: no mesh
+    Vertex first{}, last{};     // List1's first point, List2's last point
+};
+
+Lines Vertices(const std::vector<Vertex>& vertices) {
+    Lines out;
+    for (const Vertex& v : vertices) out = out + VertexLines(v);
+    return out;
+}
+
+std::vector<Case> Cases() {
+    const Lines good = Mesh(16, 2, 5, Grid(2, 5));
+    const Vertex g1 = {1, 0.5, 0}, g10 = {41, 1.5, -1};
+    const std::string cut = Text(File(good));
+    std::vector<Case> cases = {
+        {"a 2 by 5 mesh", Text(File(good)), kFound, 5, g1, g10},
+        {"a 3 by 5 mesh, then a 2 by 5 one", Text(File(Mesh(16, 3, 5, Grid(3, 5)) + good)), kFound, 5, g1, g10},
+        {"N = 2", Text(File(Mesh(16, 2, 2, Grid(2, 2)))), kFound, 2, g1, {11, 1.5, -1}},
+        {"flags, M and N padded",
+         Text(File(PolylineHead("    16", "     2", "     5") + Vertices(Grid(2, 5)) + SeqEnd())), kFound, 5, g1, g10},
+        {"flags, M and N signed", Text(File(PolylineHead("+16", "+2", "+5") + Vertices(Grid(2, 5)) + SeqEnd())),
+         kFound, 5, g1, g10},
+        {"\"polyline\" in lower case with blanks",
+         Text(File(PolylineHead("16", "2", "5", "  polyline ") + Vertices(Grid(2, 5)) + SeqEnd())), kFound, 5, g1,
+         g10},
+        {"closed in M (17)", Text(File(Mesh(17, 2, 5, Grid(2, 5)))), kNone},
+        {"closed in N (48)", Text(File(Mesh(48, 2, 5, Grid(2, 5)))), kNone},
+        {"closed both ways (49)", Text(File(Mesh(49, 2, 5, Grid(2, 5)))), kNone},
+        {"flags 0", Text(File(Mesh(0, 2, 5, Grid(2, 5)))), kNone},
+        {"closed mesh, then a suitable one", Text(File(Mesh(17, 2, 5, Grid(2, 5)) + good)), kFound, 5, g1, g10},
+        {"N = 1", Text(File(Mesh(16, 2, 1, Grid(2, 1)))), kNone},
+        {"first vertex in lower case", Text(File(Mesh(16, 2, 5, Grid(2, 5), "vertex"))), kNone},
+        {"first vertex with a blank", Text(File(Mesh(16, 2, 5, Grid(2, 5), " VERTEX"))), kNone},
+        // Kept as the program always read: the plain polyline's SEQEND ends the read.
+        {"an ordinary polyline ahead of the mesh",
+         Text(File(PolylineHead("8", "", "") + Vertices({{0, 0, 0}, {1, 1, 1}}) + SeqEnd() + good + good)), kNone},
+        {"a mesh head without vertices, then a suitable mesh",
+         Text(File(PolylineHead("16", "2", "3") + SeqEnd() + good)), kFound, 5, g1, g10},
+        {"ENTITIES only on the last line", Text(Lines{"  0", "SECTION", "  2", "ENTITIES"}), {"150+151", "152"}},
+        {"no ENTITIES section", Text(Lines{"  0", "SECTION", "  2", "HEADER"} + good), {"150+151", "152"}},
+        {"an empty file", "", kNone},
+        {"one line, not ENTITIES", "HELLO\n", kNone},
+        {"one line, ENTITIES", "ENTITIES", kNone},
+        {"CR LF line ends", Text(File(good), "\r\n"), kFound, 5, g1, g10},
+        {"lone CR line ends", Text(File(good), "\r"), kFound, 5, g1, g10},
+        {"no line end after the last line", cut.substr(0, cut.size() - 1), kFound, 5, g1, g10},
+        // The printed value " 20 " of an x reads like the code of y, and so on: no value is
+        // taken for a code.
+        {"vertex values equal to the next codes",
+         Text(File(Mesh(16, 2, 2, {{20, 30, 10}, {30, 10, 20}, {10, 20, 30}, {70, 72, 71}}))), kFound, 2,
+         {20, 30, 10}, {70, 72, 71}},
+        // Nothing is taken from the entities after the mesh.
+        {"vertices missing before SEQEND, lines after it",
+         Text(File(PolylineHead("16", "2", "2") + Vertices({{1, 2, 3}}) + SeqEnd() +
+                   Line2({7, 8, 9}, {10, 11, 12}) + Line2({7, 8, 9}, {10, 11, 12}) + Line2({7, 8, 9}, {10, 11, 12}))),
+         kFailedVertices},
+        {"a file cut inside the vertices", cut.substr(0, cut.size() / 2), kFailedVertices},
+        {"a file cut after an x code",
+         Text(Lines{"ENTITIES"} + PolylineHead("16", "2", "2") + Lines{"  0", "VERTEX", " 10"}), kFailedVertices},
+        {"a file cut after the M code", Text(Lines{"ENTITIES"} + PolylineHead("16", "", "") + Lines{" 71"}), kNone},
+        {"N 32767 with few vertices",
+         Text(File(PolylineHead("16", "2", "32767") + Vertices(Grid(2, 5)) + SeqEnd())), kFailedVertices},
+        {"a suitable mesh, then N past the 16-bit range",
+         Text(File(good + PolylineHead("16", "2", "32768"))), kFound, 5, g1, g10},
+        {"N 32768", Text(File(PolylineHead("16", "2", "32768") + Vertices(Grid(2, 5)) + SeqEnd())), kNone},
+        {"flags -32769", Text(File(PolylineHead("-32769", "2", "5") + Vertices(Grid(2, 5)) + SeqEnd())), kNone},
+        {"flags as a decimal", Text(File(PolylineHead("16.0", "2", "5") + Vertices(Grid(2, 5)) + SeqEnd())), kNone},
+        {"flags in hex", Text(File(PolylineHead("0x10", "2", "5") + Vertices(Grid(2, 5)) + SeqEnd())), kNone},
+        {"flags with trailing text", Text(File(PolylineHead("16 a", "2", "5") + Vertices(Grid(2, 5)) + SeqEnd())),
+         kNone},
+        {"an empty M", Text(File(PolylineHead("16", " ", "5") + Vertices(Grid(2, 5)) + SeqEnd())), kNone},
+    };
+    // Coordinates that are not plain decimals with ".": the y of the last vertex.
+    for (const char* bad : {"nan", "NaN", "inf", "-inf", "1,5", "0x1p3", "1.5abc", "", "1e999", "--1"}) {
+        Lines l = PolylineHead("16", "2", "2") + Vertices(Grid(2, 2));
+        l[l.size() - 5] = bad;
+        cases.push_back({std::string("a coordinate \"") + bad + "\"", Text(File(l + SeqEnd())), kFailedVertices});
+    }
+    // Decimals as writers write them.
+    {
+        Lines l = PolylineHead("16", "2", "2");
+        const std::vector<std::string> values = {".5", "-.25 ", "1e3", " 2.5E-1", "+7", "8.", "\t9\t", "-0"};
+        for (size_t k = 0; k < 4; ++k)
+            l = l + Lines{"  0", "VERTEX", "  8", "Fold", " 10", values[2 * k], " 20", values[2 * k + 1], " 30", "0"};
+        cases.push_back(
+            {"decimals as writers write them", Text(File(l + SeqEnd())), kFound, 2, {0.5, -0.25, 0}, {9, -0.0, 0}});
+    }
+    // Over-long lines match nothing, whatever they start with.
+    cases.push_back({"the only ENTITIES line over-long",
+                     Text(Lines{"  0", "SECTION", "  2", "ENTITIES" + std::string(70000, ' ')} + good),
+                     {"150+151", "152"}});
+    cases.push_back({"an over-long line ahead of the section", Text(Lines{std::string(200000, 'x')} + File(good)),
+                     kFound, 5, g1, g10});
+    {
+        Lines l = File(good);
+        l[l.size() - 4 - 4 - 12 + 5] = "1" + std::string(70000, '0');  // the x of the last vertex
+        cases.push_back({"an over-long coordinate", Text(l), kFailedVertices});
+    }
+    cases.push_back({"binary bytes", std::string("\0\xff\r\n\x80" "ENTITIES\0\n", 15), {"150+151", "152"}});
+    return cases;
+}
+
+TEST(MeshDxfReader, FindsTheFirstOpenTwoByNMeshAndReportsWhatItFound) {
+    for (const Case& c : Cases()) {
+        SCOPED_TRACE(c.what);
+        const MeshDxfReading r = Read(c.bytes);
+        EXPECT_EQ(NoticesOf(r), c.notices);
+        if (c.n == 0) {
+            EXPECT_FALSE(r.mesh);
+            continue;
+        }
+        ASSERT_TRUE(r.mesh);
+        ASSERT_TRUE(r.mesh->List1 && r.mesh->List2);
+        ASSERT_EQ(r.mesh->List1->Count(), c.n);
+        ASSERT_EQ(r.mesh->List2->Count(), c.n);
+        EXPECT_FALSE(r.mesh->List3);
+        EXPECT_FALSE(r.mesh->RefPoint);
+        const C3DPoint& a = r.mesh->List1->Item(1);
+        const C3DPoint& b = r.mesh->List2->Item(c.n);
+        EXPECT_EQ(a.x, c.first[0]);
+        EXPECT_EQ(a.y, c.first[1]);
+        EXPECT_EQ(a.z, c.first[2]);
+        EXPECT_EQ(b.x, c.last[0]);
+        EXPECT_EQ(b.y, c.last[1]);
+        EXPECT_EQ(b.z, c.last[2]);
+        for (const auto* list : {r.mesh->List1.get(), r.mesh->List2.get()})
+            for (const C3DPoint& p : *list) EXPECT_EQ(p.Flag, 5);
+    }
+}
+
+// Row 1 holds the first N vertices of the file in order, row 2 the next N.
+TEST(MeshDxfReader, RowsFollowTheFileOrder) {
+    const MeshDxfReading r = Read(Text(File(Mesh(16, 2, 4, Grid(2, 4)))));
+    ASSERT_TRUE(r.mesh);
+    const auto grid = Grid(2, 4);
+    for (int j = 1; j <= 4; ++j) {
+        EXPECT_EQ(r.mesh->List1->Item(j).x, grid[static_cast<size_t>(j - 1)][0]);
+        EXPECT_EQ(r.mesh->List1->Item(j).y, 0.5);
+        EXPECT_EQ(r.mesh->List2->Item(j).x, grid[static_cast<size_t>(j + 3)][0]);
+        EXPECT_EQ(r.mesh->List2->Item(j).z, -1);
+    }
+}
+
+// A stream that cannot be read gives no mesh and no exception.
+TEST(MeshDxfReader, AFailedStreamGivesNoMesh) {
+    std::istringstream in(Text(File(Mesh(16, 2, 4, Grid(2, 4)))));
+    static_cast<std::ios&>(in).rdbuf(nullptr);
+    MeshDxfReading r;
+    EXPECT_NO_THROW(r = ReadMeshDxf(in));
+    EXPECT_FALSE(r.mesh);
+    EXPECT_EQ(NoticesOf(r), kNone);
+}
+
+} // namespace
+} // namespace tessaro
