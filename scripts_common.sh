@@ -26,7 +26,7 @@ tessaro_jobs() {
 # $1 (no Qt), writes their seed corpora with the program's own writers, and runs each target
 # for $2 seconds. Fails on any crash, hang (5 s for one input), leak, memory limit or broken
 # property, printing the finding; prints each target's number of executions.
-tessaro_fuzz_targets="settings_ini parameter_file number_text transfer_file"
+tessaro_fuzz_targets="settings_ini parameter_file number_text transfer_file mesh_dxf"
 
 tessaro_run_fuzz_targets() {
   local build="$1" seconds="$2" failed=0
@@ -36,16 +36,16 @@ tessaro_run_fuzz_targets() {
   rm -rf "$build/fuzz-seeds" "$build/fuzz-corpus" "$build"/fuzz-finding-*
   "$build/tests/fuzz/fuzz_seeds" "$build/fuzz-seeds"
   for t in $tessaro_fuzz_targets; do
-    local corpus="$build/fuzz-corpus/$t" log="$build/fuzz-$t.log"
+    local corpus="$build/fuzz-corpus/$t" log="$build/fuzz-$t.log" secs="$seconds" limit=5
     mkdir -p "$corpus"
     if ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=0 \
        UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-       "$build/tests/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
+       "$build/tests/fuzz/fuzz_$t" -max_total_time="$secs" -timeout="$limit" -rss_limit_mb=2048 \
          -print_final_stats=1 -artifact_prefix="$build/fuzz-finding-$t-" \
          "$corpus" "$build/fuzz-seeds/$t" >"$log" 2>&1; then
       local runs
       runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
-      echo "fuzz_$t: ${runs:-?} executions in ${seconds} s, no finding"
+      echo "fuzz_$t: ${runs:-?} executions in ${secs} s, no finding"
     else
       echo "fuzz_$t: FINDING (log $log)"
       tail -n 60 "$log"

@@ -11,6 +11,7 @@
 
 #include "FuzzSupport.h"
 #include "FuzzWindow.h"
+#include "MeshDxfSeeds.h"
 #include "TransferDrawing.h"
 #include "io/DXF.h"
 #include "io/TsrFile.h"
@@ -160,5 +161,6 @@ int main(int argc, char** argv) {
     ParameterFileSeeds();
     NumberSeeds();
     TransferSeeds();
+    fuzz::MeshDxfSeeds([](const std::string& name, const std::string& bytes) { Seed("mesh_dxf", name, bytes); });
     return 0;
 }
