@@ -3,15 +3,16 @@
 #include <cmath>
 
 #include "FuzzSupport.h"
+#include "kernel/CodePage.h"
 #include "kernel/NumberText.h"
 
 namespace tessaro::fuzz {
 
 namespace {
 
-// A layer name as the options file and dialog hand it over.
+// A layer name as the options file and dialog hand it over: text of the file's code page.
 std::string LayerName(ByteSource& bytes, const char* fallback) {
-    std::string name = bytes.Text(12);
+    std::string name = Cp1252ToUtf8(bytes.Text(12));
     std::string out;
     for (char c : name) {
         if (c == '\n') continue;

@@ -8,6 +8,7 @@
 #include "FuzzSupport.h"
 #include "FuzzWindow.h"
 #include "io/TsrFile.h"
+#include "kernel/CodePage.h"
 #include "kernel/Error.h"
 #include "platform/MessageSeam.h"
 #include "settings/AppContext.h"
@@ -44,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!first) return 0;
     const std::string saved = first->FileText();
 
-    fuzz::WriteBytes(path, saved);
+    fuzz::WriteBytes(path, Utf8ToCp1252(saved));  // as SaveFile writes it
     fuzz::FuzzWindow again;
     auto second = Load(path, again);
     if (!second) PropertyFailed("a saved file does not load:\n" + saved);

@@ -17,6 +17,7 @@
 #include "io/DXF.h"
 #include "io/Hpgl.h"
 #include "io/TransferFile.h"
+#include "kernel/CodePage.h"
 #include "kernel/Error.h"
 #include "kernel/NumberText.h"
 #include "platform/CadAutomation.h"
@@ -81,7 +82,7 @@ std::vector<Entity> ScanEntities(const std::string& text) {
                 polyline = nullptr;
             }
         } else if (code == "8" && inHead) {
-            out.back().layer = value;
+            out.back().layer = DecodeDxfUnicode(Cp1252ToUtf8(value));  // as the replay reads it
         } else if ((code == "10" || code == "20" || code == "11" || code == "21" || code == "40") && !out.empty()) {
             if (const auto v = ParseNumber(value)) out.back().largest = std::max(out.back().largest, std::fabs(*v));
         } else if (code == "70" && value == "16" && inHead && polyline) {
