@@ -1,10 +1,23 @@
 // Development timings. One function per case; each runs at segs 24, 500 and 5000
-// (2*segs+1 points on each edge list) and reports the time per ruling.
+// (2*segs+1 points on each edge list) and reports the time per ruling. A bare reference
+// loop (the same strip triangulation on plain arrays, no checks, no lists) runs in the
+// same binary; after the run a table gives every case's time per ruling and its ratio
+// to that loop at the same size. Cases that develop through DevelopLoop also report
+// bytes_per_ruling: the heap the developed object holds afterwards (model and pattern),
+// counted as malloc chunks (usable size plus the chunk header) by the operator new below.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <new>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "kernel/Constants.h"
 #include "kernel/Points.h"
@@ -32,6 +45,28 @@
 
 using namespace tessaro;
 
+// ---- heap counting (only while g_counting is set) ----------------------------------------
+namespace {
+bool g_counting = false;
+long long g_liveBytes = 0;
+void* CountedAlloc(std::size_t n) {
+    void* p = std::malloc(n ? n : 1);
+    if (!p) throw std::bad_alloc();
+    if (g_counting) g_liveBytes += static_cast<long long>(malloc_usable_size(p) + sizeof(std::size_t));
+    return p;
+}
+void CountedFree(void* p) noexcept {
+    if (p && g_counting) g_liveBytes -= static_cast<long long>(malloc_usable_size(p) + sizeof(std::size_t));
+    std::free(p);
+}
+}  // namespace
+void* operator new(std::size_t n) { return CountedAlloc(n); }
+void* operator new[](std::size_t n) { return CountedAlloc(n); }
+void operator delete(void* p) noexcept { CountedFree(p); }
+void operator delete[](void* p) noexcept { CountedFree(p); }
+void operator delete(void* p, std::size_t) noexcept { CountedFree(p); }
+void operator delete[](void* p, std::size_t) noexcept { CountedFree(p); }
+
 namespace {
 
 void SegsArgs(benchmark::internal::Benchmark* b) {
@@ -44,7 +79,23 @@ void CountRulings(benchmark::State& state) {
     const auto rulings = 2 * state.range(0) + 1;
     state.SetItemsProcessed(state.iterations() * rulings);
     state.SetComplexityN(rulings);
+    state.counters["rulings"] = static_cast<double>(rulings);
 }
+
+// The timed loop of a case; the first development (before the loop, on the fresh object)
+// is counted: the heap it leaves held, per ruling, is the case's bytes_per_ruling. It
+// runs on a thread of its own, so that nothing a thread keeps for reuse from earlier
+// cases (freed memory of any kind) hides what it takes.
+template <typename F>
+void DevelopLoop(benchmark::State& state, F&& develop, long long rulings) {
+    g_liveBytes = 0;
+    g_counting = true;
+    std::thread([&] { develop(); }).join();
+    g_counting = false;
+    state.counters["bytes_per_ruling"] = static_cast<double>(g_liveBytes) / static_cast<double>(rulings);
+    for (auto _ : state) develop();
+}
+long long Rulings(const benchmark::State& state) { return 2 * state.range(0) + 1; }
 
 // A skewed rectangle-to-round transition: rectangle 400 x 250 at z = 0, circle of
 // radius 90 offset by (60, -30) at height 300.
@@ -64,13 +115,56 @@ SurfPtr TransitionModel(std::int32_t segs) {
     return s;
 }
 
+// The bare reference: the strip triangulation of DevelopSurface on plain arrays (per
+// ruling five distances, two law-of-cosines angles, three placements and the next
+// direction), written into preallocated output, nothing checked.
+struct RefPoint {
+    double x, y, z;
+};
+inline double RefDistance(const RefPoint& p, const RefPoint& q) {
+    const double dx = q.x - p.x, dy = q.y - p.y, dz = q.z - p.z;
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+void BM_ReferenceTriangulation(benchmark::State& state) {
+    const SurfPtr model = TransitionModel(static_cast<std::int32_t>(state.range(0)));
+    std::vector<RefPoint> e1, e2;
+    for (const C3DPoint& p : *model->List1) e1.push_back({p.x, p.y, p.z});
+    for (const C3DPoint& p : *model->List2) e2.push_back({p.x, p.y, p.z});
+    const std::size_t n = e1.size();
+    std::vector<RefPoint> f1(n), f2(n);
+    for (auto _ : state) {
+        RefPoint P{0, 0, 0};
+        double phi = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t j = i + 1 == n ? 0 : i + 1;
+            const RefPoint &A = e1[i], &B = e2[i], &A1 = e1[j], &B1 = e2[j];
+            const double g = RefDistance(A, B), a = RefDistance(A, A1), b = RefDistance(B, B1);
+            const double d1 = RefDistance(A, B1), d2 = RefDistance(B, A1);
+            const double t1 = std::acos((a * a + g * g - d2 * d2) / (2 * a * g));
+            const double t2 = std::acos((g * g + d1 * d1 - b * b) / (2 * g * d1));
+            const RefPoint bFlat{P.x + g * std::cos(phi), P.y + g * std::sin(phi), P.z};
+            const RefPoint aNext{P.x + a * std::cos(phi - t1), P.y + a * std::sin(phi - t1), P.z};
+            const RefPoint bNext{P.x + d1 * std::cos(phi - t2), P.y + d1 * std::sin(phi - t2), P.z};
+            phi = std::atan2(bNext.y - aNext.y, bNext.x - aNext.x);
+            f1[n - 1 - i] = P;
+            f2[n - 1 - i] = bFlat;
+            P = aNext;
+        }
+        benchmark::DoNotOptimize(f1.data());
+        benchmark::DoNotOptimize(f2.data());
+        benchmark::ClobberMemory();
+    }
+    CountRulings(state);
+}
+BENCHMARK(BM_ReferenceTriangulation)->Apply(SegsArgs);
+
 void BM_TriangulationDevelopSurface(benchmark::State& state) {
     CTriangulation tri;
-    tri.ModelSurface = TransitionModel(static_cast<std::int32_t>(state.range(0)));
-    for (auto _ : state) {
+    DevelopLoop(state, [&] {
+        if (!tri.ModelSurface) tri.ModelSurface = TransitionModel(static_cast<std::int32_t>(state.range(0)));
         tri.DevelopSurface();
         benchmark::DoNotOptimize(tri.Pattern);
-    }
+    }, Rulings(state));
     CountRulings(state);
 }
 BENCHMARK(BM_TriangulationDevelopSurface)->Apply(SegsArgs);
@@ -86,10 +180,10 @@ void BM_RightConeDevelopModel(benchmark::State& state) {
     c.CPHeight2 = 50;
     c.CPAngle2 = -0.1;
     c.segs = static_cast<std::int32_t>(state.range(0));
-    for (auto _ : state) {
+    DevelopLoop(state, [&] {
         c.DevelopModel();
         benchmark::DoNotOptimize(c.PatternSurface());
-    }
+    }, Rulings(state));
     CountRulings(state);
 }
 BENCHMARK(BM_RightConeDevelopModel)->Apply(SegsArgs);
@@ -104,10 +198,10 @@ void BM_RightCylinderDevelopModel(benchmark::State& state) {
     c.Rotation = 0.5;
     c.JoinAngle = 0.25;
     c.segs = static_cast<std::int32_t>(state.range(0));
-    for (auto _ : state) {
+    DevelopLoop(state, [&] {
         c.DevelopModel();
         benchmark::DoNotOptimize(c.PatternSurface());
-    }
+    }, Rulings(state));
     CountRulings(state);
 }
 BENCHMARK(BM_RightCylinderDevelopModel)->Apply(SegsArgs);
@@ -121,10 +215,10 @@ void BM_RightCylinderOvalDevelopModel(benchmark::State& state) {
     c.CPAngle1 = 0.35;
     c.CPAngle2 = 0.2;
     c.segs = static_cast<std::int32_t>(state.range(0));
-    for (auto _ : state) {
+    DevelopLoop(state, [&] {
         c.DevelopModel();
         benchmark::DoNotOptimize(c.PatternSurface());
-    }
+    }, Rulings(state));
     CountRulings(state);
 }
 BENCHMARK(BM_RightCylinderOvalDevelopModel)->Apply(SegsArgs);
@@ -149,10 +243,10 @@ void BM_TransitionDevelopModel(benchmark::State& state) {
     t.JoinType = 1;
     t.LapSize1 = 5;
     t.segs = static_cast<std::int32_t>(state.range(0));
-    for (auto _ : state) {
+    DevelopLoop(state, [&] {
         t.DevelopModel();
         benchmark::DoNotOptimize(t.PatternSurface());
-    }
+    }, Rulings(state));
     CountRulings(state);
 }
 BENCHMARK(BM_TransitionDevelopModel)->Apply(SegsArgs);
@@ -177,6 +271,7 @@ void BM_RectToRectDevelopModel(benchmark::State& state) {
         benchmark::DoNotOptimize(r.PatternSurface());
     }
     state.SetItemsProcessed(state.iterations() * 13);
+    state.counters["rulings"] = 13;
 }
 BENCHMARK(BM_RectToRectDevelopModel);
 // Polygon items: 2*segs sides, so as many rulings as a round item of segs divisions.
@@ -189,10 +284,10 @@ void BM_PyramidDevelopModel(benchmark::State& state) {
     p.CPHeight = 300;
     p.CPAngle = 0.3;
     p.JoinAngle = 0.1;
-    for (auto _ : state) {
+    DevelopLoop(state, [&] {
         p.DevelopModel();
         benchmark::DoNotOptimize(p.PatternSurface());
-    }
+    }, Rulings(state));
     CountRulings(state);
 }
 BENCHMARK(BM_PyramidDevelopModel)->Apply(SegsArgs);
@@ -207,10 +302,10 @@ void BM_PrismDevelopModel(benchmark::State& state) {
     p.CPAngle1 = 0.3;
     p.CPAngle3 = 0.4;
     p.CPAngle2 = 0.2;
-    for (auto _ : state) {
+    DevelopLoop(state, [&] {
         p.DevelopModel();
         benchmark::DoNotOptimize(p.PatternSurface());
-    }
+    }, Rulings(state));
     CountRulings(state);
 }
 BENCHMARK(BM_PrismDevelopModel)->Apply(SegsArgs);
@@ -224,10 +319,10 @@ void BM_RoundToRoundDevelopModel(benchmark::State& state) {
     c.TopTiltY = -0.3;
     c.JoinAngle = 0.25;
     c.segs = static_cast<std::int32_t>(state.range(0));
-    for (auto _ : state) {
+    DevelopLoop(state, [&] {
         c.DevelopModel();
         benchmark::DoNotOptimize(c.PatternSurface());
-    }
+    }, Rulings(state));
     CountRulings(state);
 }
 BENCHMARK(BM_RoundToRoundDevelopModel)->Apply(SegsArgs);
@@ -284,10 +379,10 @@ void BM_OffsetConeDevelopModel(benchmark::State& state) {
     c.LapSize1 = 15;
     c.LapSize2 = 10;
     c.segs = static_cast<std::int32_t>(state.range(0));
-    for (auto _ : state) {
+    DevelopLoop(state, [&] {
         c.DevelopModel();
         benchmark::DoNotOptimize(c.PatternSurface());
-    }
+    }, Rulings(state));
     CountRulings(state);
 }
 BENCHMARK(BM_OffsetConeDevelopModel)->Apply(SegsArgs);
@@ -477,4 +572,57 @@ BENCHMARK(BM_ImportMeshDevelopModel)->Apply(SegsArgs);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The console report, then each case's time per ruling (the median when repeated) and its
+// ratio to the reference loop at the same number of rulings.
+namespace {
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) {
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            if (r.run_type == Run::RT_Aggregate && !median) continue;
+            const auto it = r.counters.find("rulings");
+            const double rulings = it != r.counters.end() ? it->second.value : 1;
+            Row& row = rows_[r.run_name.function_name + "/" + r.run_name.args];
+            if (row.median && !median) continue;  // a median, once there, stands
+            row = Row{r.run_name.function_name, rulings, r.GetAdjustedCPUTime() / rulings, median};
+            if (const auto m = r.counters.find("bytes_per_ruling"); m != r.counters.end()) row.bytes = m->second.value;
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::map<double, double> reference;  // rulings -> ns a ruling
+        for (const auto& [name, row] : rows_)
+            if (row.function == "BM_ReferenceTriangulation") reference[row.rulings] = row.nsPerRuling;
+        std::printf("\n%-44s %8s %12s %8s %10s\n", "case", "rulings", "ns/ruling", "ratio", "B/ruling");
+        for (const auto& [name, row] : rows_) {
+            const auto ref = reference.find(row.rulings);
+            char ratio[32] = "-";
+            if (ref != reference.end()) std::snprintf(ratio, sizeof ratio, "%.2f", row.nsPerRuling / ref->second);
+            char bytes[32] = "-";
+            if (row.bytes >= 0) std::snprintf(bytes, sizeof bytes, "%.0f", row.bytes);
+            std::printf("%-44s %8.0f %12.1f %8s %10s\n", name.c_str(), row.rulings, row.nsPerRuling, ratio, bytes);
+        }
+    }
+
+private:
+    struct Row {
+        std::string function;
+        double rulings = 0;
+        double nsPerRuling = 0;
+        bool median = false;
+        double bytes = -1;
+    };
+    std::map<std::string, Row> rows_;
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,11 +1,154 @@
 #include "kernel/Points.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 
 #include "kernel/Checked.h"
 #include "kernel/Geometry.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define TESSARO_POISON(p, n) __asan_poison_memory_region((p), (n))
+#define TESSARO_UNPOISON(p, n) __asan_unpoison_memory_region((p), (n))
+#else
+#define TESSARO_POISON(p, n) ((void)(p), (void)(n))
+#define TESSARO_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
+
 namespace tessaro {
+
+// ---- point blocks -----------------------------------------------------------------------
+
+namespace {
+
+// Blocks of points let go by the lists of this thread, kept for the next lists that ask
+// for the same room: a development that runs again and again takes its blocks back
+// instead of going to the allocator (and the system) for them each time. Bounded in
+// number and bytes; beyond that a block is freed.
+class PointBlocks {
+public:
+    static constexpr std::size_t kMaxBlocks = 32;
+    static constexpr std::size_t kMaxBytes = std::size_t{16} << 20;
+
+    ~PointBlocks() {
+        destroyed_ = true;
+        for (const Entry& e : free_) {
+            TESSARO_UNPOISON(e.memory, e.capacity * sizeof(C3DPoint));
+            std::free(e.memory);
+        }
+    }
+
+    static void* Take(std::size_t capacity) {
+        if (!destroyed_) {
+            PointBlocks& pool = Instance();
+            for (std::size_t i = pool.free_.size(); i-- > 0;) {
+                if (pool.free_[i].capacity != capacity) continue;
+                void* memory = pool.free_[i].memory;
+                pool.bytes_ -= capacity * sizeof(C3DPoint);
+                pool.free_[i] = pool.free_.back();
+                pool.free_.pop_back();
+                TESSARO_UNPOISON(memory, capacity * sizeof(C3DPoint));
+                return memory;
+            }
+        }
+        void* memory = std::malloc(capacity * sizeof(C3DPoint));
+        if (!memory) throw std::bad_alloc();
+        return memory;
+    }
+
+    static void Give(void* memory, std::size_t capacity) noexcept {
+        const std::size_t bytes = capacity * sizeof(C3DPoint);
+        if (!destroyed_) {
+            PointBlocks& pool = Instance();
+            if (pool.free_.size() < kMaxBlocks && pool.bytes_ + bytes <= kMaxBytes) {
+                TESSARO_POISON(memory, bytes);
+                pool.free_.push_back(Entry{memory, capacity});
+                pool.bytes_ += bytes;
+                return;
+            }
+        }
+        std::free(memory);
+    }
+
+private:
+    struct Entry {
+        void* memory;
+        std::size_t capacity;
+    };
+    static PointBlocks& Instance() {
+        thread_local PointBlocks pool;
+        return pool;
+    }
+    PointBlocks() { free_.reserve(kMaxBlocks); }
+
+    std::vector<Entry> free_;
+    std::size_t bytes_ = 0;
+    // Set once this thread's pool is gone: blocks let go later (by objects that outlive
+    // it) are simply freed.
+    static thread_local bool destroyed_;
+};
+
+thread_local bool PointBlocks::destroyed_ = false;
+
+struct BlockRelease {
+    std::size_t capacity;
+    void operator()(C3DPoint* first) const noexcept { PointBlocks::Give(first, capacity); }
+};
+
+// Room of a block that is not given by a reservation: as much again as the list holds,
+// from 16 up to 4096 points.
+std::size_t GrowthCapacity(std::size_t count, std::size_t atLeast) {
+    std::size_t c = count < 16 ? 16 : (count > 4096 ? 4096 : count);
+    return c < atLeast ? atLeast : c;
+}
+
+}  // namespace
+
+void CRefList<C3DPoint>::grow(std::size_t n, bool exact) {
+    const std::size_t capacity = exact ? n : GrowthCapacity(index_.size(), n);
+    C3DPoint* first = static_cast<C3DPoint*>(PointBlocks::Take(capacity));
+    Block b;
+    try {
+        b.points = std::shared_ptr<C3DPoint>(first, BlockRelease{capacity});
+    } catch (...) {
+        PointBlocks::Give(first, capacity);
+        throw;
+    }
+    b.capacity = capacity;
+    blocks_.push_back(std::move(b));
+    // The index gets its room with the block, so adding into the block never moves it.
+    index_.reserve(index_.size() + capacity);
+    next_ = first;
+    end_ = first + capacity;
+}
+
+void CRefList<C3DPoint>::Reserve(long long n) {
+    if (n <= 0) return;
+    const auto wanted = static_cast<std::size_t>(n);
+    const std::size_t room = index_.size() + static_cast<std::size_t>(end_ - next_);
+    if (wanted > room) grow(wanted - index_.size(), true);  // a new block takes all that is still to come
+}
+
+C3DPoint* CRefList<C3DPoint>::appendRun(std::int32_t n) {
+    if (n <= 0) return nullptr;
+    const auto count = static_cast<std::size_t>(n);
+    if (static_cast<std::size_t>(end_ - next_) < count) grow(count, true);
+    C3DPoint* first = next_;
+    for (std::size_t k = 0; k < count; ++k) index_.push_back(::new (static_cast<void*>(next_ + k)) C3DPoint());
+    next_ += count;
+    return first;
+}
+
+CRefList<C3DPoint>::Ptr CRefList<C3DPoint>::ItemPtr(std::int32_t index) const {
+    C3DPoint* p = index_[checked(index)];
+    const std::less<const C3DPoint*> before;
+    for (auto b = blocks_.rbegin(); b != blocks_.rend(); ++b) {
+        const C3DPoint* first = b->points.get();
+        if (!before(p, first) && before(p, first + b->capacity)) return Ptr(b->points, p);
+    }
+    throw TessaroError(ErrorKind::General, "A point outside its list's blocks");
+}
 
 namespace {
 // Runs one step of Move or Rotate: a step that fails leaves its part as it was.

@@ -3,8 +3,10 @@
 // shares. These are reference objects: lists and surfaces hold shared pointers, and
 // Item() hands back the stored object itself.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "kernel/Error.h"
@@ -69,18 +71,118 @@ protected:
     std::vector<Ptr> items_;
 };
 
+// Point lists keep their points by value, in blocks of consecutive points that never
+// move: a stored point keeps its address for as long as anything refers to it. Item
+// hands out the stored point itself and ItemPtr a pointer that shares ownership of the
+// point's block, so the point outlives the list when it is still held. A copy of a list
+// shares the points (as a copy of the pointers would) and adds into blocks of its own.
+// Blocks that are let go are kept for reuse by later lists (see PointBlocks in
+// Points.cpp), so developing and drawing again and again asks the allocator for little.
+template <>
+class CRefList<C3DPoint> {
+public:
+    using Ptr = std::shared_ptr<C3DPoint>;
+
+    CRefList() = default;
+    CRefList(const CRefList& other) : index_(other.index_), blocks_(other.blocks_) {}
+    CRefList(CRefList&& other) noexcept
+        : index_(std::move(other.index_)), blocks_(std::move(other.blocks_)), next_(other.next_), end_(other.end_) {
+        other.index_.clear();
+        other.blocks_.clear();
+        other.next_ = other.end_ = nullptr;
+    }
+    CRefList& operator=(const CRefList& other) {
+        if (this != &other) {
+            index_ = other.index_;
+            blocks_ = other.blocks_;
+            next_ = end_ = nullptr;  // the shared blocks' free room belongs to their first list
+        }
+        return *this;
+    }
+    CRefList& operator=(CRefList&& other) noexcept {
+        if (this != &other) {
+            index_ = std::move(other.index_);
+            blocks_ = std::move(other.blocks_);
+            next_ = other.next_;
+            end_ = other.end_;
+            other.index_.clear();
+            other.blocks_.clear();
+            other.next_ = other.end_ = nullptr;
+        }
+        return *this;
+    }
+    ~CRefList() = default;
+
+    std::int32_t Count() const { return static_cast<std::int32_t>(index_.size()); }
+
+    // The stored point at a 1-based index; raises InvalidIndex outside 1..Count.
+    C3DPoint& Item(std::int32_t index) const { return *index_[checked(index)]; }
+    Ptr ItemPtr(std::int32_t index) const;
+
+    // The later points move down by one; the removed point lives on while it is held.
+    void Remove(std::int32_t index) { index_.erase(index_.begin() + static_cast<std::ptrdiff_t>(checked(index))); }
+
+    class Iterator {
+    public:
+        explicit Iterator(std::vector<C3DPoint*>::const_iterator it) : it_(it) {}
+        C3DPoint& operator*() const { return **it_; }
+        Iterator& operator++() { ++it_; return *this; }
+        bool operator!=(const Iterator& o) const { return it_ != o.it_; }
+        bool operator==(const Iterator& o) const { return it_ == o.it_; }
+    private:
+        std::vector<C3DPoint*>::const_iterator it_;
+    };
+    Iterator begin() const { return Iterator(index_.begin()); }
+    Iterator end() const { return Iterator(index_.end()); }
+
+    // Makes room for n points in all ahead of adding them; nothing for n of 0 or less.
+    void Reserve(long long n);
+
+protected:
+    std::size_t checked(std::int32_t index) const {
+        if (index < 1 || index > Count()) [[unlikely]] throw TessaroError(ErrorKind::InvalidIndex, "Subscript out of range");
+        return static_cast<std::size_t>(index - 1);
+    }
+    C3DPoint& append(const C3DPoint& p) {
+        if (next_ == end_) [[unlikely]] grow(1, false);
+        C3DPoint* q = ::new (static_cast<void*>(next_)) C3DPoint(p);
+        ++next_;
+        index_.push_back(q);
+        return *q;
+    }
+    // n new points (0, 0, 0, flag 0) at the end, stored one after another; the first.
+    C3DPoint* appendRun(std::int32_t n);
+
+private:
+    struct Block {
+        std::shared_ptr<C3DPoint> points;  // the first point; owns the block
+        std::size_t capacity = 0;
+    };
+    // A new block for at least n more points (exactly n when exact).
+    void grow(std::size_t n, bool exact);
+
+    std::vector<C3DPoint*> index_;  // the stored points in list order
+    std::vector<Block> blocks_;
+    C3DPoint* next_ = nullptr;  // free room at the end of the last block of this list
+    C3DPoint* end_ = nullptr;
+};
+
 class C3DPoints : public CRefList<C3DPoint> {
 public:
     // Stores a new point with the coordinates and flag of p; returns the stored point.
-    C3DPoint& Add(const C3DPoint& p) { return append(std::make_shared<C3DPoint>(p)); }
+    C3DPoint& Add(const C3DPoint& p) { return append(p); }
     C3DPoint& Add(double x, double y, double z = 0, std::int16_t flag = 0) {
-        return append(std::make_shared<C3DPoint>(x, y, z, flag));
+        return append(C3DPoint(x, y, z, flag));
     }
     // As Add(p); raises AbsentObject when p is absent.
     C3DPoint& Add(const std::shared_ptr<C3DPoint>& p) {
         if (!p) throw TessaroError(ErrorKind::AbsentObject, "Object variable not set");
         return Add(*p);
     }
+    // Adds n points (0, 0, 0, flag 0), stored one after another, and returns the first of
+    // them: a caller that knows its points fills them in any order. Nothing for n <= 0
+    // (nullptr).
+    C3DPoint* AddPoints(std::int32_t n) { return appendRun(n); }
 };
 
 using PointsPtr = std::shared_ptr<C3DPoints>;

@@ -1,7 +1,5 @@
 #include "kernel/Triangulation.h"
 
-#include <vector>
-
 #include "kernel/Checked.h"
 #include "kernel/Geometry.h"
 
@@ -14,15 +12,19 @@ void CTriangulation::DevelopSurface() {
     const C3DPoints& L2 = *S->List2;
     const std::int32_t n = CheckInt16(L1.Count());
 
+    // The flat lists are written in place, reversed: model index i goes to pattern
+    // index n + 1 - i. The new surface replaces Pattern only once it is complete.
+    auto pattern = NewSurf();
+    pattern->List1 = NewPoints();
+    pattern->List2 = NewPoints();
+    C3DPoint* const f1 = pattern->List1->AddPoints(n);
+    C3DPoint* const f2 = pattern->List2->AddPoints(n);
+
     // The running foot point: the base point object itself for the first ruling.
     C3DPoint origin;
     C3DPoint* P = BasePoint ? BasePoint.get() : &origin;
     C3DPoint next;  // holds A'flat once P has moved on
     double phi = 0;
-
-    std::vector<C3DPoint> f1, f2;
-    f1.reserve(static_cast<std::size_t>(n));
-    f2.reserve(static_cast<std::size_t>(n));
 
     for (std::int32_t i = 1; i <= n; ++i) {
         const std::int32_t j = i == n ? 1 : i + 1;
@@ -49,21 +51,12 @@ void CTriangulation::DevelopSurface() {
 
         P->Flag = A.Flag;
         bFlat.Flag = B.Flag;
-        f1.push_back(*P);
-        f2.push_back(bFlat);
+        f1[n - i] = *P;
+        f2[n - i] = bFlat;
 
         next = aNext;
         P = &next;
     }
-
-    // The flat lists, reversed.
-    auto pattern = NewSurf();
-    pattern->List1 = NewPoints();
-    pattern->List2 = NewPoints();
-    pattern->List1->Reserve(f1.size());
-    pattern->List2->Reserve(f2.size());
-    for (auto it = f1.rbegin(); it != f1.rend(); ++it) pattern->List1->Add(*it);
-    for (auto it = f2.rbegin(); it != f2.rend(); ++it) pattern->List2->Add(*it);
     Pattern = pattern;
 }
 

@@ -200,3 +200,59 @@ TEST(Points, AxisOtherThanOneToThreeLeavesThePoints) {
         EXPECT_EQ(S.List1->Item(1).Flag, 1);
     }
 }
+
+TEST(Points, StoredPointsKeepTheirPlaceAndOutliveTheirList) {
+    auto l = NewPoints();
+    C3DPoint& first = l->Add(1, 2, 3, 1);
+    PointPtr held = l->ItemPtr(1);
+    for (int i = 2; i <= 20000; ++i) l->Add(i, 0, 0);  // many blocks
+    EXPECT_EQ(&l->Item(1), &first);  // adding never moves a stored point
+    EXPECT_EQ(l->ItemPtr(12345).get(), &l->Item(12345));
+    EXPECT_EQ(l->Item(12345).x, 12345);
+    PointPtr late = l->ItemPtr(20000);
+    l->Remove(1);  // the later points move down, the points themselves stay
+    EXPECT_EQ(&l->Item(19999), late.get());
+    EXPECT_EQ(held->Flag, 1);
+    l.reset();  // the held points live on
+    held->x += 1;
+    EXPECT_EQ(held->x, 2);
+    EXPECT_EQ(late->x, 20000);
+}
+
+TEST(Points, ACopiedListSharesItsPointsAndAddsApart) {
+    C3DPoints a;
+    a.Reserve(4);
+    a.Add(1, 0, 0);
+    C3DPoints b = a;
+    b.Add(2, 0, 0);  // into a block of its own, not into a's free room
+    a.Add(3, 0, 0);
+    ASSERT_EQ(a.Count(), 2);
+    ASSERT_EQ(b.Count(), 2);
+    EXPECT_EQ(&a.Item(1), &b.Item(1));  // shared, as the pointers of a copy are
+    EXPECT_EQ(a.Item(2).x, 3);
+    EXPECT_EQ(b.Item(2).x, 2);
+    C3DPoints c = std::move(b);
+    c.Add(4, 0, 0);
+    EXPECT_EQ(c.Count(), 3);
+    EXPECT_EQ(a.Item(2).x, 3);
+    a = c;
+    a.Add(5, 0, 0);
+    EXPECT_EQ(c.Count(), 3);
+    EXPECT_EQ(a.Item(4).x, 5);
+}
+
+TEST(Points, AddPointsGivesConsecutiveNewPoints) {
+    C3DPoints l;
+    l.Add(9, 9, 9, 3);
+    EXPECT_EQ(l.AddPoints(0), nullptr);
+    C3DPoint* run = l.AddPoints(5);
+    ASSERT_EQ(l.Count(), 6);
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(&l.Item(k + 2), run + k);
+        EXPECT_EQ(run[k].x, 0);
+        EXPECT_EQ(run[k].Flag, 0);
+    }
+    run[4] = C3DPoint(1, 2, 3, 7);
+    EXPECT_EQ(l.Item(6).Flag, 7);
+    EXPECT_EQ(l.Item(1).Flag, 3);
+}
