@@ -6,21 +6,14 @@
 
 namespace tessaro {
 
-double Finite(double v, const char* what) {
+void RaiseNotFinite(double v, const char* what) {
     if (std::isnan(v)) throw TessaroError(ErrorKind::InvalidArgument, std::string("Invalid ") + what);
-    if (std::isinf(v)) throw TessaroError(ErrorKind::Overflow, std::string("Overflow in ") + what);
-    return v;
+    throw TessaroError(ErrorKind::Overflow, std::string("Overflow in ") + what);
 }
 
-double Div(double a, double b) {
-    if (b == 0.0) throw TessaroError(ErrorKind::DivisionByZero, "Division by zero");
-    return Finite(a / b, "division");
-}
+void RaiseDivisionByZero() { throw TessaroError(ErrorKind::DivisionByZero, "Division by zero"); }
 
-double Sqrt(double a) {
-    if (std::isnan(a) || a < 0.0) throw TessaroError(ErrorKind::InvalidArgument, "Invalid procedure call or argument");
-    return Finite(std::sqrt(a), "square root");
-}
+void RaiseInvalidSqrt() { throw TessaroError(ErrorKind::InvalidArgument, "Invalid procedure call or argument"); }
 
 std::int16_t ToInt16(double v) {
     double r = RoundHalfEven(Finite(v, "conversion"), 0);

@@ -2,6 +2,7 @@
 // Checked arithmetic: the faults that would produce an infinity or a NaN raise
 // TessaroError instead, so no such value reaches a surface, a drawing or a file.
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -9,12 +10,26 @@
 
 namespace tessaro {
 
-// a / b; raises on b == 0 and on an overflowing or invalid result.
-double Div(double a, double b);
-// Square root; raises on a negative argument.
-double Sqrt(double a);
+// The raising halves of the checks below, out of line so that the checks stay small.
+[[noreturn]] void RaiseNotFinite(double v, const char* what);
+[[noreturn]] void RaiseDivisionByZero();
+[[noreturn]] void RaiseInvalidSqrt();
+
 // Raises Overflow when v is infinite and InvalidArgument when it is NaN; returns v.
-double Finite(double v, const char* what = "value");
+inline double Finite(double v, const char* what = "value") {
+    if (!std::isfinite(v)) [[unlikely]] RaiseNotFinite(v, what);
+    return v;
+}
+// a / b; raises on b == 0 and on an overflowing or invalid result.
+inline double Div(double a, double b) {
+    if (b == 0.0) [[unlikely]] RaiseDivisionByZero();
+    return Finite(a / b, "division");
+}
+// Square root; raises on a negative argument (and on NaN).
+inline double Sqrt(double a) {
+    if (!(a >= 0.0)) [[unlikely]] RaiseInvalidSqrt();
+    return Finite(std::sqrt(a), "square root");
+}
 // Conversion to a 16-bit integer with halves to even; raises when out of range.
 std::int16_t ToInt16(double v);
 // Conversion to a 32-bit integer with halves to even; raises when out of range.

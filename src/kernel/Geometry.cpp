@@ -38,9 +38,13 @@ double AngleFromSides(double& a, double& b, double& c) {
 
 double ArcCos(double x) {
     Finite(x, "ArcCos");
-    double r = RoundHalfEven(x, 8);
-    if (r == 1) return 0;
-    if (r == -1) return PI;
+    // x rounded to 8 places (halves to even) is 1 exactly when x * 1e8, as rounded in
+    // double, lies in [99999999.5, 100000000.5] (the half below goes up to the even
+    // 100000000, the half above stays), and -1 in the mirror interval: the same test
+    // without the rounding.
+    const double s = x * 1e8;
+    if (s >= 99999999.5 && s <= 100000000.5) return 0;
+    if (s <= -99999999.5 && s >= -100000000.5) return PI;
     return std::atan(Div(-x, Sqrt(-x * x + 1))) + 2 * std::atan(1.0);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kernel/Geometry.h"
+#include "kernel/NumberText.h"
 #include "platform/MessageSeam.h"
 
 using namespace tessaro;
@@ -77,6 +78,23 @@ TEST(Geometry, InverseTrigonometryTolerances) {
     for (double x : {-0.9, -0.5, 0.0, 0.3, 0.99}) EXPECT_NEAR(ArcCos(x), std::acos(x), 1e-14) << x;
     EXPECT_THROW(ArcCos(1.00000001), TessaroError);
     EXPECT_THROW(ArcCos(-1.1), TessaroError);
+    // The +-1 test is the rounding to 8 places, to the last bit: walk every double across
+    // each edge of both tolerance intervals and compare with the rounding itself.
+    for (double edge : {1 - 5e-9, 1 + 5e-9, -1 + 5e-9, -1 - 5e-9}) {
+        double x = edge;
+        for (int k = 0; k < 64; ++k) x = std::nextafter(x, -10.0);
+        for (int k = 0; k < 128; ++k, x = std::nextafter(x, 10.0)) {
+            const double r = RoundHalfEven(x, 8);
+            if (r == 1 || r == -1) {
+                EXPECT_EQ(ArcCos(x), r == 1 ? 0 : PI) << std::hexfloat << x;
+            } else if (std::fabs(x) < 1) {
+                EXPECT_NE(ArcCos(x), 0) << std::hexfloat << x;
+                EXPECT_NE(ArcCos(x), PI) << std::hexfloat << x;
+            } else {
+                EXPECT_THROW(ArcCos(x), TessaroError) << std::hexfloat << x;
+            }
+        }
+    }
 
     EXPECT_EQ(ArcSin(1), 1.570796326794895);
     EXPECT_EQ(ArcSin(-1), -1.570796326794895);

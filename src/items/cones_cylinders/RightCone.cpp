@@ -36,17 +36,41 @@ void CRightCone::ConstructModel() {
     const double H = b.apexHeight;
     const C3DPoint centre = BaseCentre;
 
-    // The edge point at azimuth a on the plane z = h - x*tan(phi).
-    auto cutPoint = [&](double a, double phi, double h, std::int16_t flag) {
-        C3DPoint p = GeneratorPoint(a, H, ConeAngle, ApexToCutDistance(a, H, BaseRad, ConeAngle, phi, h));
+    // The edge point at azimuth a on the plane z = h - x*tan(phi): the generator point at
+    // ApexToCutDistance along the generator (GeneratorPoint). The terms that do not
+    // change along the edge (the cone's and the plane's sines and cosines) are taken once,
+    // and those of one azimuth once for all its points; each is computed as those two
+    // procedures compute it, so the points are the same to the last bit.
+    const double sinCone = std::sin(ConeAngle), cosCone = std::cos(ConeAngle);
+    struct Plane {
+        double h, gamma, sinGamma;
+    };
+    auto plane = [](double phi, double h) {
+        const double gamma = phi + HALF_PI;
+        return Plane{h, gamma, std::sin(gamma)};
+    };
+    struct Azimuth {
+        double a, c, s, beta, cosBeta;
+    };
+    auto azimuth = [&](double a) {
+        const double c = std::cos(a);
+        const double beta = std::atan(Div(c * BaseRad, H));
+        return Azimuth{a, c, std::sin(a), beta, std::cos(beta)};
+    };
+    auto cutPoint = [&](const Azimuth& z, const Plane& q, std::int16_t flag) {
+        const double delta = PI - (q.gamma + z.beta);
+        const double t = Div((H - q.h) * q.sinGamma, std::sin(delta));
+        const double d = Div(z.cosBeta * t, cosCone);
+        const double rho = sinCone * d;
+        C3DPoint p = FinitePoint(C3DPoint(z.c * rho, z.s * rho, H - cosCone * d, 0));
         p.Flag = flag;
         return p;
     };
-    auto basePoint = [&](double a, std::int16_t flag) {
-        C3DPoint p = PolarPoint(centre, a, BaseRad);
-        p.Flag = flag;
-        return p;
+    auto basePoint = [&](const Azimuth& z, std::int16_t flag) {
+        return C3DPoint(Finite(centre.x + z.c * BaseRad, "PolarPoint"), Finite(centre.y + z.s * BaseRad, "PolarPoint"),
+                        centre.z, flag);
     };
+    const Plane plane1 = plane(CPAngle1, CPHeight1), plane2 = plane(CPAngle2, CPHeight2);
 
     if (Dtype == 3 || Dtype == 4) {
         // The ridge: x = Offset at the ridge height; the generators at azimuths c and
@@ -64,17 +88,19 @@ void CRightCone::ConstructModel() {
         std::int16_t i = 1;
         for (C3DPoints* l : {b.list1.get(), b.list2.get(), b.baseCircle.get()}) l->Reserve(n + 3LL);
 
+        const Plane planeA = plane(tiltA, hA), planeB = plane(CPAngle3, hB);
+
         // One generator: plane choice by side (A or B), flags as given.
         auto add = [&](double az, bool sideA, std::int16_t f1, std::int16_t f2, std::int16_t fb) {
-            const double tilt = sideA ? tiltA : CPAngle3;
-            const double h = sideA ? hA : hB;
+            const Azimuth z = azimuth(az);
+            const Plane& q = sideA ? planeA : planeB;
             if (Dtype == 3) {
-                b.list1->Add(cutPoint(az, tilt, h, f1));
-                b.list2->Add(basePoint(az, f2));
+                b.list1->Add(cutPoint(z, q, f1));
+                b.list2->Add(basePoint(z, f2));
             } else {
-                b.list1->Add(cutPoint(az, CPAngle1, CPHeight1, f1));
-                b.list2->Add(cutPoint(az, tilt, h, f2));
-                b.baseCircle->Add(basePoint(az, fb));
+                b.list1->Add(cutPoint(z, plane1, f1));
+                b.list2->Add(cutPoint(z, q, f2));
+                b.baseCircle->Add(basePoint(z, fb));
             }
         };
         auto run = [&](double bound, bool sideA) {
@@ -102,9 +128,10 @@ void CRightCone::ConstructModel() {
         double a = JoinAngle;
         for (std::int32_t i = 1; i <= n + 1; ++i) {
             const auto f = static_cast<std::int16_t>(i % 2);
-            b.list1->Add(cutPoint(a, CPAngle1, CPHeight1, f));
-            b.list2->Add(cutPoint(a, CPAngle2, CPHeight2, f));
-            b.baseCircle->Add(basePoint(a, f));
+            const Azimuth z = azimuth(a);
+            b.list1->Add(cutPoint(z, plane1, f));
+            b.list2->Add(cutPoint(z, plane2, f));
+            b.baseCircle->Add(basePoint(z, f));
             a += step;
         }
     }

@@ -67,11 +67,20 @@ SurfPtr CRightCylinder::BuildModel() const {
         CheckInt16(last);
         CheckInt16Loop(last);
         reserve(last);
+        const double tan1 = std::tan(CPAngle1), tan2 = std::tan(-CPAngle2);
         double a = JoinAngle;
         for (long long i = 1; i <= last; ++i) {
             const auto f = static_cast<std::int16_t>(i % 2);
-            list1->Add(circlePoint(a, CutPlaneZ(BaseRad, a, CPHeight1, CPAngle1), f));
-            list2->Add(circlePoint(a, CutPlaneZ(BaseRad, a + Rotation, CPHeight2, -CPAngle2), f));
+            // CutPlaneZ and PolarPoint as they compute, with the planes' tangents and the
+            // azimuth's cosine and sine taken once (the same values, so the same points).
+            // The checks run in the order of the calls they stand for.
+            const double c = std::cos(a), sn = std::sin(a);
+            const double top = Finite((c * tan1) * BaseRad + CPHeight1, "CutPlaneZ");
+            C3DPoint p(Finite(BaseCentre.x + c * BaseRad, "PolarPoint"), Finite(BaseCentre.y + sn * BaseRad, "PolarPoint"),
+                       top, f);
+            list1->Add(p);
+            p.z = Finite((std::cos(a + Rotation) * tan2) * BaseRad + CPHeight2, "CutPlaneZ");
+            list2->Add(p);
             a += step;
         }
     }

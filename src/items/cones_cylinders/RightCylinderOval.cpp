@@ -1,5 +1,7 @@
 #include "items/cones_cylinders/RightCylinderOval.h"
 
+#include <cmath>
+
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
 #include "kernel/Geometry.h"
@@ -38,12 +40,16 @@ void CRightCylinderOval::ConstructModel() {
     list1->Reserve(last + 2);
     list2->Reserve(last + 2);
 
+    // PolarPoint and CutPlaneZ as they compute, with the planes' tangents and the
+    // azimuth's cosine and sine taken once (the same values, so the same points).
+    const double tan1 = std::tan(CPAngle1), tan2 = std::tan(-CPAngle2);
     auto addPair = [&](const C3DPoint& centre, double a, std::int16_t flag) {
-        C3DPoint p = PolarPoint(centre, a, BaseRad);
-        p.Flag = flag;
-        p.z = CutPlaneZ(BaseRad, a, CPHeight1, CPAngle1);
+        const double c = std::cos(a), sn = std::sin(a);
+        C3DPoint p(Finite(centre.x + c * BaseRad, "PolarPoint"), Finite(centre.y + sn * BaseRad, "PolarPoint"),
+                   centre.z, flag);
+        p.z = Finite((c * tan1) * BaseRad + CPHeight1, "CutPlaneZ");
         list1->Add(p);
-        p.z = CutPlaneZ(BaseRad, a, CPHeight2, -CPAngle2);
+        p.z = Finite((c * tan2) * BaseRad + CPHeight2, "CutPlaneZ");
         list2->Add(p);
     };
 
