@@ -1,7 +1,6 @@
 #include "kernel/Points.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 
 #include "kernel/Checked.h"
@@ -35,7 +34,7 @@ public:
         destroyed_ = true;
         for (const Entry& e : free_) {
             TESSARO_UNPOISON(e.memory, e.capacity * sizeof(C3DPoint));
-            std::free(e.memory);
+            ::operator delete(e.memory);
         }
     }
 
@@ -52,9 +51,7 @@ public:
                 return memory;
             }
         }
-        void* memory = std::malloc(capacity * sizeof(C3DPoint));
-        if (!memory) throw std::bad_alloc();
-        return memory;
+        return ::operator new(capacity * sizeof(C3DPoint));
     }
 
     static void Give(void* memory, std::size_t capacity) noexcept {
@@ -68,7 +65,7 @@ public:
                 return;
             }
         }
-        std::free(memory);
+        ::operator delete(memory);
     }
 
 private:
