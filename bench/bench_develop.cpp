@@ -16,10 +16,10 @@
 #include <map>
 #include <new>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "kernel/Constants.h"
+#include "kernel/PointBlocks.h"
 #include "kernel/Points.h"
 #include "kernel/Triangulation.h"
 #include "items/cones_cylinders/RightCone.h"
@@ -83,14 +83,15 @@ void CountRulings(benchmark::State& state) {
 }
 
 // The timed loop of a case; the first development (before the loop, on the fresh object)
-// is counted: the heap it leaves held, per ruling, is the case's bytes_per_ruling. It
-// runs on a thread of its own, so that nothing a thread keeps for reuse from earlier
-// cases (freed memory of any kind) hides what it takes.
+// is counted: the heap it leaves held, per ruling, is the case's bytes_per_ruling. The
+// point blocks kept for reuse from earlier cases are let go first, so that they do not
+// hide what it takes.
 template <typename F>
 void DevelopLoop(benchmark::State& state, F&& develop, long long rulings) {
+    ReleaseKeptPointBlocks();
     g_liveBytes = 0;
     g_counting = true;
-    std::thread([&] { develop(); }).join();
+    develop();
     g_counting = false;
     state.counters["bytes_per_ruling"] = static_cast<double>(g_liveBytes) / static_cast<double>(rulings);
     for (auto _ : state) develop();

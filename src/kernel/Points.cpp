@@ -5,6 +5,7 @@
 
 #include "kernel/Checked.h"
 #include "kernel/Geometry.h"
+#include "kernel/PointBlocks.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -68,6 +69,17 @@ public:
         ::operator delete(memory);
     }
 
+    static void ReleaseAll() noexcept {
+        if (destroyed_) return;
+        PointBlocks& pool = Instance();
+        for (const Entry& e : pool.free_) {
+            TESSARO_UNPOISON(e.memory, e.capacity * sizeof(C3DPoint));
+            ::operator delete(e.memory);
+        }
+        pool.free_.clear();
+        pool.bytes_ = 0;
+    }
+
 private:
     struct Entry {
         void* memory;
@@ -101,6 +113,8 @@ std::size_t GrowthCapacity(std::size_t count, std::size_t atLeast) {
 }
 
 }  // namespace
+
+void ReleaseKeptPointBlocks() { PointBlocks::ReleaseAll(); }
 
 void CRefList<C3DPoint>::grow(std::size_t n, bool exact) {
     const std::size_t capacity = exact ? n : GrowthCapacity(index_.size(), n);
