@@ -6,6 +6,9 @@
 #include "items/rect_round/ui/PyramidPrismWindows.h"
 #include "items/rect_round/ui/RoundToRoundWindows.h"
 #include "items/cones_branches/ui/OffsetConeWindow.h"
+#include "items/bends/ui/BendsWindow.h"
+#include "items/elbows/ui/MitreElbowWindow.h"
+#include "items/misc/ui/RectTeeWindow.h"
 
 namespace tessaro {
 
@@ -18,6 +21,9 @@ void RegisterItemWindows() {
     RegisterPyramidPrismWindows();
     RegisterRoundToRoundWindows();
     RegisterOffsetConeWindow();
+    RegisterBendsWindow();
+    RegisterMitreElbowWindow();
+    RegisterRectTeeWindow();
 }
 
 } // namespace tessaro

@@ -739,9 +739,11 @@ void frmItem::btnView_Click(int index) {
         m_ViewList->Remove(m_ViewList->Count());
         return;
     }
-    // The history gains one view: the preset zoomed to the extents of the drawing.
+    // The history gains one view: the preset zoomed to the extents of the drawing, or the
+    // preset itself when there is nothing to zoom to (no pattern, a drawing without size).
+    const std::int32_t preset = m_ViewList->Count();
     ZoomExtents();
-    m_ViewList->Remove(m_ViewList->Count() - 1);
+    if (m_ViewList->Count() > preset) m_ViewList->Remove(preset);
 }
 
 void frmItem::txtTextSize_Change() {
