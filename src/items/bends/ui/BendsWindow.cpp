@@ -1,5 +1,7 @@
 #include "items/bends/ui/BendsWindow.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -25,7 +27,7 @@ struct TableCaption {
 };
 
 constexpr TableCaption kCaptions[10] = {
-    {"X", 1200, 540, 300},         {"Y", 1740, 540, 300},         {"Radius", 2160, 540, 580},
+    {"X", 1200, 540, 300},         {"Y", 1740, 540, 300},         {"Radius", 2160, 540, 560},
     {"Start Point", 60, 780, 880}, {"Bend 1", 60, 1080, 880},     {"Bend 2", 60, 1380, 880},
     {"Bend 3", 60, 1680, 880},     {"Bend 4", 60, 1980, 880},     {"End Point", 60, 2280, 880},
     {"Width", 0, 180, 880},
@@ -38,6 +40,12 @@ frmBends::frmBends() : frmItem(Spec()) {
         const TableCaption& c = kCaptions[i];
         Label1[i] = new QLabel(c.text, Picture1[0]);
         PlaceInTwips(*Label1[i], c.left, c.top, c.width, 255);
+        // A caption keeps to its place in the table: a smaller font where it would run
+        // under the boxes.
+        QFont font = Label1[i]->font();
+        while (QFontMetrics(font).horizontalAdvance(c.text) > Label1[i]->width() && font.pointSizeF() > 6)
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        Label1[i]->setFont(font);
     }
     // The strip starts at the origin: the start point cannot be moved, and neither end
     // has a radius.

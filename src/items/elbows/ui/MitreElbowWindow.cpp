@@ -20,7 +20,7 @@ ItemBoxSpec At(double left, double top) { return ItemBoxSpec{0, left, top, kBoxW
 
 frmMitreElbow::frmMitreElbow() : frmItem(Spec()) {
     lblDepth = new QLabel("Depth", Picture1[0]);
-    PlaceInTwips(*lblDepth, 150, 2350, 500, 255);
+    PlaceInTwips(*lblDepth, 100, 2350, 590, 255);
     Load();
 }
 

@@ -21,8 +21,8 @@ ItemBoxSpec At(std::int16_t type, double left, double top) { return ItemBoxSpec{
 frmRectTee::frmRectTee() : frmItem(Spec()) {
     lblDepth = new QLabel("Depth", Picture1[0]);
     Label1 = new QLabel("Depth", Picture1[1]);
-    PlaceInTwips(*lblDepth, 100, 2420, 500, 255);
-    PlaceInTwips(*Label1, 100, 2420, 500, 255);
+    PlaceInTwips(*lblDepth, 50, 2420, 590, 255);
+    PlaceInTwips(*Label1, 50, 2420, 590, 255);
     Load();
 }
 
