@@ -35,6 +35,11 @@ void Tolerant(F&& step) {
 void CObjectDisplay::DisplayObject() {
     // Any failure ends the pass here, without a message: what is drawn stays.
     DimensionsRemoved = 0;
+    // What a pass draws replaces what the last one drew: a pass that draws nothing (an
+    // item without a pattern, a failure) leaves nothing behind to pick, zoom to or export.
+    Surface = nullptr;
+    Surfaces = std::make_shared<CRuleSurfs>();
+    DisplaySurfaces = std::make_shared<CRuleSurfs>();
     try {
         Need(DisplayDevice).Clear();
         SelectDevice();
@@ -112,7 +117,9 @@ void CObjectDisplay::PrepareSurfaces() {
         Surfaces = std::make_shared<CRuleSurfs>();
         Surfaces->Add(Surface);
     }
-    if (Need(ViewList).Count() == 1) InitWorldWindow(200, 150);
+    // The first view sets the world window; so does the first pass that gets here when the
+    // passes before it drew nothing (a first pattern view of an item without a pattern).
+    if (Need(ViewList).Count() == 1 || WorldExtents == 0) InitWorldWindow(200, 150);
     SetScale();
 }
 

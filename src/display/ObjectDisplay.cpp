@@ -230,6 +230,8 @@ PointsPtr CObjectDisplay::PatternExtents() {
 }
 
 void CObjectDisplay::ZoomExtents() {
+    // Nothing drawn (an item without a pattern, a failed pass): the view stays as it is.
+    if (!DisplaySurfaces || DisplaySurfaces->Count() == 0) return;
     PointsPtr E = PatternExtents();
     ZoomToRectangle(E->Item(1), E->Item(3));
 }

@@ -77,7 +77,8 @@ public:
     std::shared_ptr<DrawingDevice> Device;  // the device of the current pass
 
     // The surfaces as drawn in the last pass (projected in a model view, the pattern
-    // surfaces themselves in a pattern view); picking and the extents work on them.
+    // surfaces themselves in a pattern view); picking and the extents work on them. Every
+    // pass starts it empty, so a pass that draws nothing leaves nothing to pick or zoom to.
     SurfsPtr DisplaySurfaces;
     // The closed extents rectangle of the drawn surfaces (made by PatternExtents).
     PointsPtr ExtentsCorners;
@@ -86,7 +87,8 @@ public:
     std::int32_t DimensionsRemoved = 0;
 
     // ---- zoom commands -------------------------------------------------------------------
-    // Appends a view that shows the extents of the drawn surfaces.
+    // Appends a view that shows the extents of the drawn surfaces; appends nothing when
+    // the last pass drew no surface.
     void ZoomExtents();
     // Appends a view that shows the rectangle with corners (x1, y1) and (x2, y2).
     void ZoomWindow(double x1, double y1, double x2, double y2);

@@ -14,6 +14,9 @@
 #include "items/misc/ui/EllipticalHoleWindow.h"
 #include "items/breeches/ui/BreechWindows.h"
 #include "items/misc/ui/ImportMeshWindow.h"
+#include "items/bends/ui/BendsWindow.h"
+#include "items/elbows/ui/MitreElbowWindow.h"
+#include "items/misc/ui/RectTeeWindow.h"
 
 namespace tessaro {
 
@@ -34,6 +37,9 @@ void RegisterItemWindows() {
     RegisterEllipticalHoleWindow();
     RegisterBreechWindows();
     RegisterImportMeshWindow();
+    RegisterBendsWindow();
+    RegisterMitreElbowWindow();
+    RegisterRectTeeWindow();
 }
 
 } // namespace tessaro

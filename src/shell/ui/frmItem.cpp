@@ -865,9 +865,12 @@ void frmItem::btnView_Click(int index) {
             m_ViewList->Remove(m_ViewList->Count());
             return;
         }
-        // The history gains one view: the preset zoomed to the extents of the drawing.
+        // The history gains one view: the preset zoomed to the extents of the drawing, or
+        // the preset itself when there is nothing to zoom to (no pattern, a drawing
+        // without size).
+        const std::int32_t preset = m_ViewList->Count();
         ZoomExtents();
-        m_ViewList->Remove(m_ViewList->Count() - 1);
+        if (m_ViewList->Count() > preset) m_ViewList->Remove(preset);
     } catch (...) {
         // Nor does a view whose drawing failed: the history is left as it was.
         while (m_ViewList->Count() > before) m_ViewList->Remove(m_ViewList->Count());

@@ -150,7 +150,8 @@ protected:
 
 // Entries the geometry cannot draw, typed into a drawn right cone: every button, menu,
 // toolbar and mouse path ends in a message at most, the window stays open and draws
-// again once the entry is put right. A base of 1e10 fails inside the zoom to the extents.
+// again once the entry is put right. A base of 1e10 draws nothing on the screen, so the
+// zoom to the extents has nothing to zoom to.
 TEST_F(ItemWindowResilience, EntriesThatCannotBeDrawnNeverEndTheProgram) {
     gMainForm->resize(1600, 1000);
     QCoreApplication::processEvents();
@@ -162,8 +163,8 @@ TEST_F(ItemWindowResilience, EntriesThatCannotBeDrawnNeverEndTheProgram) {
         const char* expected;  // a message the pattern view shows, "" none
     };
     const Case cases[] = {
-        {"1e10", "Error in frmRightCone1.btnView_Click\r\nSubscript out of range"},  // huge
-        {"1e15", "Error in frmRightCone1.btnView_Click\r\nSubscript out of range"},
+        {"1e10", nullptr},                                                           // huge
+        {"1e15", nullptr},
         {"1e308", ""},                                                              // overflows: not read
         {"1e-10", nullptr},                                                          // tiny
         {"-600", "This dimension must be greater than 0"},                           // negative
