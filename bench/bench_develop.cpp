@@ -31,6 +31,9 @@
 #include "items/rect_round/Pyramid.h"
 #include "items/rect_round/RoundToRound.h"
 #include "items/cones_branches/OffsetCone.h"
+#include "items/bends/Bends.h"
+#include "items/elbows/MitreElbow.h"
+#include "items/misc/RectTee.h"
 #include "items/elbows/Elbow.h"
 #include "items/elbows/TavlinMitre.h"
 #include "items/cones_branches/Branch.h"
@@ -42,9 +45,6 @@
 #include "items/breeches/Breech.h"
 #include "items/breeches/BreechReducing.h"
 #include "items/misc/ImportMesh.h"
-#include "items/bends/Bends.h"
-#include "items/elbows/MitreElbow.h"
-#include "items/misc/RectTee.h"
 
 using namespace tessaro;
 
@@ -404,35 +404,6 @@ void BM_ElbowDevelopModel(benchmark::State& state) {
     e.JoinType = 1;
     e.LapSize1 = 12;
     e.segs = static_cast<std::int32_t>(state.range(0));
-// A plate strip along six points with four bends: each bend gives segs + 1 points an edge.
-// Reports the points of one edge built per second.
-void BM_BendsConstructModel(benchmark::State& state) {
-    CBends b;
-    b.PointsList = NewPoints();
-    for (const auto& p : {C3DPoint(0, 0, 0), C3DPoint(300, 0, 30), C3DPoint(300, -200, 20), C3DPoint(500, -200, 10),
-                          C3DPoint(500, 100, 40), C3DPoint(800, 100, 0)})
-        b.PointsList->Add(p);
-    b.PlateWidth = 50;
-    b.segs = static_cast<std::int32_t>(state.range(0));
-    for (auto _ : state) {
-        b.ConstructModel();
-        benchmark::DoNotOptimize(b.ModelSurface());
-    }
-    const auto points = 2 + 4 * (state.range(0) + 1);
-    state.SetItemsProcessed(state.iterations() * points);
-    state.SetComplexityN(points);
-}
-BENCHMARK(BM_BendsConstructModel)->Apply(SegsArgs);
-
-// The mitre elbow's three pieces (seven rulings in all), whatever segs is.
-void BM_MitreElbowDevelopModel(benchmark::State& state) {
-    CMitreElbow e;
-    e.End1PlanWidth = 300;
-    e.End2PlanWidth = 250;
-    e.End1Length = 800;
-    e.End2Length = 600;
-    e.CenterLineAngle = -1.2;
-    e.End1Depth = 200;
     for (auto _ : state) {
         e.DevelopModel();
         benchmark::DoNotOptimize(e.PatternSurfaceList());
@@ -602,6 +573,40 @@ void BM_ImportMeshDevelopModel(benchmark::State& state) {
     CountRulings(state);
 }
 BENCHMARK(BM_ImportMeshDevelopModel)->Apply(SegsArgs);
+
+// A plate strip along six points with four bends: each bend gives segs + 1 points an edge.
+// Reports the points of one edge built per second.
+void BM_BendsConstructModel(benchmark::State& state) {
+    CBends b;
+    b.PointsList = NewPoints();
+    for (const auto& p : {C3DPoint(0, 0, 0), C3DPoint(300, 0, 30), C3DPoint(300, -200, 20), C3DPoint(500, -200, 10),
+                          C3DPoint(500, 100, 40), C3DPoint(800, 100, 0)})
+        b.PointsList->Add(p);
+    b.PlateWidth = 50;
+    b.segs = static_cast<std::int32_t>(state.range(0));
+    for (auto _ : state) {
+        b.ConstructModel();
+        benchmark::DoNotOptimize(b.ModelSurface());
+    }
+    const auto points = 2 + 4 * (state.range(0) + 1);
+    state.SetItemsProcessed(state.iterations() * points);
+    state.SetComplexityN(points);
+}
+BENCHMARK(BM_BendsConstructModel)->Apply(SegsArgs);
+
+// The mitre elbow's three pieces (seven rulings in all), whatever segs is.
+void BM_MitreElbowDevelopModel(benchmark::State& state) {
+    CMitreElbow e;
+    e.End1PlanWidth = 300;
+    e.End2PlanWidth = 250;
+    e.End1Length = 800;
+    e.End2Length = 600;
+    e.CenterLineAngle = -1.2;
+    e.End1Depth = 200;
+    for (auto _ : state) {
+        e.DevelopModel();
+        benchmark::DoNotOptimize(e.PatternSurfaceList());
+    }
 }
 BENCHMARK(BM_MitreElbowDevelopModel);
 
