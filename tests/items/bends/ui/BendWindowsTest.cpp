@@ -25,6 +25,7 @@
 #include "items/bends/ui/BendWindows.h"
 #include "platform/MessageSeam.h"
 #include "settings/AppContext.h"
+#include "support/ui/ItemWindows.h"
 #include "support/ui/TestApplication.h"
 
 namespace tessaro {
@@ -41,12 +42,7 @@ struct Open : W {
 
 template <class W>
 std::unique_ptr<Open<W>> Make(const std::string& category) {
-    auto w = std::make_unique<Open<W>>();
-    w->SetCaption("Development 1");
-    w->SetCategory(category);
-    w->resize(1000, 700);
-    w->show();
-    return w;
+    return testing::ShowItemWindow<Open<W>>(category);
 }
 
 std::vector<std::string> Lines(const LabelsPtr& labels) {
@@ -65,17 +61,7 @@ std::set<std::string> LabelsOn(QWidget* page) {
     return out;
 }
 
-class BendWindows : public ::testing::Test {
-protected:
-    BendWindows() {
-        App();
-        saved_ = gOptions;
-        gOptions.WindowState = 0;
-    }
-    ~BendWindows() override { gOptions = saved_; }
-    COptions saved_;
-    ScopedScriptedMessages messages_;
-};
+class BendWindows : public testing::ItemWindowsTest {};
 
 TEST_F(BendWindows, SegmentedBendOpensWithItsLabelsTabOrderAndPatternFrame) {
     auto w = Make<frmSegBendParallel>("Segmented Bend");

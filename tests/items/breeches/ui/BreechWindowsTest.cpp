@@ -26,6 +26,7 @@
 #include "settings/AppContext.h"
 #include "settings/ui/WidgetEntry.h"
 #include "shell/ui/ItemWindowRegistry.h"
+#include "support/ui/ItemWindows.h"
 #include "support/ui/TestApplication.h"
 
 namespace tessaro {
@@ -41,12 +42,7 @@ struct Open : W {
 
 template <class W>
 std::unique_ptr<Open<W>> Make(const char* category) {
-    auto w = std::make_unique<Open<W>>();
-    w->SetCaption("Development 1");
-    w->SetCategory(category);
-    w->resize(1000, 700);
-    w->show();
-    return w;
+    return testing::ShowItemWindow<Open<W>>(category);
 }
 
 std::vector<std::string> Lines(const LabelsPtr& labels) {
@@ -69,17 +65,7 @@ int DrawnPixels(frmItem& w) {
     return n;
 }
 
-class BreechWindows : public ::testing::Test {
-protected:
-    BreechWindows() {
-        App();
-        saved_ = gOptions;
-        gOptions.WindowState = 0;
-    }
-    ~BreechWindows() override { gOptions = saved_; }
-    COptions saved_;
-    ScopedScriptedMessages messages_;
-};
+class BreechWindows : public testing::ItemWindowsTest {};
 
 // Boxes per diagram panel, all 500 x 285 twips, every one "0".
 void ExpectBoxes(frmItem& w, const std::vector<int>& perType) {

@@ -28,6 +28,7 @@
 #include "platform/ui/DialogSeam.h"
 #include "settings/AppContext.h"
 #include "settings/ui/WidgetEntry.h"
+#include "support/ui/ItemWindows.h"
 #include "support/ui/TestApplication.h"
 
 namespace tessaro {
@@ -44,12 +45,7 @@ struct Open : W {
 
 template <class W>
 std::unique_ptr<Open<W>> Make(const std::string& category) {
-    auto w = std::make_unique<Open<W>>();
-    w->SetCaption("Development 1");
-    w->SetCategory(category);
-    w->resize(1000, 760);
-    w->show();
-    return w;
+    return testing::ShowItemWindow<Open<W>>(category, 1000, 760);
 }
 
 std::vector<std::string> Lines(const LabelsPtr& labels) {
@@ -72,17 +68,7 @@ const char* const kTooLarge =
     "Either the branch pipe diameter or the offset distance is too large.\r\n\r\n"
     "This may also be due to the values for material thickness and Set-In/Set-On.";
 
-class BranchWindows : public ::testing::Test {
-protected:
-    BranchWindows() {
-        App();
-        saved_ = gOptions;
-        gOptions.WindowState = 0;
-    }
-    ~BranchWindows() override { gOptions = saved_; }
-    COptions saved_;
-    ScopedScriptedMessages messages_;
-};
+class BranchWindows : public testing::ItemWindowsTest {};
 
 // A dialog script that records how the dialog was prepared and plays one user's part.
 struct DialogPlay {

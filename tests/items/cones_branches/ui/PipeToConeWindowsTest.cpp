@@ -23,6 +23,7 @@
 #include "platform/MessageSeam.h"
 #include "settings/AppContext.h"
 #include "shell/ui/ItemWindowRegistry.h"
+#include "support/ui/ItemWindows.h"
 #include "support/ui/TestApplication.h"
 
 namespace tessaro {
@@ -39,12 +40,7 @@ struct Open : W {
 
 template <class W>
 std::unique_ptr<Open<W>> Make(const std::string& category) {
-    auto w = std::make_unique<Open<W>>();
-    w->SetCaption("Development 1");
-    w->SetCategory(category);
-    w->resize(1000, 760);
-    w->show();
-    return w;
+    return testing::ShowItemWindow<Open<W>>(category, 1000, 760);
 }
 
 std::vector<std::string> Lines(const LabelsPtr& labels) {
@@ -64,17 +60,11 @@ const std::vector<std::pair<int, const char*>> kType1 = {{0, "1000"}, {1, "500"}
 const std::vector<std::pair<int, const char*>> kCyclone = {{0, "1000"}, {1, "250"}, {2, "200"},
                                                             {3, "1500"}, {4, "800"}, {5, "300"}};
 
-class PipeToConeWindows : public ::testing::Test {
+class PipeToConeWindows : public testing::ItemWindowsTest {
 protected:
     PipeToConeWindows() {
-        App();
-        saved_ = gOptions;
-        gOptions.WindowState = 0;
         gOptions.Decimals = 1;
     }
-    ~PipeToConeWindows() override { gOptions = saved_; }
-    COptions saved_;
-    ScopedScriptedMessages messages_;
 };
 
 TEST_F(PipeToConeWindows, OpenOnTheConeWithItsDiagramAndTheirOwnSettings) {

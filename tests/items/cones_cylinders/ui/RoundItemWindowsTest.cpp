@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ui/ItemWindows.h"
 #include "support/ui/TestApplication.h"
 #include "items/cones_cylinders/RightCone.h"
 #include "items/cones_cylinders/RightCylinder.h"
@@ -39,12 +40,7 @@ struct Open : W {
 
 template <class W>
 std::unique_ptr<Open<W>> Make(const std::string& category) {
-    auto w = std::make_unique<Open<W>>();
-    w->SetCaption("Development 1");
-    w->SetCategory(category);
-    w->resize(1000, 700);
-    w->show();
-    return w;
+    return testing::ShowItemWindow<Open<W>>(category);
 }
 
 std::vector<std::string> Lines(const LabelsPtr& labels) {
@@ -53,17 +49,7 @@ std::vector<std::string> Lines(const LabelsPtr& labels) {
     return out;
 }
 
-class RoundItemWindows : public ::testing::Test {
-protected:
-    RoundItemWindows() {
-        App();
-        saved_ = gOptions;
-        gOptions.WindowState = 0;
-    }
-    ~RoundItemWindows() override { gOptions = saved_; }
-    COptions saved_;
-    ScopedScriptedMessages messages_;
-};
+class RoundItemWindows : public testing::ItemWindowsTest {};
 
 struct Opening {
     const char* name;

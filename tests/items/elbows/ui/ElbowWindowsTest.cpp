@@ -21,6 +21,7 @@
 #include "settings/AppContext.h"
 #include "settings/ui/WidgetEntry.h"
 #include "shell/ui/ItemWindowRegistry.h"
+#include "support/ui/ItemWindows.h"
 #include "support/ui/TestApplication.h"
 
 namespace tessaro {
@@ -52,17 +53,7 @@ void SetBoxes(frmItem& w, const std::vector<std::pair<int, const char*>>& entrie
     for (const auto& [i, t] : entries) w.SetParameterText(i, t);
 }
 
-class ElbowWindows : public ::testing::Test {
-protected:
-    ElbowWindows() {
-        App();
-        saved_ = gOptions;
-        gOptions.WindowState = 0;
-    }
-    ~ElbowWindows() override { gOptions = saved_; }
-    COptions saved_;
-    ScopedScriptedMessages messages_;
-};
+class ElbowWindows : public testing::ItemWindowsTest {};
 
 TEST_F(ElbowWindows, ElbowOpensOnType1WithItsNoteAndDiagrams) {
     auto w = Make<OpenElbow>("Elbow");

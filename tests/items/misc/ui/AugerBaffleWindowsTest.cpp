@@ -22,6 +22,7 @@
 #include "platform/MessageSeam.h"
 #include "settings/AppContext.h"
 #include "shell/ui/ItemWindowRegistry.h"
+#include "support/ui/ItemWindows.h"
 #include "support/ui/TestApplication.h"
 
 namespace tessaro {
@@ -67,17 +68,7 @@ int DrawnPixels(frmItem& w) {
     return n;
 }
 
-class MiscWindows : public ::testing::Test {
-protected:
-    MiscWindows() {
-        App();
-        saved_ = gOptions;
-        gOptions.WindowState = 0;
-    }
-    ~MiscWindows() override { gOptions = saved_; }
-    COptions saved_;
-    ScopedScriptedMessages messages_;
-};
+class MiscWindows : public testing::ItemWindowsTest {};
 
 TEST_F(MiscWindows, AugerOpensOnType1AndTheFirstRedrawStopsAtItsFirstBox) {
     auto w = Make<OpenAuger>("Auger");

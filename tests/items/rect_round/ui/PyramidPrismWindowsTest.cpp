@@ -23,6 +23,7 @@
 #include "platform/ui/DialogSeam.h"
 #include "settings/AppContext.h"
 #include "shell/ui/ItemWindowRegistry.h"
+#include "support/ui/ItemWindows.h"
 #include "support/ui/TestApplication.h"
 
 namespace tessaro {
@@ -39,12 +40,7 @@ struct Open : W {
 
 template <class W>
 std::unique_ptr<Open<W>> Make(const std::string& category) {
-    auto w = std::make_unique<Open<W>>();
-    w->SetCaption("Development 1");
-    w->SetCategory(category);
-    w->resize(1000, 700);
-    w->show();
-    return w;
+    return testing::ShowItemWindow<Open<W>>(category);
 }
 
 std::vector<std::string> Lines(const LabelsPtr& labels) {
@@ -57,17 +53,7 @@ void Enter(frmItem& w, const std::map<int, std::string>& entries) {
     for (const auto& [i, t] : entries) w.SetParameterText(i, t);
 }
 
-class PyramidPrismWindows : public ::testing::Test {
-protected:
-    PyramidPrismWindows() {
-        App();
-        saved_ = gOptions;
-        gOptions.WindowState = 0;
-    }
-    ~PyramidPrismWindows() override { gOptions = saved_; }
-    COptions saved_;
-    ScopedScriptedMessages messages_;
-};
+class PyramidPrismWindows : public testing::ItemWindowsTest {};
 
 TEST_F(PyramidPrismWindows, OpenOnType1WithZeroBoxesAndTheFirstRedrawStops) {
     struct Opening {

@@ -17,6 +17,7 @@
 #include "platform/MessageSeam.h"
 #include "settings/AppContext.h"
 #include "shell/ui/ItemWindowRegistry.h"
+#include "support/ui/ItemWindows.h"
 #include "support/ui/TestApplication.h"
 
 namespace tessaro {
@@ -34,12 +35,7 @@ struct Open : W {
 
 template <class W>
 std::unique_ptr<Open<W>> Make(const std::string& category) {
-    auto w = std::make_unique<Open<W>>();
-    w->SetCaption("Development 1");
-    w->SetCategory(category);
-    w->resize(1000, 700);
-    w->show();
-    return w;
+    return testing::ShowItemWindow<Open<W>>(category);
 }
 
 std::vector<std::string> Lines(const LabelsPtr& labels) {
@@ -52,17 +48,7 @@ void Enter(frmItem& w, const std::vector<std::pair<int, const char*>>& entries) 
     for (const auto& [i, t] : entries) w.SetParameterText(i, t);
 }
 
-class RoundToRoundWindows : public ::testing::Test {
-protected:
-    RoundToRoundWindows() {
-        App();
-        saved_ = gOptions;
-        gOptions.WindowState = 0;
-    }
-    ~RoundToRoundWindows() override { gOptions = saved_; }
-    COptions saved_;
-    ScopedScriptedMessages messages_;
-};
+class RoundToRoundWindows : public testing::ItemWindowsTest {};
 
 TEST_F(RoundToRoundWindows, OpenOnType1WithZeroBoxesAndTheFirstRedrawStops) {
     struct Opening {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ui/ItemWindows.h"
 #include "support/ui/TestApplication.h"
 #include "items/transitions/Transition.h"
 #include "items/transitions/ui/TransitionWindows.h"
@@ -34,12 +35,7 @@ struct Open : W {
 
 template <class W>
 std::unique_ptr<Open<W>> Make(const std::string& category) {
-    auto w = std::make_unique<Open<W>>();
-    w->SetCaption("Development 1");
-    w->SetCategory(category);
-    w->resize(1000, 700);
-    w->show();
-    return w;
+    return testing::ShowItemWindow<Open<W>>(category);
 }
 
 std::vector<std::string> Lines(const LabelsPtr& labels) {
@@ -54,17 +50,7 @@ void SetBoxes(frmItem& w, const std::vector<std::pair<int, const char*>>& entrie
     for (const auto& [i, t] : entries) w.SetParameterText(i, t);
 }
 
-class FoldedOvalWindows : public ::testing::Test {
-protected:
-    FoldedOvalWindows() {
-        App();
-        saved_ = gOptions;
-        gOptions.WindowState = 0;
-    }
-    ~FoldedOvalWindows() override { gOptions = saved_; }
-    COptions saved_;
-    ScopedScriptedMessages messages_;
-};
+class FoldedOvalWindows : public testing::ItemWindowsTest {};
 
 struct WindowCase {
     const char* name;

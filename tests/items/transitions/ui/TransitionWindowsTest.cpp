@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ui/ItemWindows.h"
 #include "support/ui/TestApplication.h"
 #include "items/transitions/Transition.h"
 #include "items/transitions/ui/TransitionWindows.h"
@@ -37,12 +38,7 @@ struct Open : W {
 
 template <class W>
 std::unique_ptr<Open<W>> Make(const std::string& category) {
-    auto w = std::make_unique<Open<W>>();
-    w->SetCaption("Development 1");
-    w->SetCategory(category);
-    w->resize(1000, 700);
-    w->show();
-    return w;
+    return testing::ShowItemWindow<Open<W>>(category);
 }
 
 std::vector<std::string> Lines(const LabelsPtr& labels) {
@@ -57,17 +53,7 @@ void SetBoxes(frmItem& w, const std::vector<std::pair<int, const char*>>& entrie
     for (const auto& [i, t] : entries) w.SetParameterText(i, t);
 }
 
-class TransitionWindows : public ::testing::Test {
-protected:
-    TransitionWindows() {
-        App();
-        saved_ = gOptions;
-        gOptions.WindowState = 0;
-    }
-    ~TransitionWindows() override { gOptions = saved_; }
-    COptions saved_;
-    ScopedScriptedMessages messages_;
-};
+class TransitionWindows : public testing::ItemWindowsTest {};
 
 TEST_F(TransitionWindows, OpenOnType1WithBothAxesAboutYAndTheFirstRedrawStops) {
     const struct {
