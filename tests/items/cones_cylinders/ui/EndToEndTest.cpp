@@ -63,19 +63,6 @@ class EndToEnd : public testing::ItemEndToEnd {
 protected:
     // The user's part on every modal dialog.
     int Play(QDialog& d) override {
-        if (auto* menu = dynamic_cast<frmCategoryMenu*>(&d)) {
-            for (auto* t : menu->Picture1) {
-                if (t->toolTip() == "Right Cone") {
-                    EXPECT_TRUE(t->isEnabled());
-                    menu->Choose(t->Index());
-                }
-            }
-            return menu->result();
-        }
-        if (auto* dxf = dynamic_cast<frmDXFOptions*>(&d)) {
-            dxf->btnOK->click();
-            return dxf->result();
-        }
         if (auto* printers = dynamic_cast<frmPrinters*>(&d)) {
             const int pdf = printers->cmbPrinters->findText(kPdfPrinterName);
             EXPECT_GE(pdf, 0);
@@ -89,7 +76,7 @@ protected:
             file->selectFile(QString::fromStdString(pdfPath_));
             return QDialog::Accepted;
         }
-        return QDialog::Accepted;  // the splash: "Continue"
+        return ItemEndToEnd::Play(d);  // the picture menu, the DXF options, the splash
     }
 
     std::vector<std::string> fileTitles_;
@@ -97,15 +84,9 @@ protected:
 };
 
 TEST_F(EndToEnd, RightConeFromNewToPrint) {
-    Main();
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(gMainForm);
-
     // File > New, "Right Cone" in the picture menu
-    gMainForm->RunCommand(MainCommand::New);
-    frmItem* w = Active();
-    ASSERT_TRUE(w);
-    EXPECT_EQ(w->Category(), "Right Cone");
+    frmItem* w = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartNew("Right Cone", w));
     EXPECT_EQ(w->Dtype(), 1);
     EXPECT_EQ(w->lblDtype->text().toStdString(), "Type 2");
     for (int i = 0; i < w->ParameterCount(); ++i) EXPECT_EQ(w->ParameterText(i), "0") << i;
@@ -190,6 +171,7 @@ TEST_F(EndToEnd, RightConeFromNewToPrint) {
 // Start-up installs the dialogs the core reaches through hooks: the pattern settings
 // dialog opens from a real item window.
 TEST_F(EndToEnd, StartUpConnectsThePatternSettingsDialog) {
+    item_ = "Right Cone";
     Main();
     QCoreApplication::processEvents();
     gMainForm->RunCommand(MainCommand::New);

@@ -47,23 +47,6 @@ using Strings = std::vector<std::string>;
 
 class ImportMeshEndToEnd : public testing::ItemEndToEnd {
 protected:
-    int Play(QDialog& d) override {
-        if (auto* menu = dynamic_cast<frmCategoryMenu*>(&d)) {
-            for (auto* t : menu->Picture1) {
-                if (t->toolTip() == "Imported Mesh") {
-                    EXPECT_TRUE(t->isEnabled());
-                    menu->Choose(t->Index());
-                }
-            }
-            return menu->result();
-        }
-        if (auto* dxf = dynamic_cast<frmDXFOptions*>(&d)) {
-            dxf->btnOK->click();
-            return dxf->result();
-        }
-        return QDialog::Accepted;  // the splash: "Continue"
-    }
-
     frmImportMesh* Active() const {
         QMdiSubWindow* sub = gMainForm->MdiArea()->activeSubWindow();
         return sub ? dynamic_cast<frmImportMesh*>(sub->widget()) : nullptr;
@@ -80,6 +63,7 @@ TEST_F(ImportMeshEndToEnd, AFoldedStripFromADxfFile) {
                              {0, 50, 0}, {10, 50, 0}, {20, 50, 0}, {20, 50, 10}, {20, 50, 20}, {20, 50, 30}})),
         "\r\n");
 
+    item_ = "Imported Mesh";
     Main();
     QCoreApplication::processEvents();
     ASSERT_TRUE(gMainForm);

@@ -40,26 +40,7 @@ namespace {
 using testing::DrawnPixels;
 using testing::FirstLines;
 
-class RectToRectEndToEnd : public testing::ItemEndToEnd {
-protected:
-    int Play(QDialog& d) override {
-        if (auto* menu = dynamic_cast<frmCategoryMenu*>(&d)) {
-            for (auto* t : menu->Picture1) {
-                if (t->toolTip() == "Rectangle to Rectangle") {
-                    EXPECT_TRUE(t->isEnabled());
-                    menu->Choose(t->Index());
-                }
-            }
-            return menu->result();
-        }
-        if (auto* dxf = dynamic_cast<frmDXFOptions*>(&d)) {
-            dxf->btnOK->click();
-            return dxf->result();
-        }
-        return QDialog::Accepted;  // the splash: "Continue"
-    }
-
-};
+class RectToRectEndToEnd : public testing::ItemEndToEnd {};
 
 TEST_F(RectToRectEndToEnd, FromNewToReopened) {
     frmItem* w = nullptr;
