@@ -45,32 +45,19 @@ using testing::DrawnPixels;
 class BranchEndToEnd : public testing::ItemEndToEnd {
 protected:
     int Play(QDialog& d) override {
-        if (auto* menu = dynamic_cast<frmCategoryMenu*>(&d)) {
-            for (auto* t : menu->Picture1) {
-                if (t->toolTip().toStdString() == choice_) {
-                    EXPECT_TRUE(t->isEnabled());
-                    menu->Choose(t->Index());
-                }
-            }
-            return menu->result();
-        }
         if (auto* options = dynamic_cast<frmBranchAdditional*>(&d)) {
             options->optInOrOn[1]->setChecked(true);  // Set-On
             options->btnOK->click();
             return options->result();
         }
-        if (auto* dxf = dynamic_cast<frmDXFOptions*>(&d)) {
-            dxf->btnOK->click();
-            return dxf->result();
-        }
-        return QDialog::Accepted;  // the splash: "Continue"
+        return ItemEndToEnd::Play(d);  // the picture menu, the DXF options, the splash
     }
 
     // New item from the picture menu, entries of one type, pattern and model views, Save
     // As, Export DXF, close, Open.
     void RunThrough(const std::string& item, int type, const std::map<int, std::string>& entries) {
         SCOPED_TRACE(item);
-        choice_ = item;
+        item_ = item;
         gMainForm->RunCommand(MainCommand::New);
         frmItem* w = Active();
         ASSERT_TRUE(w);
@@ -135,7 +122,6 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    std::string choice_;
 };
 
 TEST_F(BranchEndToEnd, BranchAndCycloneFromNewToReopen) {
