@@ -6,7 +6,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "kernel/Records.h"
 #include "platform/MessageSeam.h"
 #include "settings/AppContext.h"
 #include "support/ui/TestApplication.h"
@@ -22,6 +24,13 @@ std::unique_ptr<W> ShowItemWindow(const std::string& category, int width = 1000,
     w->resize(width, height);
     w->show();
     return w;
+}
+
+// The texts of a window's description lines, in order.
+inline std::vector<std::string> LabelLines(const LabelsPtr& labels) {
+    std::vector<std::string> out;
+    for (const auto& l : *labels) out.push_back(l.LabelString);
+    return out;
 }
 
 // The options are restored after each test; windows open in their normal state.

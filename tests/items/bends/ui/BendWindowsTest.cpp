@@ -45,11 +45,6 @@ std::unique_ptr<Open<W>> Make(const std::string& category) {
     return testing::ShowItemWindow<Open<W>>(category);
 }
 
-std::vector<std::string> Lines(const LabelsPtr& labels) {
-    std::vector<std::string> out;
-    for (const auto& l : *labels) out.push_back(l.LabelString);
-    return out;
-}
 
 void Enter(frmItem& w, const std::vector<std::pair<int, const char*>>& entries) {
     for (const auto& [i, t] : entries) w.SetParameterText(i, t);
@@ -114,7 +109,7 @@ TEST_F(BendWindows, PatternViewAsksForAChoiceAndTheChoiceDoesNotRedraw) {
     EXPECT_EQ(messages_->Prompts(), std::vector<std::string>{"A pattern must be selected"});
     EXPECT_FALSE(w->ModelValid());
     EXPECT_EQ(w->ViewList()->Count(), 0);
-    EXPECT_EQ(Lines(w->m_LabelList).size(), 10u);
+    EXPECT_EQ(testing::LabelLines(w->m_LabelList).size(), 10u);
 
     // the model views need no choice
     messages_->Clear();
@@ -127,7 +122,7 @@ TEST_F(BendWindows, PatternViewAsksForAChoiceAndTheChoiceDoesNotRedraw) {
     EXPECT_EQ(bend->BendSegments, 4);
     EXPECT_EQ(bend->BendAngle, 1.570796326794895);
     EXPECT_EQ(bend->BaseRad, 50);
-    const std::vector<std::string> lines = Lines(w->m_LabelList);
+    const std::vector<std::string> lines = testing::LabelLines(w->m_LabelList);
     ASSERT_EQ(lines.size(), 10u);
     EXPECT_EQ(lines[2], "Base diameter = 100");
     EXPECT_EQ(lines[4], "Bend angle = 90");
@@ -200,7 +195,7 @@ TEST_F(BendWindows, PipeToBendOpensAndDrawsItsBranch) {
     EXPECT_EQ(messages_->Prompts(),
               std::vector<std::string>{"This dimension must be increased to allow for material thickness"});
     EXPECT_EQ(w->focusWidget(), w->txtParameter[0]);
-    EXPECT_EQ(Lines(w->m_LabelList).size(), 2u);
+    EXPECT_EQ(testing::LabelLines(w->m_LabelList).size(), 2u);
 
     messages_->Clear();
     w->PatternSettings()->Thickness = 0;
@@ -215,7 +210,7 @@ TEST_F(BendWindows, PipeToBendOpensAndDrawsItsBranch) {
     ASSERT_TRUE(item->PatternSurfaceList());
     EXPECT_EQ(item->PatternSurfaceList()->Count(), 1);
     EXPECT_EQ(item->ModelSurfaceList()->Count(), 14);
-    const std::vector<std::string> lines = Lines(w->m_LabelList);
+    const std::vector<std::string> lines = testing::LabelLines(w->m_LabelList);
     ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[2], "Pipe diameter = 100");
     EXPECT_EQ(lines[6], "Pipe length = 300");

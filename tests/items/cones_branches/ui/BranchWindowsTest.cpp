@@ -48,11 +48,6 @@ std::unique_ptr<Open<W>> Make(const std::string& category) {
     return testing::ShowItemWindow<Open<W>>(category, 1000, 760);
 }
 
-std::vector<std::string> Lines(const LabelsPtr& labels) {
-    std::vector<std::string> out;
-    for (const auto& l : *labels) out.push_back(l.LabelString);
-    return out;
-}
 
 void Enter(frmItem& w, const std::map<int, std::string>& entries) {
     for (const auto& [i, t] : entries) w.SetParameterText(i, t);
@@ -263,7 +258,7 @@ TEST_F(BranchWindows, OkTakesTheChoicesCancelKeepsThemAndBothRedraw) {
     EXPECT_EQ(w->HeelCompensation, 1);
     ASSERT_TRUE(w->ModelValid());
     EXPECT_EQ(Item(*w).BranchRadiusPipeB, 202);  // redrawn with the new type
-    EXPECT_EQ(Lines(w->m_LabelList)[10], "Branch type is Set ON");
+    EXPECT_EQ(testing::LabelLines(w->m_LabelList)[10], "Branch type is Set ON");
 
     // Set-On with the tick, then Set-In: the box hides but its tick goes back
     DialogPlay setIn;
@@ -348,7 +343,7 @@ TEST_F(BranchWindows, OffsetChecksBringTheOffsetPageForward) {
     w->btnView_Click(0);
     ASSERT_TRUE(w->ModelValid()) << messages_->Last();
     EXPECT_EQ(Item(*w).Offset, 150);
-    const auto lines = Lines(w->m_LabelList);
+    const auto lines = testing::LabelLines(w->m_LabelList);
     ASSERT_EQ(lines.size(), 12u);
     EXPECT_EQ(lines[7], "Offset = -150");
     EXPECT_EQ(lines[11].substr(0, 20), "Branch  Full pattern");

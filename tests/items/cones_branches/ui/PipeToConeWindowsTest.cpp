@@ -43,11 +43,6 @@ std::unique_ptr<Open<W>> Make(const std::string& category) {
     return testing::ShowItemWindow<Open<W>>(category, 1000, 760);
 }
 
-std::vector<std::string> Lines(const LabelsPtr& labels) {
-    std::vector<std::string> out;
-    for (const auto& l : *labels) out.push_back(l.LabelString);
-    return out;
-}
 
 void Enter(frmItem& w, const std::vector<std::pair<int, const char*>>& entries) {
     for (const auto& [i, t] : entries) w.SetParameterText(i, t);
@@ -251,7 +246,7 @@ TEST_F(PipeToConeWindows, HalfPatternAndNoPieceMessages) {
     EXPECT_TRUE(w->ModelValid());
     EXPECT_EQ(messages_->Prompts(), std::vector<std::string>{"Half pattern not applicable to this item"});
     EXPECT_FALSE(w->PatternSettings()->HalfPattern);
-    const auto lines = Lines(w->m_LabelList);
+    const auto lines = testing::LabelLines(w->m_LabelList);
     ASSERT_EQ(lines.size(), 12u);
     EXPECT_EQ(lines[8], "Offset = 50");
     EXPECT_EQ(lines[11].substr(0, 26), "Pipe to Cone  Full pattern");
@@ -291,7 +286,7 @@ TEST_F(PipeToConeWindows, TheCycloneExample) {
     const CRuleSurf& pattern = item->PatternSurfaceList()->Item(1);
     EXPECT_NEAR(std::hypot(pattern.List2->Item(1).x, pattern.List2->Item(1).y), 2061.553, 1e-3);
     EXPECT_GT(pattern.List3->Count(), 0);
-    const auto lines = Lines(w->m_LabelList);
+    const auto lines = testing::LabelLines(w->m_LabelList);
     ASSERT_EQ(lines.size(), 10u);
     EXPECT_EQ(lines[2], "Top diameter = 1000");
     EXPECT_EQ(lines[9].substr(0, 28), "Cyclone (Cone)  Full pattern");

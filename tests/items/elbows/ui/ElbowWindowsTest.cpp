@@ -43,11 +43,6 @@ std::unique_ptr<W> Make(const char* category) {
     return w;
 }
 
-std::vector<std::string> Lines(const LabelsPtr& labels) {
-    std::vector<std::string> out;
-    for (const auto& l : *labels) out.push_back(l.LabelString);
-    return out;
-}
 
 void SetBoxes(frmItem& w, const std::vector<std::pair<int, const char*>>& entries) {
     for (const auto& [i, t] : entries) w.SetParameterText(i, t);
@@ -106,7 +101,7 @@ TEST_F(ElbowWindows, Type2WithAZeroDiameterDrawsAnItemOfNoWidth) {
     EXPECT_EQ(e.BendAngle, HALF_PI);
     ASSERT_TRUE(e.ModelSurfaceList());
     EXPECT_EQ(e.ModelSurfaceList()->Count(), 2);
-    EXPECT_EQ(Lines(w->LabelList()),
+    EXPECT_EQ(testing::LabelLines(w->LabelList()),
               (std::vector<std::string>{"job 4", "", "Pipe diameter = 0", "Length 1 = 120", "Length 2 = 80",
                                         "Angle = 90", "Thickness = 0", "Elbow  Full pattern  " + ShortDateText()}));
 }
@@ -131,7 +126,7 @@ TEST_F(ElbowWindows, TavlinMitreHasOneTypeAndStopsAtTheRadiusUntilFilled) {
     EXPECT_FALSE(w->ModelValid());
     EXPECT_EQ(messages_->Prompts(), std::vector<std::string>{"This dimension must be greater than 0"});
     EXPECT_EQ(w->focusWidget(), w->txtParameter[0]);
-    EXPECT_EQ(Lines(w->LabelList()), (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(testing::LabelLines(w->LabelList()), (std::vector<std::string>{"", ""}));
 
     // Half pattern changes only the description line.
     SetBoxes(*w, {{0, "40.00"}, {1, "150"}, {2, "300"}, {3, "250"}, {4, "200"}});
@@ -146,7 +141,7 @@ TEST_F(ElbowWindows, TavlinMitreHasOneTypeAndStopsAtTheRadiusUntilFilled) {
     EXPECT_EQ(t.Offset, 200);
     ASSERT_TRUE(t.ModelSurfaceList());
     EXPECT_EQ(t.ModelSurfaceList()->Item(1).List1->Count(), t.segs / 2 + 1);
-    EXPECT_EQ(Lines(w->LabelList()),
+    EXPECT_EQ(testing::LabelLines(w->LabelList()),
               (std::vector<std::string>{"", "", "Radius = 40.00", "Offset Length = 150", "Length 1 = 300",
                                         "Length 2 = 250", "Offset Distance = 200", "Thickness = 0",
                                         "Tavlin Mitre  Half pattern  " + ShortDateText()}));

@@ -38,11 +38,6 @@ std::unique_ptr<Open<W>> Make(const std::string& category) {
     return testing::ShowItemWindow<Open<W>>(category);
 }
 
-std::vector<std::string> Lines(const LabelsPtr& labels) {
-    std::vector<std::string> out;
-    for (const auto& l : *labels) out.push_back(l.LabelString);
-    return out;
-}
 
 void Enter(frmItem& w, const std::vector<std::pair<int, const char*>>& entries) {
     for (const auto& [i, t] : entries) w.SetParameterText(i, t);
@@ -151,7 +146,7 @@ TEST_F(RoundToRoundWindows, DrawnWindowsHandTheirItemTheReading) {
         EXPECT_EQ(item->Height, 400);
         EXPECT_EQ(item->TopOffsetX, -150);
         EXPECT_EQ(item->TopTiltY, -1.570796326794895);
-        const auto lines = Lines(w->m_LabelList);
+        const auto lines = testing::LabelLines(w->m_LabelList);
         ASSERT_EQ(lines.size(), 8u);
         EXPECT_EQ(lines[0], "");
         EXPECT_EQ(lines[1], "");
@@ -177,7 +172,7 @@ TEST_F(RoundToRoundWindows, DrawnWindowsHandTheirItemTheReading) {
         EXPECT_NEAR(item->Height, 86.6025, 1e-4);
         EXPECT_EQ(item->TopTiltY, 0);
         ASSERT_TRUE(item->ModelSurface());
-        const auto lines = Lines(w->m_LabelList);
+        const auto lines = testing::LabelLines(w->m_LabelList);
         ASSERT_EQ(lines.size(), 7u);
         EXPECT_EQ(lines[3], "Length = 100");
         EXPECT_EQ(lines[4], "Angle = 60");

@@ -38,11 +38,6 @@ std::unique_ptr<Open<W>> Make(const std::string& category) {
     return testing::ShowItemWindow<Open<W>>(category);
 }
 
-std::vector<std::string> Lines(const LabelsPtr& labels) {
-    std::vector<std::string> out;
-    for (const auto& l : *labels) out.push_back(l.LabelString);
-    return out;
-}
 
 CTransition& ItemOf(frmItem& w) { return dynamic_cast<CTransition&>(*w.Item()); }
 
@@ -135,7 +130,7 @@ TEST_F(FoldedOvalWindows, TheItemComesWithTheFirstGoodReadingAndKeepsItOnAFailur
     EXPECT_EQ(t.BaseRad2, 30);
     EXPECT_EQ(t.Height, 250);
     EXPECT_EQ(t.segs, w->PatternSettings()->segs);
-    const auto lines = Lines(w->LabelList());
+    const auto lines = testing::LabelLines(w->LabelList());
     ASSERT_EQ(lines.size(), 13u);
     EXPECT_EQ(lines[0], "Job 7");
     EXPECT_EQ(lines[1], "");
@@ -152,7 +147,7 @@ TEST_F(FoldedOvalWindows, TheItemComesWithTheFirstGoodReadingAndKeepsItOnAFailur
     w->Redraw();
     EXPECT_EQ(messages_->Prompts(), std::vector<std::string>{"This dimension must be equal to or less than 100"});
     EXPECT_FALSE(w->ModelValid());
-    EXPECT_EQ(Lines(w->LabelList()), (std::vector<std::string>{"Job 7", ""}));
+    EXPECT_EQ(testing::LabelLines(w->LabelList()), (std::vector<std::string>{"Job 7", ""}));
     EXPECT_EQ(&ItemOf(*w), &t);
     EXPECT_EQ(t.Height, 250);
     EXPECT_EQ(t.TopRad1, 20);
@@ -193,7 +188,7 @@ TEST_F(FoldedOvalWindows, OffsetYSwitchesTheHalfPatternOffOnce) {
         EXPECT_EQ(t.Dtype, 1);
         const int perArc = (t.ModelSurface()->List1->Count() - 2) / 4;
         EXPECT_EQ(t.ModelSurface()->List1->Count(), 4 * perArc + 2);
-        EXPECT_NE(Lines(w->LabelList()).back().find("  Full pattern  "), std::string::npos);
+        EXPECT_NE(testing::LabelLines(w->LabelList()).back().find("  Full pattern  "), std::string::npos);
 
         messages_->Clear();
         w->Redraw();
