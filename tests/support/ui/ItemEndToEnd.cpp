@@ -111,6 +111,20 @@ void ItemEndToEnd::StartNew(const std::string& item, frmItem*& w) {
     EXPECT_EQ(w->Category(), item);
 }
 
+void ItemEndToEnd::DrawPattern(frmItem& w) {
+    messages_->Clear();
+    w.btnView[9]->click();
+    ASSERT_TRUE(w.ModelValid()) << messages_->Last();
+    EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
+    EXPECT_GT(DrawnPixels(w), 500);
+}
+
+void ItemEndToEnd::DrawModel(frmItem& w) {
+    w.btnView[0]->click();
+    EXPECT_TRUE(w.ModelValid());
+    EXPECT_GT(DrawnPixels(w), 500);
+}
+
 void ItemEndToEnd::SaveAs(const std::string& tsr, const std::string& item, int type) {
     fileAnswers_.push_back(tsr);
     gMainForm->RunCommand(MainCommand::SaveAs);

@@ -56,6 +56,10 @@ protected:
 
     // Starts the program and opens item from the picture menu (File > New).
     void StartNew(const std::string& item, frmItem*& w);
+    // The pattern view drawn without a message.
+    void DrawPattern(frmItem& w);
+    // A model view drawn.
+    void DrawModel(frmItem& w);
     // Save As to tsr; the file starts with the program's line, item and its type.
     void SaveAs(const std::string& tsr, const std::string& item, int type);
     // Export DXF to dxf and read it back strictly: no audit errors.

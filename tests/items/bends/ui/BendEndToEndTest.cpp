@@ -78,17 +78,11 @@ TEST_P(BendEndToEnd, FromThePictureMenuToAReopenedFile) {
     for (const auto& [i, t] : run.entries) w->txtParameter[static_cast<size_t>(i)]->setText(t);
     if (run.option >= 0) w->Options.at(OptionArray::optPatternSelect).at(static_cast<size_t>(run.option))->click();
 
-    messages_->Clear();
-    w->btnView[9]->click();
-    ASSERT_TRUE(w->ModelValid()) << messages_->Last();
-    EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
-    EXPECT_GT(DrawnPixels(*w), 500);
+    ASSERT_NO_FATAL_FAILURE(DrawPattern(*w));
     ExpectLists(*w, run);
 
     // a model view
-    w->btnView[0]->click();
-    EXPECT_TRUE(w->ModelValid());
-    EXPECT_GT(DrawnPixels(*w), 500);
+    DrawModel(*w);
     ASSERT_TRUE(w->Item()->ModelSurfaceList());
     EXPECT_EQ(w->Item()->ModelSurfaceList()->Count(), run.models);
 

@@ -73,18 +73,12 @@ protected:
 
         w->Options[OptionArray::optPatternSelect][static_cast<size_t>(option)]->click();
         EXPECT_EQ(w->PatternSelect, option + 1);
-        messages_->Clear();
-        w->btnView[9]->click();
-        ASSERT_TRUE(w->ModelValid()) << messages_->Last();
-        EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
-        EXPECT_GT(DrawnPixels(*w), 500);
+        ASSERT_NO_FATAL_FAILURE(DrawPattern(*w));
         ASSERT_TRUE(w->Item());
         EXPECT_EQ(w->Item()->Miscellaneous, option + 1);
         check(*w->Item());
 
-        w->btnView[0]->click();
-        EXPECT_TRUE(w->ModelValid());
-        EXPECT_GT(DrawnPixels(*w), 500);
+        DrawModel(*w);
         ASSERT_TRUE(w->Item()->ModelSurfaceList());
 
         const std::string tsr = Path(file + ".Tsr");

@@ -66,11 +66,7 @@ protected:
         for (const auto& [i, t] : entries) w->txtParameter[static_cast<size_t>(i)]->setText(QString::fromStdString(t));
         auto* branchWindow = dynamic_cast<frmBranchItem*>(w);
         ASSERT_TRUE(branchWindow);
-        messages_->Clear();
-        w->btnView[9]->click();
-        ASSERT_TRUE(w->ModelValid()) << messages_->Last();
-        EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
-        EXPECT_GT(DrawnPixels(*w), 500);
+        ASSERT_NO_FATAL_FAILURE(DrawPattern(*w));
         branchWindow->btnPosition->click();
         EXPECT_EQ(branchWindow->InOrOnType, 1);
         ASSERT_TRUE(w->ModelValid()) << messages_->Last();

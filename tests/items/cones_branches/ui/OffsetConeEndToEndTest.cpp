@@ -67,11 +67,7 @@ protected:
         w->PatternSettings()->JoinType = 1;
         w->PatternSettings()->LapSize1 = 8;
 
-        messages_->Clear();
-        w->btnView[9]->click();
-        ASSERT_TRUE(w->ModelValid()) << messages_->Last();
-        EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
-        EXPECT_GT(DrawnPixels(*w), 500);
+        ASSERT_NO_FATAL_FAILURE(DrawPattern(*w));
         auto* cone = dynamic_cast<COffsetCone*>(w->Item().get());
         ASSERT_TRUE(cone);
         EXPECT_NEAR(cone->JoinAngle, 30 * PI / 180, 1e-12);
@@ -81,9 +77,7 @@ protected:
         ASSERT_EQ(pattern->List2->Count(), points + 1);  // and the seam tab
         EXPECT_NEAR(EdgeLength(*pattern->List2, points), PI * D, 1e-9 * D);
 
-        w->btnView[0]->click();
-        EXPECT_TRUE(w->ModelValid());
-        EXPECT_GT(DrawnPixels(*w), 500);
+        DrawModel(*w);
 
         const std::string tsr = Path(file + ".Tsr");
         ASSERT_NO_FATAL_FAILURE(SaveAs(tsr, "Offset Cone", typeSteps));

@@ -68,11 +68,7 @@ TEST_P(PipeToConeEndToEnd, FromThePictureMenuToAReopenedFile) {
     // the chosen piece, then the pattern: the cone's sector opens through 2 pi R / slant,
     // the pipe's straight edge is its girth
     w->Options.at(OptionArray::optPatternSelect)[static_cast<size_t>(run.piece)]->click();
-    messages_->Clear();
-    w->btnView[9]->click();
-    ASSERT_TRUE(w->ModelValid()) << messages_->Last();
-    EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
-    EXPECT_GT(DrawnPixels(*w), 500);
+    ASSERT_NO_FATAL_FAILURE(DrawPattern(*w));
     auto* item = dynamic_cast<CPipeToCone*>(w->Item().get());
     ASSERT_TRUE(item);
     EXPECT_DOUBLE_EQ(item->BaseRad, run.baseRad);
@@ -93,9 +89,7 @@ TEST_P(PipeToConeEndToEnd, FromThePictureMenuToAReopenedFile) {
     }
 
     // a model view
-    w->btnView[0]->click();
-    EXPECT_TRUE(w->ModelValid());
-    EXPECT_GT(DrawnPixels(*w), 500);
+    DrawModel(*w);
 
     // Save As
     const std::string tsr = Path("item.Tsr");

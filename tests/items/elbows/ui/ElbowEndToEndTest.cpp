@@ -62,16 +62,10 @@ protected:
         w->PatternSettings()->JoinAngle = 30;
         w->PatternSettings()->KerfSpacing = 3;
 
-        messages_->Clear();
-        w->btnView[9]->click();
-        ASSERT_TRUE(w->ModelValid()) << messages_->Last();
-        EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
-        EXPECT_GT(DrawnPixels(*w), 500);
+        ASSERT_NO_FATAL_FAILURE(DrawPattern(*w));
         check(*w);
 
-        w->btnView[0]->click();
-        EXPECT_TRUE(w->ModelValid());
-        EXPECT_GT(DrawnPixels(*w), 500);
+        DrawModel(*w);
 
         const std::string tsr = Path(file + ".Tsr");
         ASSERT_NO_FATAL_FAILURE(SaveAs(tsr, category, typeSteps));

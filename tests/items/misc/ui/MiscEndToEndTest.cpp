@@ -87,11 +87,7 @@ TEST_P(MiscEndToEnd, FromThePictureMenuToAReopenedFile) {
     for (const auto& [i, t] : run.entries) w->txtParameter[static_cast<size_t>(i)]->setText(t);
 
     // the pattern
-    messages_->Clear();
-    w->btnView[9]->click();
-    ASSERT_TRUE(w->ModelValid()) << messages_->Last();
-    EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
-    EXPECT_GT(DrawnPixels(*w), 500);
+    ASSERT_NO_FATAL_FAILURE(DrawPattern(*w));
     ASSERT_TRUE(w->Item());
     const auto patterns = Patterns(*w);
     ASSERT_EQ(static_cast<int>(patterns.size()), run.patterns);
@@ -106,9 +102,7 @@ TEST_P(MiscEndToEnd, FromThePictureMenuToAReopenedFile) {
     }
 
     // a model view
-    w->btnView[0]->click();
-    EXPECT_TRUE(w->ModelValid());
-    EXPECT_GT(DrawnPixels(*w), 500);
+    DrawModel(*w);
     EXPECT_EQ(Models(*w), run.models);
 
     // Save As

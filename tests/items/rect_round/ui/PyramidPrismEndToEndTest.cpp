@@ -51,11 +51,7 @@ protected:
         EXPECT_EQ(w->Category(), item);
         for (int i = 0; i < type; ++i) w->btnPoint[0]->click();
         for (const auto& [i, t] : entries) w->txtParameter[static_cast<size_t>(i)]->setText(QString::fromStdString(t));
-        messages_->Clear();
-        w->btnView[9]->click();
-        ASSERT_TRUE(w->ModelValid()) << messages_->Last();
-        EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
-        EXPECT_GT(DrawnPixels(*w), 500);
+        ASSERT_NO_FATAL_FAILURE(DrawPattern(*w));
         w->btnView[0]->click();
         ASSERT_TRUE(w->ModelValid());
         EXPECT_GT(DrawnPixels(*w), 500);

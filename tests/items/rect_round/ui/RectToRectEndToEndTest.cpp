@@ -62,20 +62,14 @@ TEST_F(RectToRectEndToEnd, FromNewToReopened) {
     w->txtParameter[15]->setText("10");
     w->btnBack[1]->click();
 
-    messages_->Clear();
-    w->btnView[9]->click();
-    ASSERT_TRUE(w->ModelValid()) << messages_->Last();
-    EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
-    EXPECT_GT(DrawnPixels(*w), 500);
+    ASSERT_NO_FATAL_FAILURE(DrawPattern(*w));
     auto* item = dynamic_cast<CRectToRect*>(w->Item().get());
     ASSERT_TRUE(item);
     const SurfPtr pattern = item->PatternSurface();
     ASSERT_TRUE(pattern && pattern->List1 && pattern->List2);
     ASSERT_EQ(pattern->List1->Count(), 9);
 
-    w->btnView[0]->click();
-    EXPECT_TRUE(w->ModelValid());
-    EXPECT_GT(DrawnPixels(*w), 500);
+    DrawModel(*w);
 
     // Save As, then Export DXF read back strictly
     const std::string tsr = Path("rect.Tsr");

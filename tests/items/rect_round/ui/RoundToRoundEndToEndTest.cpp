@@ -64,11 +64,7 @@ TEST_P(RoundToRoundEndToEnd, FromThePictureMenuToAReopenedFile) {
     for (const auto& [i, t] : run.entries) w->txtParameter[static_cast<size_t>(i)]->setText(t);
 
     // the pattern: the base edge measures the girth of the base circle
-    messages_->Clear();
-    w->btnView[9]->click();
-    ASSERT_TRUE(w->ModelValid()) << messages_->Last();
-    EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
-    EXPECT_GT(DrawnPixels(*w), 500);
+    ASSERT_NO_FATAL_FAILURE(DrawPattern(*w));
     auto* item = dynamic_cast<CRoundToRound*>(w->Item().get());
     ASSERT_TRUE(item);
     EXPECT_DOUBLE_EQ(item->BaseRad, run.baseRad);
@@ -84,9 +80,7 @@ TEST_P(RoundToRoundEndToEnd, FromThePictureMenuToAReopenedFile) {
     EXPECT_NEAR(girth, run.baseRad * TWO_PI, 1e-9 * run.baseRad);
 
     // a model view
-    w->btnView[0]->click();
-    EXPECT_TRUE(w->ModelValid());
-    EXPECT_GT(DrawnPixels(*w), 500);
+    DrawModel(*w);
 
     // Save As
     const std::string tsr = Path("item.Tsr");

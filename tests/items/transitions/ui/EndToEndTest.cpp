@@ -54,19 +54,13 @@ protected:
         for (int i = 0; i < typeSteps; ++i) w->btnPoint[0]->click();
         for (const auto& [box, text] : entries) w->txtParameter[static_cast<size_t>(box)]->setText(text);
 
-        messages_->Clear();
-        w->btnView[9]->click();
-        ASSERT_TRUE(w->ModelValid()) << messages_->Last();
-        EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
-        EXPECT_GT(DrawnPixels(*w), 500);
+        ASSERT_NO_FATAL_FAILURE(DrawPattern(*w));
         auto* t = dynamic_cast<CTransition*>(w->Item().get());
         ASSERT_TRUE(t);
         ASSERT_TRUE(t->PatternSurface() && t->PatternSurface()->List1);
         EXPECT_EQ(t->PatternSurface()->List1->Count(), t->ModelSurface()->List1->Count());
 
-        w->btnView[0]->click();
-        EXPECT_TRUE(w->ModelValid());
-        EXPECT_GT(DrawnPixels(*w), 500);
+        DrawModel(*w);
 
         const std::string tsr = Path(file + ".Tsr");
         ASSERT_NO_FATAL_FAILURE(SaveAs(tsr, item, typeSteps));
