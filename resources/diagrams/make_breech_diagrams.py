@@ -5,41 +5,15 @@
 # regenerate.
 import math, os, sys
 
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
-BW, BH = 500, 285
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from diagram_common import BW, BH, HEAVY, GEN, AXIS, DIM, OUT, Diagram  # noqa: E402,F401
 
-HEAVY = 'stroke="#000000" stroke-width="34" fill="none" stroke-linejoin="round" stroke-linecap="round"'
 THIN = 'stroke="#000000" stroke-width="20" fill="none" stroke-linejoin="round"'
-AXIS = 'stroke="#b00000" stroke-width="12" fill="none" stroke-dasharray="160,40,20,40"'
-DIM = 'stroke="#0030a0" stroke-width="12" fill="none"'
 
 
-class D:
-    def __init__(self, title):
-        self.parts, self.title = [], title
-
-    def add(self, s):
-        self.parts.append(s)
-
-    def line(self, p, q, style=HEAVY):
-        self.add(f'<line x1="{p[0]:.0f}" y1="{p[1]:.0f}" x2="{q[0]:.0f}" y2="{q[1]:.0f}" {style}/>')
-
-    def poly(self, pts, style=HEAVY):
-        self.add(f'<polygon points="{" ".join(f"{x:.0f},{y:.0f}" for x, y in pts)}" {style}/>')
-
-    def arrowhead(self, tip, frm, size=100):
-        dx, dy = tip[0] - frm[0], tip[1] - frm[1]
-        n = math.hypot(dx, dy) or 1
-        ux, uy = dx / n, dy / n
-        bx, by = tip[0] - ux * size, tip[1] - uy * size
-        w = size * 0.32
-        self.add(f'<polygon points="{tip[0]:.0f},{tip[1]:.0f} {bx - uy * w:.0f},{by + ux * w:.0f} '
-                 f'{bx + uy * w:.0f},{by - ux * w:.0f}" fill="#0030a0" stroke="none"/>')
-
-    def dim(self, p, q):
-        self.line(p, q, DIM)
-        self.arrowhead(p, q)
-        self.arrowhead(q, p)
+class D(Diagram):
+    ARROW = 100
+    LABEL_SIZE = 150
 
     def arc(self, c, r, a0, a1):
         """Arc about c from a0 to a1 (degrees, counter-clockwise as seen, y up)."""
@@ -49,21 +23,6 @@ class D:
         self.add(f'<path d="M{p0[0]:.0f},{p0[1]:.0f} A{r:.0f},{r:.0f} 0 {large} 0 {p1[0]:.0f},{p1[1]:.0f}" {DIM}/>')
         self.arrowhead(p0, p(a0 + 8), 90)
         self.arrowhead(p1, p(a1 - 8), 90)
-
-    def label(self, box, text):
-        x, y = box[0] + BW / 2, box[1] + BH / 2
-        self.add(f'<rect x="{box[0] + 40}" y="{box[1] + 20}" width="{BW - 80}" height="{BH - 40}" '
-                 f'fill="#ffffff" stroke="#0030a0" stroke-width="8"/>')
-        self.add(f'<text x="{x:.0f}" y="{y + 62:.0f}" font-family="DejaVu Sans, Arial, sans-serif" '
-                 f'font-size="150" text-anchor="middle" fill="#0030a0">{text}</text>')
-
-    def write(self, name):
-        os.makedirs(OUT, exist_ok=True)
-        with open(os.path.join(OUT, name), "w") as f:
-            f.write('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 2750 2750" width="2750" height="2750">\n'
-                    f'<title>{self.title}</title>\n'
-                    '<rect x="0" y="0" width="2750" height="2750" fill="#ffffff"/>\n'
-                    + "\n".join(self.parts) + "\n</svg>\n")
 
 
 def unit(a):

@@ -6,15 +6,12 @@
 # Run it to regenerate.
 import math, os, sys
 
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
-BW, BH = 500, 285
-FONT = 'font-family="DejaVu Sans, Arial, sans-serif"'
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from diagram_common import BW, BH, HEAVY, AXIS, DIM, OUT, Diagram  # noqa: E402,F401
 
-HEAVY = 'stroke="#000000" stroke-width="34" fill="none" stroke-linejoin="round" stroke-linecap="round"'
+FONT = 'font-family="DejaVu Sans, Arial, sans-serif"'
 EDGE = 'stroke="#000000" stroke-width="18" fill="none" stroke-linecap="round"'
 DASH = 'stroke="#000000" stroke-width="14" fill="none" stroke-dasharray="70,45"'
-AXIS = 'stroke="#b00000" stroke-width="12" fill="none" stroke-dasharray="160,40,20,40"'
-DIM = 'stroke="#0030a0" stroke-width="12" fill="none"'
 
 # plan: hexagon with two corners on the horizontal centre line
 PC, PR = (1150, 650), 440
@@ -27,39 +24,12 @@ BOX_D = (900, 0)
 BOX_N = (2000, 760)
 
 
-class D:
-    def __init__(self, title):
-        self.parts, self.title = [], title
-
-    def add(self, s):
-        self.parts.append(s)
-
-    def line(self, p, q, style=HEAVY):
-        self.add(f'<line x1="{p[0]:.0f}" y1="{p[1]:.0f}" x2="{q[0]:.0f}" y2="{q[1]:.0f}" {style}/>')
-
-    def poly(self, pts, style=HEAVY, closed=True):
-        tag = "polygon" if closed else "polyline"
-        self.add(f'<{tag} points="{" ".join(f"{x:.0f},{y:.0f}" for x, y in pts)}" {style}/>')
-
+class D(Diagram):
     def circle(self, c, r, style=DASH):
         self.add(f'<circle cx="{c[0]:.0f}" cy="{c[1]:.0f}" r="{r:.0f}" {style}/>')
 
     def text(self, x, y, s, size=120):
         self.add(f'<text x="{x:.0f}" y="{y:.0f}" {FONT} font-size="{size}" text-anchor="middle" fill="#000000">{s}</text>')
-
-    def arrowhead(self, tip, frm, size=110):
-        dx, dy = tip[0] - frm[0], tip[1] - frm[1]
-        n = math.hypot(dx, dy) or 1
-        ux, uy = dx / n, dy / n
-        bx, by = tip[0] - ux * size, tip[1] - uy * size
-        w = size * 0.32
-        self.add(f'<polygon points="{tip[0]:.0f},{tip[1]:.0f} {bx - uy * w:.0f},{by + ux * w:.0f} '
-                 f'{bx + uy * w:.0f},{by - ux * w:.0f}" fill="#0030a0" stroke="none"/>')
-
-    def dim(self, p, q):
-        self.line(p, q, DIM)
-        self.arrowhead(p, q)
-        self.arrowhead(q, p)
 
     def arc(self, c, r, a0, a1):
         """Dimension arc about c from a0 to a1 (degrees on the screen, clockwise positive)."""
@@ -70,21 +40,6 @@ class D:
         e = 6 if a1 > a0 else -6
         self.arrowhead(p0, pt(a0 + e), 90)
         self.arrowhead(p1, pt(a1 - e), 90)
-
-    def label(self, box, text):
-        x, y = box[0] + BW / 2, box[1] + BH / 2
-        self.add(f'<rect x="{box[0] + 40}" y="{box[1] + 20}" width="{BW - 80}" height="{BH - 40}" '
-                 f'fill="#ffffff" stroke="#0030a0" stroke-width="8"/>')
-        self.add(f'<text x="{x:.0f}" y="{y + 62:.0f}" {FONT} font-size="170" text-anchor="middle" '
-                 f'fill="#0030a0">{text}</text>')
-
-    def write(self, name):
-        os.makedirs(OUT, exist_ok=True)
-        with open(os.path.join(OUT, name), "w") as f:
-            f.write('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 2750 2750" width="2750" height="2750">\n'
-                    f'<title>{self.title}</title>\n'
-                    '<rect x="0" y="0" width="2750" height="2750" fill="#ffffff"/>\n'
-                    + "\n".join(self.parts) + "\n</svg>\n")
 
 
 def hexagon(c, r):

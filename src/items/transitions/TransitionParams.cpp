@@ -56,6 +56,15 @@ void Tilts(const ParameterInput& in, int topBox, int baseBox, const TiltAxes& ax
     if (axes.baseY) m.BaseTiltY = DegToRad(in.Value(baseBox));
 }
 
+// The two tilts checked (each within its range, then an axis chosen for each one set) and
+// taken; true when a check failed and its message was shown.
+bool TiltsFail(const ParameterInput& in, int topBox, int baseBox, const TiltAxes& axes, TransitionMembers& m) {
+    if (TiltOutOfRange(in, topBox) || TiltOutOfRange(in, baseBox)) return true;
+    if (TiltAxisMissing(in, topBox, baseBox, axes)) return true;
+    Tilts(in, topBox, baseBox, axes, m);
+    return false;
+}
+
 // Offsets as typed, the one along Y negated for the item.
 void Offsets(const ParameterInput& in, int xBox, int yBox, TransitionMembers& m) {
     m.TopOffsetX = in.Value(xBox);
@@ -138,9 +147,7 @@ std::optional<TransitionReading> ReadRectRoundParameters(const ParameterInput& i
         // outside dimensions: refused as in Type 1.
         if (ThicknessAllowance(in, 5, T, main) || ThicknessAllowance(in, 6, T, main)) return std::nullopt;
         if (HeightZero(in, 9)) return std::nullopt;
-        if (TiltOutOfRange(in, 10) || TiltOutOfRange(in, 11)) return std::nullopt;
-        if (TiltAxisMissing(in, 10, 11, axes)) return std::nullopt;
-        Tilts(in, 10, 11, axes, m);
+        if (TiltsFail(in, 10, 11, axes, m)) return std::nullopt;
         line.Box("Diameter = ", 4);
         line.Box("Rectangle length X = ", 5);
         line.Box("Rectangle length Y = ", 6);
@@ -192,9 +199,7 @@ std::optional<TransitionReading> ReadRectRadiusRoundParameters(const ParameterIn
                            across.NewDistance(in.Value(6), 0, 0), round.NewDistance(in.Value(11), 0, 0), m);
         Offsets(in, 7, 8, m);
         m.Height = in.Value(9);
-        if (TiltOutOfRange(in, 12) || TiltOutOfRange(in, 13)) return std::nullopt;
-        if (TiltAxisMissing(in, 12, 13, axes)) return std::nullopt;
-        Tilts(in, 12, 13, axes, m);
+        if (TiltsFail(in, 12, 13, axes, m)) return std::nullopt;
         if (HeightZero(in, 9)) return std::nullopt;
         if (cornerRadiusFails(11, 5, 6)) return std::nullopt;
         // Lengths below the thickness would turn into a mirrored base with inside or
@@ -264,9 +269,7 @@ std::optional<TransitionReading> ReadRectEllipseParameters(const ParameterInput&
         Offsets(in, 7, 8, m);
         m.Height = in.Value(9);
         if (ThicknessAllowance(in, 11, T / 2, main)) return std::nullopt;
-        if (TiltOutOfRange(in, 14) || TiltOutOfRange(in, 15)) return std::nullopt;
-        if (TiltAxisMissing(in, 14, 15, axes)) return std::nullopt;
-        Tilts(in, 14, 15, axes, m);
+        if (TiltsFail(in, 14, 15, axes, m)) return std::nullopt;
         if (radiusAboveHalfLength(11, 5, 6)) return std::nullopt;
         line.Box("Ellipse length X = ", 4);
         line.Box("Ellipse length Y = ", 13);

@@ -25,6 +25,7 @@
 #include "items/bends/ui/BendWindows.h"
 #include "platform/MessageSeam.h"
 #include "settings/AppContext.h"
+#include "support/ui/ItemWindows.h"
 #include "support/ui/TestApplication.h"
 
 namespace tessaro {
@@ -41,19 +42,9 @@ struct Open : W {
 
 template <class W>
 std::unique_ptr<Open<W>> Make(const std::string& category) {
-    auto w = std::make_unique<Open<W>>();
-    w->SetCaption("Development 1");
-    w->SetCategory(category);
-    w->resize(1000, 700);
-    w->show();
-    return w;
+    return testing::ShowItemWindow<Open<W>>(category);
 }
 
-std::vector<std::string> Lines(const LabelsPtr& labels) {
-    std::vector<std::string> out;
-    for (const auto& l : *labels) out.push_back(l.LabelString);
-    return out;
-}
 
 void Enter(frmItem& w, const std::vector<std::pair<int, const char*>>& entries) {
     for (const auto& [i, t] : entries) w.SetParameterText(i, t);
@@ -65,17 +56,7 @@ std::set<std::string> LabelsOn(QWidget* page) {
     return out;
 }
 
-class BendWindows : public ::testing::Test {
-protected:
-    BendWindows() {
-        App();
-        saved_ = gOptions;
-        gOptions.WindowState = 0;
-    }
-    ~BendWindows() override { gOptions = saved_; }
-    COptions saved_;
-    ScopedScriptedMessages messages_;
-};
+class BendWindows : public testing::ItemWindowsTest {};
 
 TEST_F(BendWindows, SegmentedBendOpensWithItsLabelsTabOrderAndPatternFrame) {
     auto w = Make<frmSegBendParallel>("Segmented Bend");
@@ -128,7 +109,7 @@ TEST_F(BendWindows, PatternViewAsksForAChoiceAndTheChoiceDoesNotRedraw) {
     EXPECT_EQ(messages_->Prompts(), std::vector<std::string>{"A pattern must be selected"});
     EXPECT_FALSE(w->ModelValid());
     EXPECT_EQ(w->ViewList()->Count(), 0);
-    EXPECT_EQ(Lines(w->m_LabelList).size(), 10u);
+    EXPECT_EQ(testing::LabelLines(w->m_LabelList).size(), 10u);
 
     // the model views need no choice
     messages_->Clear();
@@ -141,7 +122,7 @@ TEST_F(BendWindows, PatternViewAsksForAChoiceAndTheChoiceDoesNotRedraw) {
     EXPECT_EQ(bend->BendSegments, 4);
     EXPECT_EQ(bend->BendAngle, 1.570796326794895);
     EXPECT_EQ(bend->BaseRad, 50);
-    const std::vector<std::string> lines = Lines(w->m_LabelList);
+    const std::vector<std::string> lines = testing::LabelLines(w->m_LabelList);
     ASSERT_EQ(lines.size(), 10u);
     EXPECT_EQ(lines[2], "Base diameter = 100");
     EXPECT_EQ(lines[4], "Bend angle = 90");
@@ -214,7 +195,7 @@ TEST_F(BendWindows, PipeToBendOpensAndDrawsItsBranch) {
     EXPECT_EQ(messages_->Prompts(),
               std::vector<std::string>{"This dimension must be increased to allow for material thickness"});
     EXPECT_EQ(w->focusWidget(), w->txtParameter[0]);
-    EXPECT_EQ(Lines(w->m_LabelList).size(), 2u);
+    EXPECT_EQ(testing::LabelLines(w->m_LabelList).size(), 2u);
 
     messages_->Clear();
     w->PatternSettings()->Thickness = 0;
@@ -229,7 +210,7 @@ TEST_F(BendWindows, PipeToBendOpensAndDrawsItsBranch) {
     ASSERT_TRUE(item->PatternSurfaceList());
     EXPECT_EQ(item->PatternSurfaceList()->Count(), 1);
     EXPECT_EQ(item->ModelSurfaceList()->Count(), 14);
-    const std::vector<std::string> lines = Lines(w->m_LabelList);
+    const std::vector<std::string> lines = testing::LabelLines(w->m_LabelList);
     ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[2], "Pipe diameter = 100");
     EXPECT_EQ(lines[6], "Pipe length = 300");

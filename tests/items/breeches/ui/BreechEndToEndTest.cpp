@@ -39,98 +39,26 @@
 #include "shell/ui/frmItem.h"
 #include "shell/ui/frmMain.h"
 #include "support/DxfReader.h"
-#include "support/ui/TestApplication.h"
+#include "support/ui/ItemEndToEnd.h"
 
 namespace tessaro {
 namespace {
 
-using testing::App;
-
-std::vector<std::string> FirstLines(const std::string& path, int n) {
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    std::string line;
-    while (static_cast<int>(lines.size()) < n && std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-int DrawnPixels(frmItem& w) {
-    const QImage image = w.pboxGraphicWindow->grab().toImage();
-    const QRgb background = image.pixel(0, 0);
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != background) ++n;
-    return n;
-}
+using testing::DrawnPixels;
+using testing::FirstLines;
 
 using Entries = std::vector<std::pair<int, const char*>>;
 
-class BreechEndToEnd : public ::testing::Test {
+class BreechEndToEnd : public testing::ItemEndToEnd {
 protected:
-    BreechEndToEnd()
-        : dialogs_([this](QDialog& d) { return Play(d); }),
-          files_([this](const FileDialogRequest&) -> std::optional<std::string> {
-              if (fileAnswers_.empty()) return std::nullopt;
-              auto a = fileAnswers_.front();
-              fileAnswers_.pop_front();
-              return a;
-          }) {
-        App();
-        EXPECT_TRUE(dir_.isValid());
-        previousDir_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_.path().toStdString());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path() + "/store");
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path() + "/store");
-    }
-    ~BreechEndToEnd() override {
-        ReleaseMainForm();
-        std::filesystem::current_path(previousDir_);
-    }
-
-    std::string Path(const std::string& name) const {
-        return (dir_.path() + "/" + QString::fromStdString(name)).toStdString();
-    }
-
-    int Play(QDialog& d) {
-        if (auto* menu = dynamic_cast<frmCategoryMenu*>(&d)) {
-            for (auto* t : menu->Picture1) {
-                if (t->toolTip() == QString::fromStdString(item_)) {
-                    EXPECT_TRUE(t->isEnabled());
-                    menu->Choose(t->Index());
-                }
-            }
-            return menu->result();
-        }
-        if (auto* dxf = dynamic_cast<frmDXFOptions*>(&d)) {
-            dxf->btnOK->click();
-            return dxf->result();
-        }
-        return QDialog::Accepted;  // the splash: "Continue"
-    }
-
-    frmItem* Active() const {
-        QMdiSubWindow* sub = gMainForm->MdiArea()->activeSubWindow();
-        return sub ? dynamic_cast<frmItem*>(sub->widget()) : nullptr;
-    }
-
     // Opens the item, steps to the type, enters the boxes, chooses the option button, draws
     // the pattern and a model view, saves, exports, closes, opens the file again and exits.
     // check looks at the item after the pattern view.
     template <class Check>
     void Run(const std::string& item, int typeSteps, const Entries& entries, int option, const std::string& file,
              Check check) {
-        item_ = item;
-        Main();
-        QCoreApplication::processEvents();
-        ASSERT_TRUE(gMainForm);
-        gMainForm->RunCommand(MainCommand::New);
-        frmItem* w = Active();
-        ASSERT_TRUE(w);
-        EXPECT_EQ(w->Category(), item);
+        frmItem* w = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartNew(item, w));
         for (int i = 0; i < typeSteps; ++i) w->btnPoint[0]->click();
         for (const auto& [box, text] : entries) w->txtParameter[static_cast<size_t>(box)]->setText(text);
         w->PatternSettings()->JoinType = 1;
@@ -145,35 +73,20 @@ protected:
 
         w->Options[OptionArray::optPatternSelect][static_cast<size_t>(option)]->click();
         EXPECT_EQ(w->PatternSelect, option + 1);
-        messages_->Clear();
-        w->btnView[9]->click();
-        ASSERT_TRUE(w->ModelValid()) << messages_->Last();
-        EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
-        EXPECT_GT(DrawnPixels(*w), 500);
+        ASSERT_NO_FATAL_FAILURE(DrawPattern(*w));
         ASSERT_TRUE(w->Item());
         EXPECT_EQ(w->Item()->Miscellaneous, option + 1);
         check(*w->Item());
 
-        w->btnView[0]->click();
-        EXPECT_TRUE(w->ModelValid());
-        EXPECT_GT(DrawnPixels(*w), 500);
+        DrawModel(*w);
         ASSERT_TRUE(w->Item()->ModelSurfaceList());
 
         const std::string tsr = Path(file + ".Tsr");
-        fileAnswers_.push_back(tsr);
-        gMainForm->RunCommand(MainCommand::SaveAs);
-        ASSERT_TRUE(std::filesystem::exists(tsr));
-        EXPECT_EQ(FirstLines(tsr, 3),
-                  (std::vector<std::string>{"Tessaro Development-3.3.3", item, std::to_string(typeSteps)}));
+        ASSERT_NO_FATAL_FAILURE(SaveAs(tsr, item, typeSteps));
 
         w->btnView[9]->click();
-        const std::string dxf = Path(file + ".dxf");
-        fileAnswers_.push_back(dxf);
-        gMainForm->RunCommand(MainCommand::ExportDXF);
-        ASSERT_TRUE(std::filesystem::exists(dxf));
-        const auto read = testsupport::ReadBackDxf(dxf);
-        ASSERT_TRUE(read.ok) << read.output;
-        EXPECT_EQ(read.auditErrors, 0);
+        testsupport::DxfReadBack read;
+        ASSERT_NO_FATAL_FAILURE(ExportDxf(Path(file + ".dxf"), read));
         bool cut = false, fold = false;
         for (const auto& [type, layers] : read.counts) {
             for (const auto& [layer, count] : layers) {
@@ -184,17 +97,9 @@ protected:
         EXPECT_TRUE(cut);
         EXPECT_TRUE(fold);
 
-        messages_->answers.push_back(MsgAnswer::No);
-        gMainForm->RunCommand(MainCommand::Close);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(gMainForm->MdiArea()->subWindowList().size(), 0);
+        CloseWithoutSaving();
 
-        fileAnswers_.push_back(tsr);
-        messages_->Clear();
-        gMainForm->RunCommand(MainCommand::Open);
-        w = Active();
-        ASSERT_TRUE(w);
-        EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
+        ASSERT_NO_FATAL_FAILURE(Reopen(tsr, w));
         EXPECT_EQ(w->Category(), item);
         EXPECT_EQ(w->Dtype(), typeSteps);
         for (const auto& [box, text] : entries) EXPECT_EQ(w->ParameterText(box), text) << box;
@@ -204,19 +109,10 @@ protected:
         EXPECT_TRUE(w->ModelValid());
         EXPECT_GT(DrawnPixels(*w), 500);
 
-        messages_->answers.push_back(MsgAnswer::No);
-        gMainForm->RunCommand(MainCommand::Exit);
-        QCoreApplication::processEvents();
+        ExitWithoutSaving();
         EXPECT_EQ(gMainForm->MdiArea()->subWindowList().size(), 0);
     }
 
-    std::string item_;
-    QTemporaryDir dir_;
-    std::filesystem::path previousDir_;
-    ScopedScriptedMessages messages_;
-    ScopedDialogScript dialogs_;
-    ScopedFileDialogScript files_;
-    std::deque<std::optional<std::string>> fileAnswers_;
 };
 
 TEST_F(BreechEndToEnd, ThreePipesSideBySide) {

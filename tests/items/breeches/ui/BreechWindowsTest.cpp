@@ -26,6 +26,7 @@
 #include "settings/AppContext.h"
 #include "settings/ui/WidgetEntry.h"
 #include "shell/ui/ItemWindowRegistry.h"
+#include "support/ui/ItemWindows.h"
 #include "support/ui/TestApplication.h"
 
 namespace tessaro {
@@ -41,19 +42,9 @@ struct Open : W {
 
 template <class W>
 std::unique_ptr<Open<W>> Make(const char* category) {
-    auto w = std::make_unique<Open<W>>();
-    w->SetCaption("Development 1");
-    w->SetCategory(category);
-    w->resize(1000, 700);
-    w->show();
-    return w;
+    return testing::ShowItemWindow<Open<W>>(category);
 }
 
-std::vector<std::string> Lines(const LabelsPtr& labels) {
-    std::vector<std::string> out;
-    for (const auto& l : *labels) out.push_back(l.LabelString);
-    return out;
-}
 
 void SetBoxes(frmItem& w, const std::vector<std::pair<int, const char*>>& entries) {
     for (const auto& [i, t] : entries) w.SetParameterText(i, t);
@@ -69,17 +60,7 @@ int DrawnPixels(frmItem& w) {
     return n;
 }
 
-class BreechWindows : public ::testing::Test {
-protected:
-    BreechWindows() {
-        App();
-        saved_ = gOptions;
-        gOptions.WindowState = 0;
-    }
-    ~BreechWindows() override { gOptions = saved_; }
-    COptions saved_;
-    ScopedScriptedMessages messages_;
-};
+class BreechWindows : public testing::ItemWindowsTest {};
 
 // Boxes per diagram panel, all 500 x 285 twips, every one "0".
 void ExpectBoxes(frmItem& w, const std::vector<int>& perType) {
@@ -129,7 +110,7 @@ TEST_F(BreechWindows, BreechOpensOnType1) {
     ASSERT_EQ(messages_->shown.size(), 1u);
     EXPECT_EQ(messages_->shown[0].prompt, "This dimension must be greater than 0");
     EXPECT_EQ(w->focusWidget(), w->txtParameter[1]);
-    EXPECT_EQ(Lines(w->LabelList()).size(), 2u);
+    EXPECT_EQ(testing::LabelLines(w->LabelList()).size(), 2u);
     messages_->Clear();
     w->PatternSettings()->Thickness = 2;
     w->btnView_Click(0);
@@ -151,7 +132,7 @@ TEST_F(BreechWindows, BreechDrawsAndALayoutChoiceWaitsForTheRedraw) {
     const std::vector<std::string> lines = {"", "", "Pipe diameter = 100", "Pipe length = 100",
                                             "Number of pipes = 3", "Angle 1 = 120", "Angle 2 = 120",
                                             "Thickness = 0", "Breech  Full pattern  " + ShortDateText()};
-    EXPECT_EQ(Lines(w->LabelList()), lines);
+    EXPECT_EQ(testing::LabelLines(w->LabelList()), lines);
     // The type no longer steps after a redraw that passed.
     EXPECT_FALSE(w->btnPoint[0]->isEnabled());
 

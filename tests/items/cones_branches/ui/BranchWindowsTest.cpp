@@ -28,6 +28,7 @@
 #include "platform/ui/DialogSeam.h"
 #include "settings/AppContext.h"
 #include "settings/ui/WidgetEntry.h"
+#include "support/ui/ItemWindows.h"
 #include "support/ui/TestApplication.h"
 
 namespace tessaro {
@@ -44,19 +45,9 @@ struct Open : W {
 
 template <class W>
 std::unique_ptr<Open<W>> Make(const std::string& category) {
-    auto w = std::make_unique<Open<W>>();
-    w->SetCaption("Development 1");
-    w->SetCategory(category);
-    w->resize(1000, 760);
-    w->show();
-    return w;
+    return testing::ShowItemWindow<Open<W>>(category, 1000, 760);
 }
 
-std::vector<std::string> Lines(const LabelsPtr& labels) {
-    std::vector<std::string> out;
-    for (const auto& l : *labels) out.push_back(l.LabelString);
-    return out;
-}
 
 void Enter(frmItem& w, const std::map<int, std::string>& entries) {
     for (const auto& [i, t] : entries) w.SetParameterText(i, t);
@@ -72,17 +63,7 @@ const char* const kTooLarge =
     "Either the branch pipe diameter or the offset distance is too large.\r\n\r\n"
     "This may also be due to the values for material thickness and Set-In/Set-On.";
 
-class BranchWindows : public ::testing::Test {
-protected:
-    BranchWindows() {
-        App();
-        saved_ = gOptions;
-        gOptions.WindowState = 0;
-    }
-    ~BranchWindows() override { gOptions = saved_; }
-    COptions saved_;
-    ScopedScriptedMessages messages_;
-};
+class BranchWindows : public testing::ItemWindowsTest {};
 
 // A dialog script that records how the dialog was prepared and plays one user's part.
 struct DialogPlay {
@@ -277,7 +258,7 @@ TEST_F(BranchWindows, OkTakesTheChoicesCancelKeepsThemAndBothRedraw) {
     EXPECT_EQ(w->HeelCompensation, 1);
     ASSERT_TRUE(w->ModelValid());
     EXPECT_EQ(Item(*w).BranchRadiusPipeB, 202);  // redrawn with the new type
-    EXPECT_EQ(Lines(w->m_LabelList)[10], "Branch type is Set ON");
+    EXPECT_EQ(testing::LabelLines(w->m_LabelList)[10], "Branch type is Set ON");
 
     // Set-On with the tick, then Set-In: the box hides but its tick goes back
     DialogPlay setIn;
@@ -362,7 +343,7 @@ TEST_F(BranchWindows, OffsetChecksBringTheOffsetPageForward) {
     w->btnView_Click(0);
     ASSERT_TRUE(w->ModelValid()) << messages_->Last();
     EXPECT_EQ(Item(*w).Offset, 150);
-    const auto lines = Lines(w->m_LabelList);
+    const auto lines = testing::LabelLines(w->m_LabelList);
     ASSERT_EQ(lines.size(), 12u);
     EXPECT_EQ(lines[7], "Offset = -150");
     EXPECT_EQ(lines[11].substr(0, 20), "Branch  Full pattern");

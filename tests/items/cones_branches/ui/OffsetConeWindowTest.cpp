@@ -21,6 +21,7 @@
 #include "settings/AppContext.h"
 #include "settings/ui/WidgetEntry.h"
 #include "shell/ui/ItemWindowRegistry.h"
+#include "support/ui/ItemWindows.h"
 #include "support/ui/TestApplication.h"
 
 namespace tessaro {
@@ -43,11 +44,6 @@ std::unique_ptr<Open> Make() {
     return w;
 }
 
-std::vector<std::string> Lines(const LabelsPtr& labels) {
-    std::vector<std::string> out;
-    for (const auto& l : *labels) out.push_back(l.LabelString);
-    return out;
-}
 
 COffsetCone& ConeOf(frmItem& w) { return dynamic_cast<COffsetCone&>(*w.Item()); }
 
@@ -148,7 +144,7 @@ TEST_F(OffsetConeWindow, Type1HandsTheApexFromTheOffsetAndDescribesTheItem) {
     EXPECT_EQ(cone.BaseRad, 50);
     EXPECT_EQ(cone.CPHeight, 40);
     EXPECT_EQ(cone.segs, w->PatternSettings()->segs);
-    EXPECT_EQ(Lines(w->LabelList()),
+    EXPECT_EQ(testing::LabelLines(w->LabelList()),
               (std::vector<std::string>{"job 7", "", "Base diameter = 100", "Top diameter = 50",
                                         "Cutting plane height = 40", "Offset = 20", "Thickness = 1.5",
                                         "Offset Cone  Full pattern  " + ShortDateText()}));
@@ -184,7 +180,7 @@ TEST_F(OffsetConeWindow, Type2PutsTheApexAboveTheBaseEdgeWithThatGeneratorVertic
     const C3DPoint& base = cone.ModelSurface()->List2->Item(1);
     EXPECT_EQ(base.x, 50);
     EXPECT_NEAR(top.x, 50, 1e-12);
-    EXPECT_EQ(Lines(w->LabelList()),
+    EXPECT_EQ(testing::LabelLines(w->LabelList()),
               (std::vector<std::string>{"", "", "Base diameter = 100", "Top diameter = 50",
                                         "Cutting plane height = 40", "Thickness = 0",
                                         "Offset Cone  Half pattern  " + ShortDateText()}));

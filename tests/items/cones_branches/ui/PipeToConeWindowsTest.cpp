@@ -23,6 +23,7 @@
 #include "platform/MessageSeam.h"
 #include "settings/AppContext.h"
 #include "shell/ui/ItemWindowRegistry.h"
+#include "support/ui/ItemWindows.h"
 #include "support/ui/TestApplication.h"
 
 namespace tessaro {
@@ -39,19 +40,9 @@ struct Open : W {
 
 template <class W>
 std::unique_ptr<Open<W>> Make(const std::string& category) {
-    auto w = std::make_unique<Open<W>>();
-    w->SetCaption("Development 1");
-    w->SetCategory(category);
-    w->resize(1000, 760);
-    w->show();
-    return w;
+    return testing::ShowItemWindow<Open<W>>(category, 1000, 760);
 }
 
-std::vector<std::string> Lines(const LabelsPtr& labels) {
-    std::vector<std::string> out;
-    for (const auto& l : *labels) out.push_back(l.LabelString);
-    return out;
-}
 
 void Enter(frmItem& w, const std::vector<std::pair<int, const char*>>& entries) {
     for (const auto& [i, t] : entries) w.SetParameterText(i, t);
@@ -64,17 +55,11 @@ const std::vector<std::pair<int, const char*>> kType1 = {{0, "1000"}, {1, "500"}
 const std::vector<std::pair<int, const char*>> kCyclone = {{0, "1000"}, {1, "250"}, {2, "200"},
                                                             {3, "1500"}, {4, "800"}, {5, "300"}};
 
-class PipeToConeWindows : public ::testing::Test {
+class PipeToConeWindows : public testing::ItemWindowsTest {
 protected:
     PipeToConeWindows() {
-        App();
-        saved_ = gOptions;
-        gOptions.WindowState = 0;
         gOptions.Decimals = 1;
     }
-    ~PipeToConeWindows() override { gOptions = saved_; }
-    COptions saved_;
-    ScopedScriptedMessages messages_;
 };
 
 TEST_F(PipeToConeWindows, OpenOnTheConeWithItsDiagramAndTheirOwnSettings) {
@@ -261,7 +246,7 @@ TEST_F(PipeToConeWindows, HalfPatternAndNoPieceMessages) {
     EXPECT_TRUE(w->ModelValid());
     EXPECT_EQ(messages_->Prompts(), std::vector<std::string>{"Half pattern not applicable to this item"});
     EXPECT_FALSE(w->PatternSettings()->HalfPattern);
-    const auto lines = Lines(w->m_LabelList);
+    const auto lines = testing::LabelLines(w->m_LabelList);
     ASSERT_EQ(lines.size(), 12u);
     EXPECT_EQ(lines[8], "Offset = 50");
     EXPECT_EQ(lines[11].substr(0, 26), "Pipe to Cone  Full pattern");
@@ -301,7 +286,7 @@ TEST_F(PipeToConeWindows, TheCycloneExample) {
     const CRuleSurf& pattern = item->PatternSurfaceList()->Item(1);
     EXPECT_NEAR(std::hypot(pattern.List2->Item(1).x, pattern.List2->Item(1).y), 2061.553, 1e-3);
     EXPECT_GT(pattern.List3->Count(), 0);
-    const auto lines = Lines(w->m_LabelList);
+    const auto lines = testing::LabelLines(w->m_LabelList);
     ASSERT_EQ(lines.size(), 10u);
     EXPECT_EQ(lines[2], "Top diameter = 1000");
     EXPECT_EQ(lines[9].substr(0, 28), "Cyclone (Cone)  Full pattern");

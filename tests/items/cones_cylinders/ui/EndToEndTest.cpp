@@ -25,7 +25,7 @@
 #include <optional>
 #include <string>
 
-#include "support/ui/TestApplication.h"
+#include "support/ui/ItemEndToEnd.h"
 #include "display/ui/GraphicsBox.h"
 #include "io/ui/frmDXFOptions.h"
 #include "io/ui/frmPrinters.h"
@@ -46,29 +46,8 @@
 namespace tessaro {
 namespace {
 
-using testing::App;
-
-std::vector<std::string> FirstLines(const std::string& path, int n) {
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    std::string line;
-    while (static_cast<int>(lines.size()) < n && std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-// Pixels of the graphics box that differ from its background.
-int DrawnPixels(frmItem& w) {
-    const QImage image = w.pboxGraphicWindow->grab().toImage();
-    const QRgb background = image.pixel(0, 0);
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != background) ++n;
-    return n;
-}
+using testing::DrawnPixels;
+using testing::FirstLines;
 
 int PdfPages(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -80,46 +59,10 @@ int PdfPages(const std::string& path) {
     return pages;
 }
 
-class EndToEnd : public ::testing::Test {
+class EndToEnd : public testing::ItemEndToEnd {
 protected:
-    EndToEnd()
-        : dialogs_([this](QDialog& d) { return Play(d); }),
-          files_([this](const FileDialogRequest& r) -> std::optional<std::string> {
-              fileTitles_.push_back(r.title);
-              if (fileAnswers_.empty()) return std::nullopt;
-              auto a = fileAnswers_.front();
-              fileAnswers_.pop_front();
-              return a;
-          }) {
-        App();
-        EXPECT_TRUE(dir_.isValid());
-        previousDir_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_.path().toStdString());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path() + "/store");
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path() + "/store");
-    }
-    ~EndToEnd() override {
-        ReleaseMainForm();
-        std::filesystem::current_path(previousDir_);
-    }
-
-    std::string Path(const std::string& name) const { return (dir_.path() + "/" + QString::fromStdString(name)).toStdString(); }
-
     // The user's part on every modal dialog.
-    int Play(QDialog& d) {
-        if (auto* menu = dynamic_cast<frmCategoryMenu*>(&d)) {
-            for (auto* t : menu->Picture1) {
-                if (t->toolTip() == "Right Cone") {
-                    EXPECT_TRUE(t->isEnabled());
-                    menu->Choose(t->Index());
-                }
-            }
-            return menu->result();
-        }
-        if (auto* dxf = dynamic_cast<frmDXFOptions*>(&d)) {
-            dxf->btnOK->click();
-            return dxf->result();
-        }
+    int Play(QDialog& d) override {
         if (auto* printers = dynamic_cast<frmPrinters*>(&d)) {
             const int pdf = printers->cmbPrinters->findText(kPdfPrinterName);
             EXPECT_GE(pdf, 0);
@@ -133,34 +76,17 @@ protected:
             file->selectFile(QString::fromStdString(pdfPath_));
             return QDialog::Accepted;
         }
-        return QDialog::Accepted;  // the splash: "Continue"
+        return ItemEndToEnd::Play(d);  // the picture menu, the DXF options, the splash
     }
 
-    frmItem* Active() const {
-        QMdiSubWindow* sub = gMainForm->MdiArea()->activeSubWindow();
-        return sub ? dynamic_cast<frmItem*>(sub->widget()) : nullptr;
-    }
-
-    QTemporaryDir dir_;
-    std::filesystem::path previousDir_;
-    ScopedScriptedMessages messages_;
-    ScopedDialogScript dialogs_;
-    ScopedFileDialogScript files_;
-    std::deque<std::optional<std::string>> fileAnswers_;
     std::vector<std::string> fileTitles_;
     std::string pdfPath_;
 };
 
 TEST_F(EndToEnd, RightConeFromNewToPrint) {
-    Main();
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(gMainForm);
-
     // File > New, "Right Cone" in the picture menu
-    gMainForm->RunCommand(MainCommand::New);
-    frmItem* w = Active();
-    ASSERT_TRUE(w);
-    EXPECT_EQ(w->Category(), "Right Cone");
+    frmItem* w = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartNew("Right Cone", w));
     EXPECT_EQ(w->Dtype(), 1);
     EXPECT_EQ(w->lblDtype->text().toStdString(), "Type 2");
     for (int i = 0; i < w->ParameterCount(); ++i) EXPECT_EQ(w->ParameterText(i), "0") << i;
@@ -198,20 +124,12 @@ TEST_F(EndToEnd, RightConeFromNewToPrint) {
 
     // Save As a parameter file
     const std::string tsr = Path("cone.Tsr");
-    fileAnswers_.push_back(tsr);
-    gMainForm->RunCommand(MainCommand::SaveAs);
-    ASSERT_TRUE(std::filesystem::exists(tsr));
-    EXPECT_EQ(FirstLines(tsr, 3), (std::vector<std::string>{"Tessaro Development-3.3.3", "Right Cone", "1"}));
+    ASSERT_NO_FATAL_FAILURE(SaveAs(tsr, "Right Cone", 1));
     EXPECT_EQ(w->Caption(), tsr);
 
     // Export DXF, read back by a strict reader
-    const std::string dxf = Path("cone.dxf");
-    fileAnswers_.push_back(dxf);
-    gMainForm->RunCommand(MainCommand::ExportDXF);
-    ASSERT_TRUE(std::filesystem::exists(dxf));
-    const auto read = testsupport::ReadBackDxf(dxf);
-    ASSERT_TRUE(read.ok) << read.output;
-    EXPECT_EQ(read.auditErrors, 0);
+    testsupport::DxfReadBack read;
+    ASSERT_NO_FATAL_FAILURE(ExportDxf(Path("cone.dxf"), read));
     bool cut = false, fold = false;
     for (const auto& [type, layers] : read.counts) {
         for (const auto& [layer, count] : layers) {
@@ -230,12 +148,7 @@ TEST_F(EndToEnd, RightConeFromNewToPrint) {
     EXPECT_EQ(gMainForm->MdiArea()->subWindowList().size(), 0);
 
     // open it again: boxes restored and drawn
-    fileAnswers_.push_back(tsr);
-    messages_->Clear();
-    gMainForm->RunCommand(MainCommand::Open);
-    w = Active();
-    ASSERT_TRUE(w);
-    EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
+    ASSERT_NO_FATAL_FAILURE(Reopen(tsr, w));
     EXPECT_EQ(w->Dtype(), 1);
     EXPECT_EQ(w->ParameterText(3), "600");
     EXPECT_EQ(w->ParameterText(4), "200");
@@ -251,15 +164,14 @@ TEST_F(EndToEnd, RightConeFromNewToPrint) {
     EXPECT_EQ(PdfPages(pdfPath_), 1);
 
     // exit: the drawn window asks; No closes it and the program
-    messages_->answers.push_back(MsgAnswer::No);
-    gMainForm->RunCommand(MainCommand::Exit);
-    QCoreApplication::processEvents();
+    ExitWithoutSaving();
     EXPECT_EQ(gMainForm->MdiArea()->subWindowList().size(), 0);
 }
 
 // Start-up installs the dialogs the core reaches through hooks: the pattern settings
 // dialog opens from a real item window.
 TEST_F(EndToEnd, StartUpConnectsThePatternSettingsDialog) {
+    item_ = "Right Cone";
     Main();
     QCoreApplication::processEvents();
     gMainForm->RunCommand(MainCommand::New);

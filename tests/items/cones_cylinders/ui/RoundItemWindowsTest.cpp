@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ui/ItemWindows.h"
 #include "support/ui/TestApplication.h"
 #include "items/cones_cylinders/RightCone.h"
 #include "items/cones_cylinders/RightCylinder.h"
@@ -39,31 +40,11 @@ struct Open : W {
 
 template <class W>
 std::unique_ptr<Open<W>> Make(const std::string& category) {
-    auto w = std::make_unique<Open<W>>();
-    w->SetCaption("Development 1");
-    w->SetCategory(category);
-    w->resize(1000, 700);
-    w->show();
-    return w;
+    return testing::ShowItemWindow<Open<W>>(category);
 }
 
-std::vector<std::string> Lines(const LabelsPtr& labels) {
-    std::vector<std::string> out;
-    for (const auto& l : *labels) out.push_back(l.LabelString);
-    return out;
-}
 
-class RoundItemWindows : public ::testing::Test {
-protected:
-    RoundItemWindows() {
-        App();
-        saved_ = gOptions;
-        gOptions.WindowState = 0;
-    }
-    ~RoundItemWindows() override { gOptions = saved_; }
-    COptions saved_;
-    ScopedScriptedMessages messages_;
-};
+class RoundItemWindows : public testing::ItemWindowsTest {};
 
 struct Opening {
     const char* name;
@@ -168,7 +149,7 @@ TEST_F(RoundItemWindows, DrawnWindowsHandTheirItemTheReading) {
         EXPECT_DOUBLE_EQ(cone->BaseRad, 300);
         EXPECT_NEAR(cone->CPHeight1, 600, 1e-9);
         EXPECT_NEAR(cone->ConeAngle, std::atan(1.0 / 3), 1e-12);
-        const auto lines = Lines(w->m_LabelList);
+        const auto lines = testing::LabelLines(w->m_LabelList);
         ASSERT_EQ(lines.size(), 8u);
         EXPECT_EQ(lines[0], "");
         EXPECT_EQ(lines[1], "");
@@ -213,7 +194,7 @@ TEST_F(RoundItemWindows, DrawnWindowsHandTheirItemTheReading) {
         EXPECT_EQ(cyl->CPHeight1, 250);
         EXPECT_EQ(cyl->TemplateType, 1);
         EXPECT_EQ(cyl->Thickness, 2);
-        const auto lines = Lines(w->m_LabelList);
+        const auto lines = testing::LabelLines(w->m_LabelList);
         ASSERT_EQ(lines.size(), 6u);
         EXPECT_EQ(lines[2], "Base diameter = 100");
         EXPECT_EQ(lines[3], "Cutting plane height = 250");

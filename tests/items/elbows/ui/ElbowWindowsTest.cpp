@@ -21,6 +21,7 @@
 #include "settings/AppContext.h"
 #include "settings/ui/WidgetEntry.h"
 #include "shell/ui/ItemWindowRegistry.h"
+#include "support/ui/ItemWindows.h"
 #include "support/ui/TestApplication.h"
 
 namespace tessaro {
@@ -42,27 +43,12 @@ std::unique_ptr<W> Make(const char* category) {
     return w;
 }
 
-std::vector<std::string> Lines(const LabelsPtr& labels) {
-    std::vector<std::string> out;
-    for (const auto& l : *labels) out.push_back(l.LabelString);
-    return out;
-}
 
 void SetBoxes(frmItem& w, const std::vector<std::pair<int, const char*>>& entries) {
     for (const auto& [i, t] : entries) w.SetParameterText(i, t);
 }
 
-class ElbowWindows : public ::testing::Test {
-protected:
-    ElbowWindows() {
-        App();
-        saved_ = gOptions;
-        gOptions.WindowState = 0;
-    }
-    ~ElbowWindows() override { gOptions = saved_; }
-    COptions saved_;
-    ScopedScriptedMessages messages_;
-};
+class ElbowWindows : public testing::ItemWindowsTest {};
 
 TEST_F(ElbowWindows, ElbowOpensOnType1WithItsNoteAndDiagrams) {
     auto w = Make<OpenElbow>("Elbow");
@@ -115,7 +101,7 @@ TEST_F(ElbowWindows, Type2WithAZeroDiameterDrawsAnItemOfNoWidth) {
     EXPECT_EQ(e.BendAngle, HALF_PI);
     ASSERT_TRUE(e.ModelSurfaceList());
     EXPECT_EQ(e.ModelSurfaceList()->Count(), 2);
-    EXPECT_EQ(Lines(w->LabelList()),
+    EXPECT_EQ(testing::LabelLines(w->LabelList()),
               (std::vector<std::string>{"job 4", "", "Pipe diameter = 0", "Length 1 = 120", "Length 2 = 80",
                                         "Angle = 90", "Thickness = 0", "Elbow  Full pattern  " + ShortDateText()}));
 }
@@ -140,7 +126,7 @@ TEST_F(ElbowWindows, TavlinMitreHasOneTypeAndStopsAtTheRadiusUntilFilled) {
     EXPECT_FALSE(w->ModelValid());
     EXPECT_EQ(messages_->Prompts(), std::vector<std::string>{"This dimension must be greater than 0"});
     EXPECT_EQ(w->focusWidget(), w->txtParameter[0]);
-    EXPECT_EQ(Lines(w->LabelList()), (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(testing::LabelLines(w->LabelList()), (std::vector<std::string>{"", ""}));
 
     // Half pattern changes only the description line.
     SetBoxes(*w, {{0, "40.00"}, {1, "150"}, {2, "300"}, {3, "250"}, {4, "200"}});
@@ -155,7 +141,7 @@ TEST_F(ElbowWindows, TavlinMitreHasOneTypeAndStopsAtTheRadiusUntilFilled) {
     EXPECT_EQ(t.Offset, 200);
     ASSERT_TRUE(t.ModelSurfaceList());
     EXPECT_EQ(t.ModelSurfaceList()->Item(1).List1->Count(), t.segs / 2 + 1);
-    EXPECT_EQ(Lines(w->LabelList()),
+    EXPECT_EQ(testing::LabelLines(w->LabelList()),
               (std::vector<std::string>{"", "", "Radius = 40.00", "Offset Length = 150", "Length 1 = 300",
                                         "Length 2 = 250", "Offset Distance = 200", "Thickness = 0",
                                         "Tavlin Mitre  Half pattern  " + ShortDateText()}));

@@ -22,6 +22,7 @@
 #include "platform/MessageSeam.h"
 #include "settings/AppContext.h"
 #include "shell/ui/ItemWindowRegistry.h"
+#include "support/ui/ItemWindows.h"
 #include "support/ui/TestApplication.h"
 
 namespace tessaro {
@@ -47,11 +48,6 @@ std::unique_ptr<W> Make(const char* category) {
     return w;
 }
 
-std::vector<std::string> Lines(const LabelsPtr& labels) {
-    std::vector<std::string> out;
-    for (const auto& l : *labels) out.push_back(l.LabelString);
-    return out;
-}
 
 void SetBoxes(frmItem& w, const std::vector<std::pair<int, const char*>>& entries) {
     for (const auto& [i, t] : entries) w.SetParameterText(i, t);
@@ -67,17 +63,7 @@ int DrawnPixels(frmItem& w) {
     return n;
 }
 
-class MiscWindows : public ::testing::Test {
-protected:
-    MiscWindows() {
-        App();
-        saved_ = gOptions;
-        gOptions.WindowState = 0;
-    }
-    ~MiscWindows() override { gOptions = saved_; }
-    COptions saved_;
-    ScopedScriptedMessages messages_;
-};
+class MiscWindows : public testing::ItemWindowsTest {};
 
 TEST_F(MiscWindows, AugerOpensOnType1AndTheFirstRedrawStopsAtItsFirstBox) {
     auto w = Make<OpenAuger>("Auger");
@@ -163,7 +149,7 @@ TEST_F(MiscWindows, AugerWithAHalfPatternSetRefusesItOnceADrawing) {
     w->Redraw();
     ASSERT_TRUE(w->ModelValid());
     EXPECT_EQ(messages_->Prompts(), std::vector<std::string>{"Half pattern not applicable to this item"});
-    const auto lines = Lines(w->LabelList());
+    const auto lines = testing::LabelLines(w->LabelList());
     ASSERT_GE(lines.size(), 2u);
     EXPECT_NE(lines.back().find("Auger  Full pattern  "), std::string::npos) << lines.back();
     EXPECT_EQ(dynamic_cast<CAuger&>(*w->Item()).ModelSurfaceList()->Count(), 2);
@@ -186,7 +172,7 @@ TEST_F(MiscWindows, EllipticalHoleOpensAndDrawsTheExamplePlate) {
     w->Redraw();
     EXPECT_FALSE(w->ModelValid());
     EXPECT_EQ(messages_->Prompts(), std::vector<std::string>{"This dimension must be greater than 0"});
-    EXPECT_EQ(Lines(w->LabelList()).size(), 2u);  // only the comment lines
+    EXPECT_EQ(testing::LabelLines(w->LabelList()).size(), 2u);  // only the comment lines
     EXPECT_EQ(w->focusWidget(), w->txtParameter[0]);
 
     // as a view button that finds no valid model, give the view back
@@ -204,7 +190,7 @@ TEST_F(MiscWindows, EllipticalHoleOpensAndDrawsTheExamplePlate) {
     EXPECT_NEAR(p.List1->Item(1).x, -150, 1e-9);
     EXPECT_NEAR(p.List1->Item(1).y, 100, 1e-9);
     EXPECT_EQ(p.List3->Count(), 2 * w->PatternSettings()->segs + 1);
-    const auto lines = Lines(w->LabelList());
+    const auto lines = testing::LabelLines(w->LabelList());
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[2], "Pipe diameter = 100");
     EXPECT_EQ(lines[3], "Angle = 60");

@@ -36,78 +36,22 @@
 #include "shell/ui/frmItem.h"
 #include "shell/ui/frmMain.h"
 #include "support/DxfReader.h"
-#include "support/ui/TestApplication.h"
+#include "support/ui/ItemEndToEnd.h"
 
 namespace tessaro {
 namespace {
 
-using testing::App;
+using testing::DrawnPixels;
+using testing::FirstLines;
 using Strings = std::vector<std::string>;
 
-int DrawnPixels(frmItem& w) {
-    const QImage image = w.pboxGraphicWindow->grab().toImage();
-    const QRgb background = image.pixel(0, 0);
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != background) ++n;
-    return n;
-}
-
-class ImportMeshEndToEnd : public ::testing::Test {
+class ImportMeshEndToEnd : public testing::ItemEndToEnd {
 protected:
-    ImportMeshEndToEnd()
-        : dialogs_([this](QDialog& d) { return Play(d); }),
-          files_([this](const FileDialogRequest&) -> std::optional<std::string> {
-              if (fileAnswers_.empty()) return std::nullopt;
-              auto a = fileAnswers_.front();
-              fileAnswers_.pop_front();
-              return a;
-          }) {
-        App();
-        EXPECT_TRUE(dir_.isValid());
-        previousDir_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_.path().toStdString());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path() + "/store");
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path() + "/store");
-    }
-    ~ImportMeshEndToEnd() override {
-        ReleaseMainForm();
-        std::filesystem::current_path(previousDir_);
-    }
-
-    std::string Path(const std::string& name) const {
-        return (dir_.path() + "/" + QString::fromStdString(name)).toStdString();
-    }
-
-    int Play(QDialog& d) {
-        if (auto* menu = dynamic_cast<frmCategoryMenu*>(&d)) {
-            for (auto* t : menu->Picture1) {
-                if (t->toolTip() == "Imported Mesh") {
-                    EXPECT_TRUE(t->isEnabled());
-                    menu->Choose(t->Index());
-                }
-            }
-            return menu->result();
-        }
-        if (auto* dxf = dynamic_cast<frmDXFOptions*>(&d)) {
-            dxf->btnOK->click();
-            return dxf->result();
-        }
-        return QDialog::Accepted;  // the splash: "Continue"
-    }
-
     frmImportMesh* Active() const {
         QMdiSubWindow* sub = gMainForm->MdiArea()->activeSubWindow();
         return sub ? dynamic_cast<frmImportMesh*>(sub->widget()) : nullptr;
     }
 
-    QTemporaryDir dir_;
-    std::filesystem::path previousDir_;
-    ScopedScriptedMessages messages_;
-    ScopedDialogScript dialogs_;
-    ScopedFileDialogScript files_;
-    std::deque<std::optional<std::string>> fileAnswers_;
 };
 
 // A strip folded through 90 degrees along its middle ruling: 6 rulings of 50, 10 apart.
@@ -119,6 +63,7 @@ TEST_F(ImportMeshEndToEnd, AFoldedStripFromADxfFile) {
                              {0, 50, 0}, {10, 50, 0}, {20, 50, 0}, {20, 50, 10}, {20, 50, 20}, {20, 50, 30}})),
         "\r\n");
 
+    item_ = "Imported Mesh";
     Main();
     QCoreApplication::processEvents();
     ASSERT_TRUE(gMainForm);
@@ -156,23 +101,15 @@ TEST_F(ImportMeshEndToEnd, AFoldedStripFromADxfFile) {
     ASSERT_TRUE(std::filesystem::exists(tsr));
 
     w->btnView[9]->click();
-    const std::string dxf = Path("mesh_pattern.dxf");
-    fileAnswers_.push_back(dxf);
-    gMainForm->RunCommand(MainCommand::ExportDXF);
-    ASSERT_TRUE(std::filesystem::exists(dxf));
-    const auto read = testsupport::ReadBackDxf(dxf);
-    ASSERT_TRUE(read.ok) << read.output;
-    EXPECT_EQ(read.auditErrors, 0);
+    testsupport::DxfReadBack read;
+    ASSERT_NO_FATAL_FAILURE(ExportDxf(Path("mesh_pattern.dxf"), read));
     bool fold = false;
     for (const auto& [type, layers] : read.counts)
         for (const auto& [layer, count] : layers)
             if (layer == gOptions.DXFFoldLayer && count > 0) fold = true;
     EXPECT_TRUE(fold);
 
-    messages_->answers.push_back(MsgAnswer::No);
-    gMainForm->RunCommand(MainCommand::Close);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(gMainForm->MdiArea()->subWindowList().size(), 0);
+    CloseWithoutSaving();
 
     // The file brings back everything but the mesh.
     fileAnswers_.push_back(tsr);
@@ -193,9 +130,7 @@ TEST_F(ImportMeshEndToEnd, AFoldedStripFromADxfFile) {
     EXPECT_GT(DrawnPixels(*w), 200);
     EXPECT_EQ(messages_->Prompts(), Strings{"Suitable mesh located"});
 
-    messages_->answers.push_back(MsgAnswer::No);
-    gMainForm->RunCommand(MainCommand::Exit);
-    QCoreApplication::processEvents();
+    ExitWithoutSaving();
     EXPECT_EQ(gMainForm->MdiArea()->subWindowList().size(), 0);
 }
 

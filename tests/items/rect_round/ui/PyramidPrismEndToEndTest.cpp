@@ -31,81 +31,27 @@
 #include "shell/ui/frmItem.h"
 #include "shell/ui/frmMain.h"
 #include "support/DxfReader.h"
-#include "support/ui/TestApplication.h"
+#include "support/ui/ItemEndToEnd.h"
 
 namespace tessaro {
 namespace {
 
-int DrawnPixels(frmItem& w) {
-    const QImage image = w.pboxGraphicWindow->grab().toImage();
-    const QRgb background = image.pixel(0, 0);
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != background) ++n;
-    return n;
-}
+using testing::DrawnPixels;
 
-class PolygonEndToEnd : public ::testing::Test {
+class PolygonEndToEnd : public testing::ItemEndToEnd {
 protected:
-    PolygonEndToEnd()
-        : dialogs_([this](QDialog& d) { return Play(d); }),
-          files_([this](const FileDialogRequest&) -> std::optional<std::string> {
-              if (fileAnswers_.empty()) return std::nullopt;
-              auto a = fileAnswers_.front();
-              fileAnswers_.pop_front();
-              return a;
-          }) {
-        testing::App();
-        EXPECT_TRUE(dir_.isValid());
-        previousDir_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_.path().toStdString());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path() + "/store");
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path() + "/store");
-    }
-    ~PolygonEndToEnd() override {
-        ReleaseMainForm();
-        std::filesystem::current_path(previousDir_);
-    }
-
-    int Play(QDialog& d) {
-        if (auto* menu = dynamic_cast<frmCategoryMenu*>(&d)) {
-            for (auto* t : menu->Picture1) {
-                if (t->toolTip().toStdString() == choice_) {
-                    EXPECT_TRUE(t->isEnabled());
-                    menu->Choose(t->Index());
-                }
-            }
-            return menu->result();
-        }
-        if (auto* dxf = dynamic_cast<frmDXFOptions*>(&d)) {
-            dxf->btnOK->click();
-            return dxf->result();
-        }
-        return QDialog::Accepted;  // the splash: "Continue"
-    }
-
-    frmItem* Active() const {
-        QMdiSubWindow* sub = gMainForm->MdiArea()->activeSubWindow();
-        return sub ? dynamic_cast<frmItem*>(sub->widget()) : nullptr;
-    }
-
     // New item from the picture menu, entries of one type, pattern and model views, Save
     // As, Export DXF, close, Open.
     void RunThrough(const std::string& item, int type, const std::map<int, std::string>& entries) {
         SCOPED_TRACE(item);
-        choice_ = item;
+        item_ = item;
         gMainForm->RunCommand(MainCommand::New);
         frmItem* w = Active();
         ASSERT_TRUE(w);
         EXPECT_EQ(w->Category(), item);
         for (int i = 0; i < type; ++i) w->btnPoint[0]->click();
         for (const auto& [i, t] : entries) w->txtParameter[static_cast<size_t>(i)]->setText(QString::fromStdString(t));
-        messages_->Clear();
-        w->btnView[9]->click();
-        ASSERT_TRUE(w->ModelValid()) << messages_->Last();
-        EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
-        EXPECT_GT(DrawnPixels(*w), 500);
+        ASSERT_NO_FATAL_FAILURE(DrawPattern(*w));
         w->btnView[0]->click();
         ASSERT_TRUE(w->ModelValid());
         EXPECT_GT(DrawnPixels(*w), 500);
@@ -117,13 +63,8 @@ protected:
         ASSERT_TRUE(std::filesystem::exists(tsr));
         EXPECT_EQ(w->Caption(), tsr);
 
-        const std::string dxf = Path(item + ".dxf");
-        fileAnswers_.push_back(dxf);
-        gMainForm->RunCommand(MainCommand::ExportDXF);
-        ASSERT_TRUE(std::filesystem::exists(dxf));
-        const auto read = testsupport::ReadBackDxf(dxf);
-        ASSERT_TRUE(read.ok) << read.output;
-        EXPECT_EQ(read.auditErrors, 0);
+        testsupport::DxfReadBack read;
+        ASSERT_NO_FATAL_FAILURE(ExportDxf(Path(item + ".dxf"), read));
         int cut = 0, fold = 0;
         for (const auto& [type, layers] : read.counts) {
             for (const auto& [layer, count] : layers) {
@@ -134,17 +75,9 @@ protected:
         EXPECT_GT(cut, 0) << read.output;
         EXPECT_GT(fold, 0) << read.output;
 
-        messages_->answers.push_back(MsgAnswer::No);
-        gMainForm->RunCommand(MainCommand::Close);
-        QCoreApplication::processEvents();
-        EXPECT_EQ(gMainForm->MdiArea()->subWindowList().size(), 0);
+        CloseWithoutSaving();
 
-        fileAnswers_.push_back(tsr);
-        messages_->Clear();
-        gMainForm->RunCommand(MainCommand::Open);
-        w = Active();
-        ASSERT_TRUE(w);
-        EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
+        ASSERT_NO_FATAL_FAILURE(Reopen(tsr, w));
         EXPECT_EQ(w->Dtype(), type);
         for (const auto& [i, t] : entries) EXPECT_EQ(w->ParameterText(i), t) << i;
         EXPECT_TRUE(w->ModelValid());
@@ -154,17 +87,6 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    std::string Path(const std::string& name) const {
-        return (dir_.path() + "/" + QString::fromStdString(name)).toStdString();
-    }
-
-    QTemporaryDir dir_;
-    std::filesystem::path previousDir_;
-    ScopedScriptedMessages messages_;
-    ScopedDialogScript dialogs_;
-    ScopedFileDialogScript files_;
-    std::deque<std::optional<std::string>> fileAnswers_;
-    std::string choice_;
 };
 
 TEST_F(PolygonEndToEnd, PyramidAndPrismFromNewToReopen) {
@@ -173,9 +95,7 @@ TEST_F(PolygonEndToEnd, PyramidAndPrismFromNewToReopen) {
     ASSERT_TRUE(gMainForm);
     RunThrough("Pyramid", 2, {{7, "600"}, {8, "500"}, {9, "250"}, {10, "15"}, {11, "6"}});
     RunThrough("Prism", 2, {{7, "400"}, {8, "500"}, {9, "20"}, {10, "10"}, {11, "8"}});
-    messages_->answers.push_back(MsgAnswer::No);
-    gMainForm->RunCommand(MainCommand::Exit);
-    QCoreApplication::processEvents();
+    ExitWithoutSaving();
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "platform/ui/DialogSeam.h"
 #include "settings/AppContext.h"
 #include "shell/ui/ItemWindowRegistry.h"
+#include "support/ui/ItemWindows.h"
 #include "support/ui/TestApplication.h"
 
 namespace tessaro {
@@ -39,35 +40,15 @@ struct Open : W {
 
 template <class W>
 std::unique_ptr<Open<W>> Make(const std::string& category) {
-    auto w = std::make_unique<Open<W>>();
-    w->SetCaption("Development 1");
-    w->SetCategory(category);
-    w->resize(1000, 700);
-    w->show();
-    return w;
+    return testing::ShowItemWindow<Open<W>>(category);
 }
 
-std::vector<std::string> Lines(const LabelsPtr& labels) {
-    std::vector<std::string> out;
-    for (const auto& l : *labels) out.push_back(l.LabelString);
-    return out;
-}
 
 void Enter(frmItem& w, const std::map<int, std::string>& entries) {
     for (const auto& [i, t] : entries) w.SetParameterText(i, t);
 }
 
-class PyramidPrismWindows : public ::testing::Test {
-protected:
-    PyramidPrismWindows() {
-        App();
-        saved_ = gOptions;
-        gOptions.WindowState = 0;
-    }
-    ~PyramidPrismWindows() override { gOptions = saved_; }
-    COptions saved_;
-    ScopedScriptedMessages messages_;
-};
+class PyramidPrismWindows : public testing::ItemWindowsTest {};
 
 TEST_F(PyramidPrismWindows, OpenOnType1WithZeroBoxesAndTheFirstRedrawStops) {
     struct Opening {
@@ -129,7 +110,7 @@ TEST_F(PyramidPrismWindows, DrawnPyramidFrustum) {
     EXPECT_EQ(w->NoOfSides, 6);
     ASSERT_TRUE(p->PatternSurface());
     EXPECT_EQ(p->PatternSurface()->List1->Count(), 7);
-    const auto lines = Lines(w->m_LabelList);
+    const auto lines = testing::LabelLines(w->m_LabelList);
     ASSERT_EQ(lines.size(), 8u);
     EXPECT_EQ(lines[2], "Base diameter = 100");
     EXPECT_EQ(lines[5], "Number of sides = 06");
@@ -162,7 +143,7 @@ TEST_F(PyramidPrismWindows, DrawnRidgePrism) {
     EXPECT_NEAR(p->CPAngle1, DegToRad(30), 1e-12);
     EXPECT_NEAR(p->CPAngle3, DegToRad(20), 1e-12);
     for (const C3DPoint& q : *p->ModelSurface()->List1) EXPECT_LE(q.z, 300 + 1e-9);
-    const auto lines = Lines(w->m_LabelList);
+    const auto lines = testing::LabelLines(w->m_LabelList);
     ASSERT_EQ(lines.size(), 9u);
     EXPECT_EQ(lines[7], "Thickness = 2");
     EXPECT_EQ(lines[8].substr(0, 21), "Prism  Full pattern  ");
@@ -241,7 +222,7 @@ TEST_F(PyramidPrismWindows, HalfPatternRequestGetsMessage19) {
     EXPECT_EQ(messages_->Prompts(), std::vector<std::string>{"Half pattern not applicable to this item"});
     EXPECT_FALSE(w->Item()->HalfPattern);
     EXPECT_EQ(w->Item()->ModelSurface()->List2->Count(), 5);
-    EXPECT_EQ(Lines(w->m_LabelList).back().substr(0, 23), "Pyramid  Full pattern  ");
+    EXPECT_EQ(testing::LabelLines(w->m_LabelList).back().substr(0, 23), "Pyramid  Full pattern  ");
 }
 
 TEST_F(PyramidPrismWindows, CatalogueKnowsBothWindows) {

@@ -32,89 +32,19 @@
 #include "shell/ui/frmItem.h"
 #include "shell/ui/frmMain.h"
 #include "support/DxfReader.h"
-#include "support/ui/TestApplication.h"
+#include "support/ui/ItemEndToEnd.h"
 
 namespace tessaro {
 namespace {
 
-using testing::App;
+using testing::DrawnPixels;
+using testing::FirstLines;
 
-// Pixels of the graphics box that differ from its background.
-int DrawnPixels(frmItem& w) {
-    const QImage image = w.pboxGraphicWindow->grab().toImage();
-    const QRgb background = image.pixel(0, 0);
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != background) ++n;
-    return n;
-}
-
-class RectToRectEndToEnd : public ::testing::Test {
-protected:
-    RectToRectEndToEnd()
-        : dialogs_([this](QDialog& d) { return Play(d); }),
-          files_([this](const FileDialogRequest&) -> std::optional<std::string> {
-              if (fileAnswers_.empty()) return std::nullopt;
-              auto a = fileAnswers_.front();
-              fileAnswers_.pop_front();
-              return a;
-          }) {
-        App();
-        EXPECT_TRUE(dir_.isValid());
-        previousDir_ = std::filesystem::current_path();
-        std::filesystem::current_path(dir_.path().toStdString());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path() + "/store");
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path() + "/store");
-    }
-    ~RectToRectEndToEnd() override {
-        ReleaseMainForm();
-        std::filesystem::current_path(previousDir_);
-    }
-
-    std::string Path(const std::string& name) const {
-        return (dir_.path() + "/" + QString::fromStdString(name)).toStdString();
-    }
-
-    int Play(QDialog& d) {
-        if (auto* menu = dynamic_cast<frmCategoryMenu*>(&d)) {
-            for (auto* t : menu->Picture1) {
-                if (t->toolTip() == "Rectangle to Rectangle") {
-                    EXPECT_TRUE(t->isEnabled());
-                    menu->Choose(t->Index());
-                }
-            }
-            return menu->result();
-        }
-        if (auto* dxf = dynamic_cast<frmDXFOptions*>(&d)) {
-            dxf->btnOK->click();
-            return dxf->result();
-        }
-        return QDialog::Accepted;  // the splash: "Continue"
-    }
-
-    frmItem* Active() const {
-        QMdiSubWindow* sub = gMainForm->MdiArea()->activeSubWindow();
-        return sub ? dynamic_cast<frmItem*>(sub->widget()) : nullptr;
-    }
-
-    QTemporaryDir dir_;
-    std::filesystem::path previousDir_;
-    ScopedScriptedMessages messages_;
-    ScopedDialogScript dialogs_;
-    ScopedFileDialogScript files_;
-    std::deque<std::optional<std::string>> fileAnswers_;
-};
+class RectToRectEndToEnd : public testing::ItemEndToEnd {};
 
 TEST_F(RectToRectEndToEnd, FromNewToReopened) {
-    Main();
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(gMainForm);
-
-    gMainForm->RunCommand(MainCommand::New);
-    frmItem* w = Active();
-    ASSERT_TRUE(w);
-    EXPECT_EQ(w->Category(), "Rectangle to Rectangle");
+    frmItem* w = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartNew("Rectangle to Rectangle", w));
     EXPECT_EQ(w->HelpContextId(), 2200);
 
     // Type 2: the Y dimensions on the plan, the rest behind "More"
@@ -132,20 +62,14 @@ TEST_F(RectToRectEndToEnd, FromNewToReopened) {
     w->txtParameter[15]->setText("10");
     w->btnBack[1]->click();
 
-    messages_->Clear();
-    w->btnView[9]->click();
-    ASSERT_TRUE(w->ModelValid()) << messages_->Last();
-    EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
-    EXPECT_GT(DrawnPixels(*w), 500);
+    ASSERT_NO_FATAL_FAILURE(DrawPattern(*w));
     auto* item = dynamic_cast<CRectToRect*>(w->Item().get());
     ASSERT_TRUE(item);
     const SurfPtr pattern = item->PatternSurface();
     ASSERT_TRUE(pattern && pattern->List1 && pattern->List2);
     ASSERT_EQ(pattern->List1->Count(), 9);
 
-    w->btnView[0]->click();
-    EXPECT_TRUE(w->ModelValid());
-    EXPECT_GT(DrawnPixels(*w), 500);
+    DrawModel(*w);
 
     // Save As, then Export DXF read back strictly
     const std::string tsr = Path("rect.Tsr");
@@ -155,13 +79,8 @@ TEST_F(RectToRectEndToEnd, FromNewToReopened) {
     EXPECT_EQ(w->Caption(), tsr);
 
     w->btnView[9]->click();
-    const std::string dxf = Path("rect.dxf");
-    fileAnswers_.push_back(dxf);
-    gMainForm->RunCommand(MainCommand::ExportDXF);
-    ASSERT_TRUE(std::filesystem::exists(dxf));
-    const auto read = testsupport::ReadBackDxf(dxf);
-    ASSERT_TRUE(read.ok) << read.output;
-    EXPECT_EQ(read.auditErrors, 0);
+    testsupport::DxfReadBack read;
+    ASSERT_NO_FATAL_FAILURE(ExportDxf(Path("rect.dxf"), read));
     bool cut = false, fold = false;
     for (const auto& [type, layers] : read.counts) {
         for (const auto& [layer, count] : layers) {
@@ -173,17 +92,9 @@ TEST_F(RectToRectEndToEnd, FromNewToReopened) {
     EXPECT_TRUE(fold);
 
     // close (No to the save question) and open it again
-    messages_->answers.push_back(MsgAnswer::No);
-    gMainForm->RunCommand(MainCommand::Close);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(gMainForm->MdiArea()->subWindowList().size(), 0);
+    CloseWithoutSaving();
 
-    fileAnswers_.push_back(tsr);
-    messages_->Clear();
-    gMainForm->RunCommand(MainCommand::Open);
-    w = Active();
-    ASSERT_TRUE(w);
-    EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
+    ASSERT_NO_FATAL_FAILURE(Reopen(tsr, w));
     EXPECT_EQ(w->Dtype(), 1);
     EXPECT_EQ(w->ParameterText(9), "-40");
     EXPECT_EQ(w->ParameterText(15), "10");
@@ -194,9 +105,7 @@ TEST_F(RectToRectEndToEnd, FromNewToReopened) {
     EXPECT_EQ(item->TopLengthX, 400);
     EXPECT_NEAR(item->TopTiltY, 10 * std::acos(-1.0) / 180, 1e-12);
 
-    messages_->answers.push_back(MsgAnswer::No);
-    gMainForm->RunCommand(MainCommand::Exit);
-    QCoreApplication::processEvents();
+    ExitWithoutSaving();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/MessageSeam.h"
 #include "settings/AppContext.h"
 #include "shell/ui/ItemWindowRegistry.h"
+#include "support/ui/ItemWindows.h"
 #include "support/ui/TestApplication.h"
 
 namespace tessaro {
@@ -34,35 +35,15 @@ struct Open : W {
 
 template <class W>
 std::unique_ptr<Open<W>> Make(const std::string& category) {
-    auto w = std::make_unique<Open<W>>();
-    w->SetCaption("Development 1");
-    w->SetCategory(category);
-    w->resize(1000, 700);
-    w->show();
-    return w;
+    return testing::ShowItemWindow<Open<W>>(category);
 }
 
-std::vector<std::string> Lines(const LabelsPtr& labels) {
-    std::vector<std::string> out;
-    for (const auto& l : *labels) out.push_back(l.LabelString);
-    return out;
-}
 
 void Enter(frmItem& w, const std::vector<std::pair<int, const char*>>& entries) {
     for (const auto& [i, t] : entries) w.SetParameterText(i, t);
 }
 
-class RoundToRoundWindows : public ::testing::Test {
-protected:
-    RoundToRoundWindows() {
-        App();
-        saved_ = gOptions;
-        gOptions.WindowState = 0;
-    }
-    ~RoundToRoundWindows() override { gOptions = saved_; }
-    COptions saved_;
-    ScopedScriptedMessages messages_;
-};
+class RoundToRoundWindows : public testing::ItemWindowsTest {};
 
 TEST_F(RoundToRoundWindows, OpenOnType1WithZeroBoxesAndTheFirstRedrawStops) {
     struct Opening {
@@ -165,7 +146,7 @@ TEST_F(RoundToRoundWindows, DrawnWindowsHandTheirItemTheReading) {
         EXPECT_EQ(item->Height, 400);
         EXPECT_EQ(item->TopOffsetX, -150);
         EXPECT_EQ(item->TopTiltY, -1.570796326794895);
-        const auto lines = Lines(w->m_LabelList);
+        const auto lines = testing::LabelLines(w->m_LabelList);
         ASSERT_EQ(lines.size(), 8u);
         EXPECT_EQ(lines[0], "");
         EXPECT_EQ(lines[1], "");
@@ -191,7 +172,7 @@ TEST_F(RoundToRoundWindows, DrawnWindowsHandTheirItemTheReading) {
         EXPECT_NEAR(item->Height, 86.6025, 1e-4);
         EXPECT_EQ(item->TopTiltY, 0);
         ASSERT_TRUE(item->ModelSurface());
-        const auto lines = Lines(w->m_LabelList);
+        const auto lines = testing::LabelLines(w->m_LabelList);
         ASSERT_EQ(lines.size(), 7u);
         EXPECT_EQ(lines[3], "Length = 100");
         EXPECT_EQ(lines[4], "Angle = 60");

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ui/ItemWindows.h"
 #include "support/ui/TestApplication.h"
 #include "items/transitions/Transition.h"
 #include "items/transitions/ui/TransitionWindows.h"
@@ -34,19 +35,9 @@ struct Open : W {
 
 template <class W>
 std::unique_ptr<Open<W>> Make(const std::string& category) {
-    auto w = std::make_unique<Open<W>>();
-    w->SetCaption("Development 1");
-    w->SetCategory(category);
-    w->resize(1000, 700);
-    w->show();
-    return w;
+    return testing::ShowItemWindow<Open<W>>(category);
 }
 
-std::vector<std::string> Lines(const LabelsPtr& labels) {
-    std::vector<std::string> out;
-    for (const auto& l : *labels) out.push_back(l.LabelString);
-    return out;
-}
 
 CTransition& ItemOf(frmItem& w) { return dynamic_cast<CTransition&>(*w.Item()); }
 
@@ -54,17 +45,7 @@ void SetBoxes(frmItem& w, const std::vector<std::pair<int, const char*>>& entrie
     for (const auto& [i, t] : entries) w.SetParameterText(i, t);
 }
 
-class FoldedOvalWindows : public ::testing::Test {
-protected:
-    FoldedOvalWindows() {
-        App();
-        saved_ = gOptions;
-        gOptions.WindowState = 0;
-    }
-    ~FoldedOvalWindows() override { gOptions = saved_; }
-    COptions saved_;
-    ScopedScriptedMessages messages_;
-};
+class FoldedOvalWindows : public testing::ItemWindowsTest {};
 
 struct WindowCase {
     const char* name;
@@ -149,7 +130,7 @@ TEST_F(FoldedOvalWindows, TheItemComesWithTheFirstGoodReadingAndKeepsItOnAFailur
     EXPECT_EQ(t.BaseRad2, 30);
     EXPECT_EQ(t.Height, 250);
     EXPECT_EQ(t.segs, w->PatternSettings()->segs);
-    const auto lines = Lines(w->LabelList());
+    const auto lines = testing::LabelLines(w->LabelList());
     ASSERT_EQ(lines.size(), 13u);
     EXPECT_EQ(lines[0], "Job 7");
     EXPECT_EQ(lines[1], "");
@@ -166,7 +147,7 @@ TEST_F(FoldedOvalWindows, TheItemComesWithTheFirstGoodReadingAndKeepsItOnAFailur
     w->Redraw();
     EXPECT_EQ(messages_->Prompts(), std::vector<std::string>{"This dimension must be equal to or less than 100"});
     EXPECT_FALSE(w->ModelValid());
-    EXPECT_EQ(Lines(w->LabelList()), (std::vector<std::string>{"Job 7", ""}));
+    EXPECT_EQ(testing::LabelLines(w->LabelList()), (std::vector<std::string>{"Job 7", ""}));
     EXPECT_EQ(&ItemOf(*w), &t);
     EXPECT_EQ(t.Height, 250);
     EXPECT_EQ(t.TopRad1, 20);
@@ -207,7 +188,7 @@ TEST_F(FoldedOvalWindows, OffsetYSwitchesTheHalfPatternOffOnce) {
         EXPECT_EQ(t.Dtype, 1);
         const int perArc = (t.ModelSurface()->List1->Count() - 2) / 4;
         EXPECT_EQ(t.ModelSurface()->List1->Count(), 4 * perArc + 2);
-        EXPECT_NE(Lines(w->LabelList()).back().find("  Full pattern  "), std::string::npos);
+        EXPECT_NE(testing::LabelLines(w->LabelList()).back().find("  Full pattern  "), std::string::npos);
 
         messages_->Clear();
         w->Redraw();

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ui/ItemWindows.h"
 #include "support/ui/TestApplication.h"
 #include "items/transitions/Transition.h"
 #include "items/transitions/ui/TransitionWindows.h"
@@ -37,19 +38,9 @@ struct Open : W {
 
 template <class W>
 std::unique_ptr<Open<W>> Make(const std::string& category) {
-    auto w = std::make_unique<Open<W>>();
-    w->SetCaption("Development 1");
-    w->SetCategory(category);
-    w->resize(1000, 700);
-    w->show();
-    return w;
+    return testing::ShowItemWindow<Open<W>>(category);
 }
 
-std::vector<std::string> Lines(const LabelsPtr& labels) {
-    std::vector<std::string> out;
-    for (const auto& l : *labels) out.push_back(l.LabelString);
-    return out;
-}
 
 CTransition& ItemOf(frmItem& w) { return dynamic_cast<CTransition&>(*w.Item()); }
 
@@ -57,17 +48,7 @@ void SetBoxes(frmItem& w, const std::vector<std::pair<int, const char*>>& entrie
     for (const auto& [i, t] : entries) w.SetParameterText(i, t);
 }
 
-class TransitionWindows : public ::testing::Test {
-protected:
-    TransitionWindows() {
-        App();
-        saved_ = gOptions;
-        gOptions.WindowState = 0;
-    }
-    ~TransitionWindows() override { gOptions = saved_; }
-    COptions saved_;
-    ScopedScriptedMessages messages_;
-};
+class TransitionWindows : public testing::ItemWindowsTest {};
 
 TEST_F(TransitionWindows, OpenOnType1WithBothAxesAboutYAndTheFirstRedrawStops) {
     const struct {
@@ -185,7 +166,7 @@ TEST_F(TransitionWindows, HalfPatternSwitchedOffStaysOff) {
     ASSERT_TRUE(w->ModelValid());
     EXPECT_FALSE(w->PatternSettings()->HalfPattern);
     EXPECT_FALSE(ItemOf(*w).HalfPattern);
-    EXPECT_EQ(Lines(w->LabelList()).back().substr(0, 41), "Rectangle (Radius) to Round  Full pattern");
+    EXPECT_EQ(testing::LabelLines(w->LabelList()).back().substr(0, 41), "Rectangle (Radius) to Round  Full pattern");
     EXPECT_EQ(ItemOf(*w).ModelSurface()->List1->Count(), 4 * 13 + 2);
 
     w->SetParameterText(8, "0");
@@ -258,7 +239,7 @@ TEST_F(TransitionWindows, TheItemGetsTheReadingAndKeepsItOnAFailure) {
     EXPECT_EQ(t.TopOffsetY, 0);
     EXPECT_EQ(t.Dtype, 0);
     EXPECT_EQ(t.segs, w->PatternSettings()->segs);
-    const auto lines = Lines(w->LabelList());
+    const auto lines = testing::LabelLines(w->LabelList());
     ASSERT_EQ(lines.size(), 11u);
     EXPECT_EQ(lines[0], "Job 12");
     EXPECT_EQ(lines[2], "Diameter = 400");

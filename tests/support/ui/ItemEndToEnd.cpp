@@ -1,0 +1,166 @@
+#include "support/ui/ItemEndToEnd.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QSettings>
+#include <QToolButton>
+#include <fstream>
+
+#include "display/ui/GraphicsBox.h"
+#include "io/ui/frmDXFOptions.h"
+#include "settings/AppContext.h"
+#include "shell/ui/Main.h"
+#include "shell/ui/frmCategoryMenu.h"
+#include "shell/ui/frmItem.h"
+#include "shell/ui/frmMain.h"
+#include "support/ui/TestApplication.h"
+
+namespace tessaro::testing {
+
+std::vector<std::string> FirstLines(const std::string& path, int n) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    std::string line;
+    while (static_cast<int>(lines.size()) < n && std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+int DrawnPixels(frmItem& w) {
+    const QImage image = w.pboxGraphicWindow->grab().toImage();
+    const QRgb background = image.pixel(0, 0);
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background) ++n;
+    return n;
+}
+
+CutFoldCounts CountCutFold(const testsupport::DxfReadBack& read) {
+    CutFoldCounts n;
+    for (const auto& [type, layers] : read.counts) {
+        for (const auto& [layer, count] : layers) {
+            if (layer == gOptions.DXFCutLayer) n.cut += count;
+            if (layer == gOptions.DXFFoldLayer) n.fold += count;
+        }
+    }
+    return n;
+}
+
+ItemEndToEnd::ItemEndToEnd()
+    : dialogs_([this](QDialog& d) { return Play(d); }),
+      files_([this](const FileDialogRequest&) -> std::optional<std::string> {
+          if (fileAnswers_.empty()) return std::nullopt;
+          auto a = fileAnswers_.front();
+          fileAnswers_.pop_front();
+          return a;
+      }) {
+    App();
+    EXPECT_TRUE(dir_.isValid());
+    previousDir_ = std::filesystem::current_path();
+    std::filesystem::current_path(dir_.path().toStdString());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path() + "/store");
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path() + "/store");
+}
+
+ItemEndToEnd::~ItemEndToEnd() {
+    ReleaseMainForm();
+    std::filesystem::current_path(previousDir_);
+}
+
+std::string ItemEndToEnd::Path(const std::string& name) const {
+    return (dir_.path() + "/" + QString::fromStdString(name)).toStdString();
+}
+
+int ItemEndToEnd::Play(QDialog& d) {
+    if (auto* menu = dynamic_cast<frmCategoryMenu*>(&d)) {
+        for (auto* t : menu->Picture1) {
+            if (t->toolTip() == QString::fromStdString(item_)) {
+                EXPECT_TRUE(t->isEnabled());
+                menu->Choose(t->Index());
+            }
+        }
+        return menu->result();
+    }
+    if (auto* dxf = dynamic_cast<frmDXFOptions*>(&d)) {
+        dxf->btnOK->click();
+        return dxf->result();
+    }
+    return QDialog::Accepted;  // the splash: "Continue"
+}
+
+frmItem* ItemEndToEnd::Active() const {
+    QMdiSubWindow* sub = gMainForm->MdiArea()->activeSubWindow();
+    return sub ? dynamic_cast<frmItem*>(sub->widget()) : nullptr;
+}
+
+void ItemEndToEnd::StartNew(const std::string& item, frmItem*& w) {
+    item_ = item;
+    Main();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(gMainForm);
+    gMainForm->RunCommand(MainCommand::New);
+    w = Active();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->Category(), item);
+}
+
+void ItemEndToEnd::DrawPattern(frmItem& w) {
+    messages_->Clear();
+    w.btnView[9]->click();
+    ASSERT_TRUE(w.ModelValid()) << messages_->Last();
+    EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
+    EXPECT_GT(DrawnPixels(w), 500);
+}
+
+void ItemEndToEnd::DrawModel(frmItem& w) {
+    w.btnView[0]->click();
+    EXPECT_TRUE(w.ModelValid());
+    EXPECT_GT(DrawnPixels(w), 500);
+}
+
+void ItemEndToEnd::SaveAs(const std::string& tsr, const std::string& item, int type) {
+    fileAnswers_.push_back(tsr);
+    gMainForm->RunCommand(MainCommand::SaveAs);
+    ASSERT_TRUE(std::filesystem::exists(tsr));
+    EXPECT_EQ(FirstLines(tsr, 3), (std::vector<std::string>{"Tessaro Development-3.3.3", item, std::to_string(type)}));
+}
+
+void ItemEndToEnd::ExportDxf(const std::string& dxf, testsupport::DxfReadBack& read) {
+    fileAnswers_.push_back(dxf);
+    gMainForm->RunCommand(MainCommand::ExportDXF);
+    ASSERT_TRUE(std::filesystem::exists(dxf));
+    read = testsupport::ReadBackDxf(dxf);
+    ASSERT_TRUE(read.ok) << read.output;
+    EXPECT_EQ(read.auditErrors, 0);
+}
+
+void ItemEndToEnd::CloseWithoutSaving() {
+    messages_->answers.push_back(MsgAnswer::No);
+    gMainForm->RunCommand(MainCommand::Close);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gMainForm->MdiArea()->subWindowList().size(), 0);
+}
+
+void ItemEndToEnd::Reopen(const std::string& tsr, frmItem*& w) {
+    fileAnswers_.push_back(tsr);
+    messages_->Clear();
+    gMainForm->RunCommand(MainCommand::Open);
+    w = Active();
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
+}
+
+void ItemEndToEnd::ExitWithoutSaving() {
+    messages_->answers.push_back(MsgAnswer::No);
+    gMainForm->RunCommand(MainCommand::Exit);
+    QCoreApplication::processEvents();
+}
+
+}  // namespace tessaro::testing
