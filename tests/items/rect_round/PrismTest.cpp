@@ -88,7 +88,7 @@ TEST(Prism, PlaneSigns) {
     ExpectHeights(Heights(*q.ModelSurface()->List2), {20 - d, 20, 20 + d, 20, 20 - d});
 }
 
-// The ridge: the Part's square at seam 0; hexagons at seams 0 and 30 degrees, a square
+// The ridge: a square at seam 0; hexagons at seams 0 and 30 degrees, a square
 // at seam 180 and an octagon at seam 10: no corner above the ridge, each at the ridge
 // height less |x| times the tangent of its half's angle (CPAngle3 on the side x > 0).
 TEST(Prism, RidgeCornersFallAwayFromTheRidge) {
