@@ -101,6 +101,18 @@ void DevelopLoop(benchmark::State& state, F&& develop, long long rulings) {
 }
 long long Rulings(const benchmark::State& state) { return 2 * state.range(0) + 1; }
 
+// The case of one item class: develops the item in the timed loop (its first development
+// counted as in DevelopLoop), keeps the surfaces it made, and reports its rulings.
+template <typename Item>
+void DevelopItem(benchmark::State& state, Item& item) {
+    DevelopLoop(state, [&] {
+        item.DevelopModel();
+        benchmark::DoNotOptimize(item.PatternSurface());
+        benchmark::DoNotOptimize(item.PatternSurfaceList());
+    }, Rulings(state));
+    CountRulings(state);
+}
+
 // A skewed rectangle-to-round transition: rectangle 400 x 250 at z = 0, circle of
 // radius 90 offset by (60, -30) at height 300.
 SurfPtr TransitionModel(std::int32_t segs) {
@@ -184,11 +196,7 @@ void BM_RightConeDevelopModel(benchmark::State& state) {
     c.CPHeight2 = 50;
     c.CPAngle2 = -0.1;
     c.segs = static_cast<std::int32_t>(state.range(0));
-    DevelopLoop(state, [&] {
-        c.DevelopModel();
-        benchmark::DoNotOptimize(c.PatternSurface());
-    }, Rulings(state));
-    CountRulings(state);
+    DevelopItem(state, c);
 }
 BENCHMARK(BM_RightConeDevelopModel)->Apply(SegsArgs);
 
@@ -202,11 +210,7 @@ void BM_RightCylinderDevelopModel(benchmark::State& state) {
     c.Rotation = 0.5;
     c.JoinAngle = 0.25;
     c.segs = static_cast<std::int32_t>(state.range(0));
-    DevelopLoop(state, [&] {
-        c.DevelopModel();
-        benchmark::DoNotOptimize(c.PatternSurface());
-    }, Rulings(state));
-    CountRulings(state);
+    DevelopItem(state, c);
 }
 BENCHMARK(BM_RightCylinderDevelopModel)->Apply(SegsArgs);
 
@@ -219,11 +223,7 @@ void BM_RightCylinderOvalDevelopModel(benchmark::State& state) {
     c.CPAngle1 = 0.35;
     c.CPAngle2 = 0.2;
     c.segs = static_cast<std::int32_t>(state.range(0));
-    DevelopLoop(state, [&] {
-        c.DevelopModel();
-        benchmark::DoNotOptimize(c.PatternSurface());
-    }, Rulings(state));
-    CountRulings(state);
+    DevelopItem(state, c);
 }
 BENCHMARK(BM_RightCylinderOvalDevelopModel)->Apply(SegsArgs);
 
@@ -247,11 +247,7 @@ void BM_TransitionDevelopModel(benchmark::State& state) {
     t.JoinType = 1;
     t.LapSize1 = 5;
     t.segs = static_cast<std::int32_t>(state.range(0));
-    DevelopLoop(state, [&] {
-        t.DevelopModel();
-        benchmark::DoNotOptimize(t.PatternSurface());
-    }, Rulings(state));
-    CountRulings(state);
+    DevelopItem(state, t);
 }
 BENCHMARK(BM_TransitionDevelopModel)->Apply(SegsArgs);
 // A rectangle-to-rectangle transition with a tilted, turned top and the 13 rulings of the
@@ -288,11 +284,7 @@ void BM_PyramidDevelopModel(benchmark::State& state) {
     p.CPHeight = 300;
     p.CPAngle = 0.3;
     p.JoinAngle = 0.1;
-    DevelopLoop(state, [&] {
-        p.DevelopModel();
-        benchmark::DoNotOptimize(p.PatternSurface());
-    }, Rulings(state));
-    CountRulings(state);
+    DevelopItem(state, p);
 }
 BENCHMARK(BM_PyramidDevelopModel)->Apply(SegsArgs);
 
@@ -306,11 +298,7 @@ void BM_PrismDevelopModel(benchmark::State& state) {
     p.CPAngle1 = 0.3;
     p.CPAngle3 = 0.4;
     p.CPAngle2 = 0.2;
-    DevelopLoop(state, [&] {
-        p.DevelopModel();
-        benchmark::DoNotOptimize(p.PatternSurface());
-    }, Rulings(state));
-    CountRulings(state);
+    DevelopItem(state, p);
 }
 BENCHMARK(BM_PrismDevelopModel)->Apply(SegsArgs);
 // A round-to-round transition with an offset, tilted top: its own triangulation by arc steps.
@@ -323,11 +311,7 @@ void BM_RoundToRoundDevelopModel(benchmark::State& state) {
     c.TopTiltY = -0.3;
     c.JoinAngle = 0.25;
     c.segs = static_cast<std::int32_t>(state.range(0));
-    DevelopLoop(state, [&] {
-        c.DevelopModel();
-        benchmark::DoNotOptimize(c.PatternSurface());
-    }, Rulings(state));
-    CountRulings(state);
+    DevelopItem(state, c);
 }
 BENCHMARK(BM_RoundToRoundDevelopModel)->Apply(SegsArgs);
 // A right-angle segmented bend of five pieces, every piece developed and stacked: the
@@ -362,11 +346,7 @@ void BM_PipeToBendDevelopModel(benchmark::State& state) {
     p.PipeCLHeight = 150;
     p.PipeLength = 400;
     p.segs = static_cast<std::int32_t>(state.range(0));
-    for (auto _ : state) {
-        p.DevelopModel();
-        benchmark::DoNotOptimize(p.PatternSurfaceList());
-    }
-    CountRulings(state);
+    DevelopItem(state, p);
 }
 BENCHMARK(BM_PipeToBendDevelopModel)->Apply(SegsArgs);
 
@@ -383,11 +363,7 @@ void BM_OffsetConeDevelopModel(benchmark::State& state) {
     c.LapSize1 = 15;
     c.LapSize2 = 10;
     c.segs = static_cast<std::int32_t>(state.range(0));
-    DevelopLoop(state, [&] {
-        c.DevelopModel();
-        benchmark::DoNotOptimize(c.PatternSurface());
-    }, Rulings(state));
-    CountRulings(state);
+    DevelopItem(state, c);
 }
 BENCHMARK(BM_OffsetConeDevelopModel)->Apply(SegsArgs);
 
@@ -404,11 +380,7 @@ void BM_ElbowDevelopModel(benchmark::State& state) {
     e.JoinType = 1;
     e.LapSize1 = 12;
     e.segs = static_cast<std::int32_t>(state.range(0));
-    for (auto _ : state) {
-        e.DevelopModel();
-        benchmark::DoNotOptimize(e.PatternSurfaceList());
-    }
-    CountRulings(state);
+    DevelopItem(state, e);
 }
 BENCHMARK(BM_ElbowDevelopModel)->Apply(SegsArgs);
 
@@ -422,11 +394,7 @@ void BM_TavlinMitreDevelopModel(benchmark::State& state) {
     t.Offset = 180;
     t.OffsetLength = 250;
     t.segs = static_cast<std::int32_t>(state.range(0));
-    for (auto _ : state) {
-        t.DevelopModel();
-        benchmark::DoNotOptimize(t.PatternSurfaceList());
-    }
-    CountRulings(state);
+    DevelopItem(state, t);
 }
 BENCHMARK(BM_TavlinMitreDevelopModel)->Apply(SegsArgs);
 
@@ -490,11 +458,7 @@ void BM_AugerDevelopModel(benchmark::State& state) {
     a.Length = 625;
     a.Thickness = 3;
     a.segs = static_cast<std::int32_t>(state.range(0));
-    for (auto _ : state) {
-        a.DevelopModel();
-        benchmark::DoNotOptimize(a.PatternSurfaceList());
-    }
-    CountRulings(state);
+    DevelopItem(state, a);
 }
 BENCHMARK(BM_AugerDevelopModel)->Apply(SegsArgs);
 // A 300 x 200 plate at 60 degrees with the hole of a pipe of diameter 100: the model's
@@ -528,11 +492,7 @@ void BM_BreechDevelopModel(benchmark::State& state) {
     b.PipeAngle4 = PI / 6;
     b.Miscellaneous = 1;
     b.KerfSpacing = 10;
-    for (auto _ : state) {
-        b.DevelopModel();
-        benchmark::DoNotOptimize(b.PatternSurfaceList());
-    }
-    CountRulings(state);
+    DevelopItem(state, b);
 }
 BENCHMARK(BM_BreechDevelopModel)->Apply(SegsArgs);
 
@@ -566,11 +526,7 @@ void BM_ImportMeshDevelopModel(benchmark::State& state) {
     for (auto* list : {m.DXFMesh->List1.get(), m.DXFMesh->List2.get()})
         for (C3DPoint& p : *list) p.Flag = 5;
     m.DXFMeshOK = true;
-    for (auto _ : state) {
-        m.DevelopModel();
-        benchmark::DoNotOptimize(m.PatternSurface());
-    }
-    CountRulings(state);
+    DevelopItem(state, m);
 }
 BENCHMARK(BM_ImportMeshDevelopModel)->Apply(SegsArgs);
 
