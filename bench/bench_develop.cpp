@@ -36,6 +36,7 @@
 #include "items/misc/RectTee.h"
 #include "items/elbows/Elbow.h"
 #include "items/elbows/TavlinMitre.h"
+#include "items/elbows/ElbowOval.h"
 #include "items/cones_branches/Branch.h"
 #include "items/cones_branches/PipeToCone.h"
 #include "items/bends/PipeToBend.h"
@@ -397,6 +398,26 @@ void BM_TavlinMitreDevelopModel(benchmark::State& state) {
     DevelopItem(state, t);
 }
 BENCHMARK(BM_TavlinMitreDevelopModel)->Apply(SegsArgs);
+
+// An oval elbow of section 200 by 500 turned to 110 degrees between the legs, kerf 2, with
+// laps along the seam and the edges: both legs built, the second turned into place and
+// set upright again, and developed per iteration.
+void BM_ElbowOvalDevelopModel(benchmark::State& state) {
+    CElbowOval e;
+    e.BaseRad = 100;
+    e.OvalCenterDistance = 300;
+    e.Length1 = 450;
+    e.Length2 = 380;
+    e.BendAngle = 110 * PI / 180;
+    e.KerfSpacing = 2;
+    e.JoinType = 1;
+    e.LapSize0 = 8;
+    e.LapSize1 = 12;
+    e.LapSize2 = 8;
+    e.segs = static_cast<std::int32_t>(state.range(0));
+    DevelopItem(state, e);
+}
+BENCHMARK(BM_ElbowOvalDevelopModel)->Apply(SegsArgs);
 
 // A branch at 60 degrees, set off beside the trunk axis: the trunk with its hole, then
 // the branch (two developments per iteration).
