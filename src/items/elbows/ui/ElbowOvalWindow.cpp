@@ -35,9 +35,8 @@ frmElbowOval::frmElbowOval() : frmItem(Spec()) {
     small.setPointSizeF(6);
     Text1->setFont(small);
     Text1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Under the text size and beside the pattern button: the note stays behind the button.
-    PlaceInTwips(*Text1, 100, 500, 2600, 490);
-    Text1->lower();
+    // Under the text size, left of the pattern button, wrapped to that width.
+    PlaceInTwips(*Text1, 100, 630, 1980, 430);
 
     // Type 2's angle is fixed: its mark stands where Type 1's angle box is.
     Label1 = new QLabel("90", Picture1[1]);
