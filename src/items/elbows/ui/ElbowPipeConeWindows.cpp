@@ -75,11 +75,11 @@ ItemWindowSpec frmElbowPipeCone1::Spec() {
     return SpecOf("cone_pipe_elbow",
                   {
                       // Type 1: cone base diameter, pipe diameter, length 1, length 2
-                      {1400, 2400}, {0, 1100}, {2200, 1500}, {800, 300},
+                      {1340, 2280}, {0, 960}, {2250, 1420}, {820, 110},
                       // Type 2: the same four and the angle between the axes
-                      {1400, 2400}, {0, 700}, {2200, 1500}, {800, 300}, {1000, 1500},
+                      {1330, 2460}, {220, 450}, {2250, 1640}, {1410, 290}, {690, 1560},
                   },
-                  {1000, 1500});
+                  {830, 1470});
 }
 
 // ---- Pipe to Cone Elbow ---------------------------------------------------------------------
@@ -90,14 +90,15 @@ frmElbowPipeCone2::frmElbowPipeCone2()
 }
 
 ItemWindowSpec frmElbowPipeCone2::Spec() {
+    // The places of resources/diagrams/make_pipe_cone_elbow_diagrams.py.
     return SpecOf("pipe_cone_elbow",
                   {
-                      // Type 1: pipe diameter, cone diameter, length 1, length 2
-                      {1400, 2400}, {0, 1100}, {800, 300}, {2200, 1500},
+                      // Type 1: pipe diameter, cone diameter (its free end), length 1, length 2
+                      {1260, 2460}, {40, 1130}, {850, 220}, {2250, 1600},
                       // Type 2: the same four and the angle between the axes
-                      {1400, 2400}, {0, 700}, {800, 300}, {2200, 1500}, {1000, 1500},
+                      {1280, 2460}, {280, 440}, {1470, 160}, {2250, 1600}, {640, 1470},
                   },
-                  {1000, 1500});
+                  {750, 1640});
 }
 
 void RegisterElbowPipeConeWindows() {
