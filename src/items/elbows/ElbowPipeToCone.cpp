@@ -1,11 +1,15 @@
 #include "items/elbows/ElbowPipeToCone.h"
 
 #include <cmath>
+#include <utility>
 
 #include "items/common/Composite.h"
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
 #include "kernel/Geometry.h"
+#include "kernel/LapJoin.h"
+#include "platform/MessageSeam.h"
+#include "settings/Messages.h"
 
 namespace tessaro {
 
@@ -117,16 +121,40 @@ void CElbowPipeToCone::DevelopModel() {
     auto list = std::make_shared<CRuleSurfs>();
     ConstructModel();
     if (Miscellaneous == 1) {
-        // The seam lap as set, in both orientations.
-        ConePiece->JoinType = JoinType;
-        ConePiece->LapSize1 = LapSize1;
-        list->Add(DevelopPiece(*ConePiece, "pattern of the cone"));
+        list->Add(DevelopCone());
     } else {
         PipePiece->JoinType = JoinType;
         PipePiece->LapSize1 = LapSize1;
         list->Add(DevelopPiece(*PipePiece, "pattern of the pipe"));
     }
     patternSurfaceList_ = list;
+}
+
+SurfPtr CElbowPipeToCone::DevelopCone() {
+    // The seam lap as set, in both orientations.
+    ConePiece->LapSize1 = LapSize1;
+    if (coneHalfAngle_ > 0 || JoinType <= 0) {
+        ConePiece->JoinType = JoinType;
+        return DevelopPiece(*ConePiece, "pattern of the cone");
+    }
+    // A cone whose apex lies below its base (the pipe wider than the cone): its joint edge
+    // lies farther from the apex than its base, and the lap join, which turns the tab a
+    // quarter from the direction List1 -> List2 of the last ruling, would lay it across
+    // the pattern. With the edges exchanged for the lap join the tab lies beyond the seam,
+    // as on every other cone.
+    ConePiece->JoinType = 0;
+    SurfPtr pattern = DevelopPiece(*ConePiece, "pattern of the cone");
+    std::swap(pattern->List1, pattern->List2);
+    AddLapJoins(pattern, JoinType, 0, LapSize1, 0);
+    std::swap(pattern->List1, pattern->List2);
+    std::swap(pattern->LapList1, pattern->LapList2);
+    RequireFiniteSurface(*pattern);
+    // The cone's own warning: the tab reaches round past the start of the pattern.
+    const C3DPoint apex(0, 0, 0);
+    const std::int32_t k = pattern->List1->Count();
+    if (k >= 2 && PlanAngle(apex, pattern->List1->Item(k - 1)) > PlanAngle(apex, pattern->List1->Item(k)))
+        MsgBox(MessageText(25), MsgButtons::OK, MsgIcon::None, "");
+    return pattern;
 }
 
 } // namespace tessaro

@@ -19,7 +19,8 @@
 // DevelopModel develops one piece, chosen by Miscellaneous: 1 the cone (a sector about
 // its apex), any other value the pipe (its stretch-out). The pattern lies where the
 // piece's own development puts it. Only the seam lap (LapSize1) is handed on; it acts on
-// the cone in both orientations.
+// the cone in both orientations and lies beyond the seam also on a cone whose apex is
+// below its base (the pipe wider than the cone, as in every pipe-to-cone elbow).
 //
 // A value the geometry cannot take (r at or above Hypot(R, L1), r = R, a zero Length1,
 // sin P, sin(P + theta) or sin((P - theta)/2) equal to 0) raises TessaroError; the lists
@@ -78,6 +79,8 @@ private:
     void ComputeConeAngle(Joint& j) const;
     // phi, hc, ap and hp from theta and H.
     void ComputeCutPlanes(Joint& j) const;
+    // The cone's pattern with its seam lap beyond the seam.
+    SurfPtr DevelopCone();
 
     // The pieces, made anew by every ConstructModel.
     std::shared_ptr<CRightCone> ConePiece;

@@ -265,42 +265,49 @@ TEST(ElbowPipeToConePattern, CountsFlagsAndHalfPattern) {
     }
 }
 
-// Only the seam lap is handed on, and it acts on the cone in both orientations.
-TEST(ElbowPipeToConePattern, SeamLapInBothOrientations) {
-    for (const char* category : {kConeToPipe, kPipeToCone})
-        for (std::int16_t misc : {1, 2}) {
-            SCOPED_TRACE(std::string(category) + " piece " + std::to_string(misc));
-            ScopedScriptedMessages script;
-            CElbowPipeToCone plain = Item(100, 60, 150, HALF_PI, category);
-            plain.Miscellaneous = misc;
-            plain.DevelopModel();
-            const CRuleSurf bare = plain.PatternSurfaceList()->Item(1);
+// Only the seam lap is handed on, and it acts on the cone in both orientations. It lies
+// beyond the seam, away from the pattern, also on a cone whose apex is below its base
+// (the pipe wider than the cone, as in every pipe-to-cone window).
+TEST(ElbowPipeToConePattern, SeamLapBeyondTheSeamInBothOrientations) {
+    const Shape shapes[] = {{100, 60, 150, HALF_PI}, {60, 100, 150, -HALF_PI}, {60, 100, 200, -2.2}};
+    for (const Shape& shape : shapes)
+        for (const char* category : {kConeToPipe, kPipeToCone})
+            for (std::int16_t misc : {1, 2}) {
+                SCOPED_TRACE(Trace(shape) + " " + category + " piece " + std::to_string(misc));
+                ScopedScriptedMessages script;
+                CElbowPipeToCone plain = Item(shape.R, shape.r, shape.L1, shape.P, category);
+                plain.Miscellaneous = misc;
+                plain.DevelopModel();
+                const CRuleSurf bare = plain.PatternSurfaceList()->Item(1);
+                const std::int32_t n = bare.List1->Count();
 
-            CElbowPipeToCone lapped = plain;
-            lapped.JoinType = 1;
-            lapped.LapSize0 = 7;
-            lapped.LapSize1 = 10;
-            lapped.LapSize2 = 7;
-            lapped.DevelopModel();
-            const CRuleSurf& s = lapped.PatternSurfaceList()->Item(1);
-            // the seam tab beyond the last ruling; the edges stay where they were
-            EXPECT_GT(s.List1->Count(), bare.List1->Count());
-            for (std::int32_t k = 1; k <= bare.List1->Count(); ++k) {
-                EXPECT_NEAR(Dist(s.List1->Item(k), bare.List1->Item(k)), 0, 1e-9) << k;
-                EXPECT_NEAR(Dist(s.List2->Item(k), bare.List2->Item(k)), 0, 1e-9) << k;
+                CElbowPipeToCone lapped = plain;
+                lapped.JoinType = 1;
+                lapped.LapSize0 = 7;
+                lapped.LapSize1 = 10;
+                lapped.LapSize2 = 7;
+                lapped.DevelopModel();
+                const CRuleSurf& s = lapped.PatternSurfaceList()->Item(1);
+                // the seam tab beyond the last ruling; the edges stay where they were
+                ASSERT_EQ(s.List1->Count(), n + 1);
+                ASSERT_EQ(s.List2->Count(), n + 1);
+                for (std::int32_t k = 1; k <= n; ++k) {
+                    EXPECT_NEAR(Dist(s.List1->Item(k), bare.List1->Item(k)), 0, 1e-9) << k;
+                    EXPECT_NEAR(Dist(s.List2->Item(k), bare.List2->Item(k)), 0, 1e-9) << k;
+                }
+                // LapSize1 from the seam ruling, on the side away from the pattern
+                const C3DPoint& a = bare.List1->Item(n);
+                const C3DPoint& b = bare.List2->Item(n);
+                const double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+                auto side = [&](const C3DPoint& p) { return (dx * (p.y - a.y) - dy * (p.x - a.x)) / len; };
+                const double inside = side(bare.List1->Item(n / 2 + 1));
+                for (const PointsPtr& l : {s.List1, s.List2}) {
+                    EXPECT_NEAR(std::fabs(side(l->Item(n + 1))), 10, 1e-9);
+                    EXPECT_LT(side(l->Item(n + 1)) * inside, 0);
+                    EXPECT_EQ(l->Item(n + 1).Flag, 8);
+                }
+                EXPECT_TRUE(script->shown.empty()) << script->Last();
             }
-            // the tab lies outside the pattern, LapSize1 from the seam ruling
-            const C3DPoint& a = bare.List1->Item(bare.List1->Count());
-            const C3DPoint& b = bare.List2->Item(bare.List2->Count());
-            double widest = 0;
-            for (std::int32_t k = bare.List1->Count() + 1; k <= s.List1->Count(); ++k) {
-                const C3DPoint& p = s.List1->Item(k);
-                const double dx = b.x - a.x, dy = b.y - a.y;
-                widest = std::max(widest, std::fabs(dx * (p.y - a.y) - dy * (p.x - a.x)) / std::hypot(dx, dy));
-            }
-            EXPECT_NEAR(widest, 10, 1e-6);
-            EXPECT_TRUE(script->shown.empty()) << script->Last();
-        }
 }
 
 // The values the geometry cannot take raise and leave the lists of the last operation that
