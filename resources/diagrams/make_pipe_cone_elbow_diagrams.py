@@ -3,10 +3,13 @@
 # each): the elbow in the plane of the bend, drawn from the item's own construction (the
 # cone whose side touches the sphere of the pipe's radius about the meeting point of the
 # axes, one joint plane), with dimension lines and a framed mark where each dimension box
-# sits. Run it to regenerate; it prints the box places the windows use.
+# sits, and the picture menu's thumbnails of both items. Run it to regenerate; it prints the
+# box places the windows use.
 import math
 
-from diagram_common import AXIS, BH, BW, DIM, GEN, HEAVY, Diagram
+import os
+
+from diagram_common import AXIS, BH, BW, DIM, GEN, OUT, Diagram
 
 PI = 3.14159265358979
 
@@ -71,7 +74,10 @@ def elbow(title, R, r, L1, L2, P, pipe_to_cone, marks):
     def S(p):
         return (1375 + (p[0] - cx) * s, 1375 - (p[1] - cz) * s)
 
+    outline = ([S(base[0]), S(cone_top[0]), S(cone_top[1]), S(base[1])],
+               [S(pipe_cut[0]), S(pipe_far[0]), S(pipe_far[1]), S(pipe_cut[1])])
     d = Diagram(title)
+    d.outline = outline
     # the axes
     d.line(S(base_c), S(C), AXIS)
     d.line(S(C), S(end_c), AXIS)
@@ -148,19 +154,36 @@ def elbow(title, R, r, L1, L2, P, pipe_to_cone, marks):
     return d, places
 
 
-def write(name, title, R, r, L1, L2, P, pipe_to_cone, marks):
+def thumbnail(name, outline):
+    """The picture menu's 64 by 64 line drawing of the same outline."""
+    k = 64 / 2750
+
+    def pts(ps):
+        return " ".join(f"{x * k:.1f},{y * k:.1f}" for x, y in ps)
+
+    cone, pipe = outline
+    with open(os.path.join(OUT, "..", "thumbnails", name), "w") as f:
+        f.write('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 64" width="64" height="64">\n'
+                '<rect x="0.5" y="0.5" width="63" height="63" fill="#ffffff" stroke="#c0c0c0"/>\n'
+                '<g fill="none" stroke="#1a3d7c" stroke-width="1.6" stroke-linejoin="round" stroke-linecap="round">\n'
+                f'<polygon points="{pts(cone)}"/>\n<polyline points="{pts(pipe)}"/>\n</g>\n</svg>\n')
+
+
+def write(name, title, R, r, L1, L2, P, pipe_to_cone, marks, thumb=None):
     d, places = elbow(title, R, r, L1, L2, P, pipe_to_cone, marks)
     d.write(name)
+    if thumb:
+        thumbnail(thumb, d.outline)
     print(name, {k: places[k] for k in ("cone", "pipe", "length1", "length2", "angle")})
 
 
 C2P = {"cone": "D", "pipe": "d", "length1": "L1", "length2": "L2", "angle": "A"}
 write("cone_pipe_elbow_1.svg", "Cone to pipe elbow, type 1: cone diameter, pipe diameter, length 1, length 2; 90 degrees",
-      100, 60, 150, 170, PI / 2, False, dict(C2P, angle=""))
+      100, 60, 150, 170, PI / 2, False, dict(C2P, angle=""), "cone_pipe_elbow.svg")
 write("cone_pipe_elbow_2.svg", "Cone to pipe elbow, type 2: cone diameter, pipe diameter, length 1, length 2, angle",
       100, 60, 150, 170, math.radians(125), False, C2P)
 P2C = {"cone": "d", "pipe": "D", "length1": "L1", "length2": "L2", "angle": "A"}
 write("pipe_cone_elbow_1.svg", "Pipe to cone elbow, type 1: pipe diameter, cone diameter, length 1, length 2; 90 degrees",
-      60, 100, 150, 170, -PI / 2, True, dict(P2C, angle=""))
+      60, 100, 150, 170, -PI / 2, True, dict(P2C, angle=""), "pipe_cone_elbow.svg")
 write("pipe_cone_elbow_2.svg", "Pipe to cone elbow, type 2: pipe diameter, cone diameter, length 1, length 2, angle",
       60, 100, 150, 170, -math.radians(125), True, P2C)
