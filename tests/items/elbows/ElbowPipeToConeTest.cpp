@@ -212,6 +212,14 @@ TEST(ElbowPipeToConePattern, EachPieceKeepsItsRulings) {
                 EXPECT_TRUE(Close(Dist(sector.List2->Item(k), C3DPoint()), Dist(cone.List2->Item(k), apex), s.L1));
             ASSERT_TRUE(sector.RefPoint);
             EXPECT_EQ(Dist(*sector.RefPoint, C3DPoint()), 0);
+            // the sector's angle is 2 pi R / slant height = 2 pi |sin theta|
+            const C3DPoints& base = *sector.List2;
+            const C3DPoint& first = base.Item(1);
+            const C3DPoint& last = base.Item(base.Count());
+            double swept = std::atan2(last.y, last.x) - std::atan2(first.y, first.x);
+            if (swept < 0) swept += 2 * std::acos(-1.0);
+            EXPECT_TRUE(Close(swept, TWO_PI * std::fabs(std::sin(unturned.ConeHalfAngle())), 1));
+            EXPECT_TRUE(Close(swept, TWO_PI * s.R / std::hypot(s.R, unturned.ConeApexHeight()), 1));
 
             for (std::int16_t misc : {0, 2}) {
                 e.Miscellaneous = misc;
