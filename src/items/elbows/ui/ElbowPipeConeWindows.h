@@ -9,6 +9,8 @@
 // items/elbows/ElbowPipeToConeParams.h.
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "items/elbows/ElbowPipeToConeParams.h"
 #include "shell/ui/frmItem.h"
@@ -26,7 +28,7 @@ public:
 
 protected:
     ElbowPipeConeWindow(const ItemWindowSpec& spec, Setup setup);
-    // The spec of both windows: the two diagrams, the boxes at the given places (Type 1's
+    // The ItemWindowSpec of both windows: the two diagrams, the boxes at the given places (Type 1's
     // four, then Type 2's five), "90" beside Type 1's angle and the two option buttons.
     struct BoxPlace {
         double left, top;
