@@ -35,6 +35,7 @@
 #include "items/elbows/MitreElbow.h"
 #include "items/misc/RectTee.h"
 #include "items/elbows/Elbow.h"
+#include "items/elbows/ElbowPipeToCone.h"
 #include "items/elbows/TavlinMitre.h"
 #include "items/elbows/ElbowOval.h"
 #include "items/cones_branches/Branch.h"
@@ -384,6 +385,24 @@ void BM_ElbowDevelopModel(benchmark::State& state) {
     DevelopItem(state, e);
 }
 BENCHMARK(BM_ElbowDevelopModel)->Apply(SegsArgs);
+
+// A cone-to-pipe elbow, cone base 400, pipe 240, legs 300 and 350 at 110 degrees, with a
+// seam lap: both pieces built and placed, the cone developed per iteration.
+void BM_ElbowPipeToConeDevelopModel(benchmark::State& state) {
+    CElbowPipeToCone e;
+    e.Category = "Cone to Pipe Elbow";
+    e.ConeRad = 200;
+    e.PipeRad = 120;
+    e.Length1 = 300;
+    e.Length2 = 350;
+    e.PipeAngle = 110 * PI / 180;
+    e.Miscellaneous = 1;
+    e.JoinType = 1;
+    e.LapSize1 = 12;
+    e.segs = static_cast<std::int32_t>(state.range(0));
+    DevelopItem(state, e);
+}
+BENCHMARK(BM_ElbowPipeToConeDevelopModel)->Apply(SegsArgs);
 
 // A Tavlin mitre of radius 60 over legs of 300 and 200 rising 180, middle piece 250: three
 // pieces built, placed and developed per iteration.

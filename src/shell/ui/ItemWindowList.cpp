@@ -18,6 +18,7 @@
 #include "items/elbows/ui/MitreElbowWindow.h"
 #include "items/misc/ui/RectTeeWindow.h"
 #include "items/elbows/ui/ElbowOvalWindow.h"
+#include "items/elbows/ui/ElbowPipeConeWindows.h"
 
 namespace tessaro {
 
@@ -42,6 +43,7 @@ void RegisterItemWindows() {
     RegisterMitreElbowWindow();
     RegisterRectTeeWindow();
     RegisterElbowOvalWindow();
+    RegisterElbowPipeConeWindows();
 }
 
 } // namespace tessaro

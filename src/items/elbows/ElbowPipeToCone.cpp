@@ -1,0 +1,160 @@
+#include "items/elbows/ElbowPipeToCone.h"
+
+#include <cmath>
+#include <utility>
+
+#include "items/common/Composite.h"
+#include "kernel/Checked.h"
+#include "kernel/Constants.h"
+#include "kernel/Geometry.h"
+#include "kernel/LapJoin.h"
+#include "platform/MessageSeam.h"
+#include "settings/Messages.h"
+
+namespace tessaro {
+
+namespace {
+
+// Below this a half-angle or a sine that should be 0 is 0: what is left of it is the
+// rounding of the literals for pi and pi/2 (a few units of 1e-15).
+constexpr double kZero = 1e-12;
+
+// v, raising DivisionByZero when it is 0 to within the rounding: it is about to divide.
+double Divisor(double v) {
+    if (std::fabs(v) < kZero) RaiseDivisionByZero();
+    return v;
+}
+
+} // namespace
+
+void CElbowPipeToCone::ComputeConeAngle(Joint& j) const {
+    const double R = ConeRad, r = PipeRad, L1 = Length1;
+    // Equal radii give theta 0 (a cylinder, whose apex is nowhere): it raises.
+    j.theta = Divisor(std::atan(Div(R, L1)) + ArcCos(Div(r, Hypot(R, L1))) - HALF_PI);
+}
+
+void CElbowPipeToCone::ComputeCutPlanes(Joint& j) const {
+    const double r = PipeRad, L1 = Length1, P = PipeAngle;
+    const double theta = j.theta, H = j.H;
+    const double sinP = std::sin(P), sinTheta = std::sin(theta), cosTheta = std::cos(theta);
+
+    // The pipe's outer side crosses the cone's axis b from the meeting point, and the
+    // cone's side at +x d from the apex (law of sines in the triangle apex, crossing,
+    // meeting point).
+    const double a = PI - (P + theta);
+    const double b = Div(r, sinP);
+    const double c = (H - L1) - b;
+    // sin(a) = sin(P + theta) is 0 when the pipe's outer side runs parallel to the cone's
+    // side: they never cross.
+    const double d = Div(sinP * c, Divisor(std::sin(a)));
+    // The pipe's inner side crosses the cone's side at -x, k from the axis and m from the
+    // apex along that side.
+    const double e = (P - theta) / 2;
+    const double k = std::cos(HALF_PI - P + e) * Div(r, std::sin(e));
+    const double m = Div(k, sinTheta);
+    const double q = m - d;
+    // The plane through both crossings, parallel to y.
+    j.phi = std::atan(Div(cosTheta * q, 2 * k - sinTheta * q));
+    j.hc = Finite(H - (Div(k, std::tan(theta)) - std::tan(j.phi) * k), "joint height on the cone");
+    j.ap = PI - j.phi - P;
+    j.hp = Finite(std::tan(j.ap) * r - (Div(sinTheta * d, sinP) + Div(std::cos(P) * r, sinP)) + L1,
+                  "joint height on the pipe");
+}
+
+void CElbowPipeToCone::ConstructModel() {
+    auto list = std::make_shared<CRuleSurfs>();
+    auto cone = std::make_shared<CRightCone>();
+    auto pipe = std::make_shared<CRightCylinder>();
+    ConePiece = cone;
+    PipePiece = pipe;
+    C3DPoint C(0, 0, 0);
+    const bool pipeToCone = PipeToConeOrientation();
+
+    Joint j;
+    ComputeConeAngle(j);
+    j.H = Div(ConeRad, std::tan(j.theta));
+    ComputeCutPlanes(j);
+
+    // The cone: the joint edge on z = hc + x*tan(phi), the base circle on z = 0.
+    cone->segs = segs;
+    cone->HalfPattern = HalfPattern;
+    cone->JoinAngle = pipeToCone ? JoinAngle : JoinAngle + PI;
+    cone->BaseRad = ConeRad;
+    cone->ConeAngle = j.theta;
+    cone->CPAngle1 = -j.phi;
+    cone->CPHeight1 = j.hc;
+    const SurfPtr S1 = BuildPiece(*cone, "cone of the elbow");
+
+    // The pipe in its own frame: the open end flat at L1 + L2, the joint edge on
+    // z = hp - x*tan(ap).
+    pipe->segs = segs;
+    pipe->JoinAngle = JoinAngle;
+    pipe->HalfPattern = HalfPattern;
+    pipe->BaseRad = PipeRad;
+    pipe->CPAngle1 = 0;
+    pipe->CPAngle2 = j.ap;
+    pipe->CPHeight1 = Finite(Length1 + Length2, "pipe length");
+    pipe->CPHeight2 = j.hp;
+    if (!pipeToCone) pipe->JoinAngle = JoinAngle + PI;
+    const SurfPtr S2 = BuildPiece(*pipe, "pipe of the elbow");
+
+    // Turned about the meeting point of the axes, its joint edge lies on the cone's.
+    C.z = Length1;
+    TurnPiece(*S2, 2, C, PI - PipeAngle);
+    if (pipeToCone) {
+        TurnPiece(*S1, 2, C, PipeAngle);
+        TurnPiece(*S2, 2, C, PipeAngle);
+    }
+    list->Add(S1);
+    list->Add(S2);
+
+    coneHalfAngle_ = j.theta;
+    coneApexHeight_ = j.H;
+    jointAngle_ = j.phi;
+    coneCutHeight_ = j.hc;
+    pipeCutAngle_ = j.ap;
+    pipeCutHeight_ = j.hp;
+    modelSurfaceList_ = list;
+}
+
+void CElbowPipeToCone::DevelopModel() {
+    auto list = std::make_shared<CRuleSurfs>();
+    ConstructModel();
+    if (Miscellaneous == 1) {
+        list->Add(DevelopCone());
+    } else {
+        PipePiece->JoinType = JoinType;
+        PipePiece->LapSize1 = LapSize1;
+        list->Add(DevelopPiece(*PipePiece, "pattern of the pipe"));
+    }
+    patternSurfaceList_ = list;
+}
+
+SurfPtr CElbowPipeToCone::DevelopCone() {
+    // The seam lap as set, in both orientations.
+    ConePiece->LapSize1 = LapSize1;
+    if (coneHalfAngle_ > 0 || JoinType <= 0) {
+        ConePiece->JoinType = JoinType;
+        return DevelopPiece(*ConePiece, "pattern of the cone");
+    }
+    // A cone whose apex lies below its base (the pipe wider than the cone): its joint edge
+    // lies farther from the apex than its base, and the lap join, which turns the tab a
+    // quarter from the direction List1 -> List2 of the last ruling, would lay it across
+    // the pattern. With the edges exchanged for the lap join the tab lies beyond the seam,
+    // as on every other cone.
+    ConePiece->JoinType = 0;
+    SurfPtr pattern = DevelopPiece(*ConePiece, "pattern of the cone");
+    std::swap(pattern->List1, pattern->List2);
+    AddLapJoins(pattern, JoinType, 0, LapSize1, 0);
+    std::swap(pattern->List1, pattern->List2);
+    std::swap(pattern->LapList1, pattern->LapList2);
+    RequireFiniteSurface(*pattern);
+    // The cone's own warning: the tab reaches round past the start of the pattern.
+    const C3DPoint apex(0, 0, 0);
+    const std::int32_t k = pattern->List1->Count();
+    if (k >= 2 && PlanAngle(apex, pattern->List1->Item(k - 1)) > PlanAngle(apex, pattern->List1->Item(k)))
+        MsgBox(MessageText(25), MsgButtons::OK, MsgIcon::None, "");
+    return pattern;
+}
+
+} // namespace tessaro
