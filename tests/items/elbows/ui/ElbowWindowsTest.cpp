@@ -148,6 +148,7 @@ TEST_F(ElbowWindows, TavlinMitreHasOneTypeAndStopsAtTheRadiusUntilFilled) {
 }
 
 TEST_F(ElbowWindows, BothAreInTheCatalogue) {
+    RegisterItemWindows();
     EXPECT_TRUE(HasItemWindow("frmElbow"));
     EXPECT_TRUE(HasItemWindow("frmTavlinMitre"));
 }
