@@ -17,6 +17,8 @@
 #include "items/bends/ui/BendsWindow.h"
 #include "items/elbows/ui/MitreElbowWindow.h"
 #include "items/misc/ui/RectTeeWindow.h"
+#include "items/bends/ui/TaperedBendWindow.h"
+#include "items/elbows/ui/ElbowReducingWindow.h"
 
 namespace tessaro {
 
@@ -40,6 +42,8 @@ void RegisterItemWindows() {
     RegisterBendsWindow();
     RegisterMitreElbowWindow();
     RegisterRectTeeWindow();
+    RegisterTaperedBendWindow();
+    RegisterElbowReducingWindow();
 }
 
 } // namespace tessaro
