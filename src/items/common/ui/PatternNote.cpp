@@ -16,8 +16,8 @@ QLabel* AddPatternNote(frmItem& window, const std::string& text) {
     note->setFont(small);
     note->setWordWrap(true);
     note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Under the text size, to the left of the pattern button.
-    PlaceInTwips(*note, 100, 500, 1900, 490);
+    // Under the text size (clear of its box), to the left of the pattern button.
+    PlaceInTwips(*note, 100, 570, 1950, 430);
     note->lower();
     return note;
 }
