@@ -50,7 +50,7 @@ void CElbowReducing::ConstructModel() {
     piece2->JoinAngle = piece1->JoinAngle + PI;
     const SurfPtr model2 = BuildPiece(*piece2, "small piece of the elbow");
     // Piece 1's cut point half a turn from its seam, where piece 2's seam meets it.
-    const C3DPoint P1 = model1->List1->Item(segs * 2 / 2 + 1);
+    const C3DPoint P1 = model1->List1->Item(segs + 1);
     TurnPiece(*model2, 2, O, 2 * b);
     const C3DPoint P2 = model2->List2->Item(1);
     MovePiece(*model2, P2, P1);
