@@ -47,6 +47,8 @@
 #include "items/breeches/Breech.h"
 #include "items/breeches/BreechReducing.h"
 #include "items/misc/ImportMesh.h"
+#include "items/bends/SegBendTapered.h"
+#include "items/elbows/ElbowReducing.h"
 
 using namespace tessaro;
 
@@ -437,6 +439,38 @@ void BM_ElbowOvalDevelopModel(benchmark::State& state) {
     DevelopItem(state, e);
 }
 BENCHMARK(BM_ElbowOvalDevelopModel)->Apply(SegsArgs);
+// A tapered bend from 200 to 120 on a bend radius of 300 through 90 degrees in five
+// pieces, kerf 2, with a seam lap: the five slices of the cone modelled, then cut again,
+// developed and moved per iteration.
+void BM_SegBendTaperedDevelopModel(benchmark::State& state) {
+    CSegBendTapered b;
+    b.BigRad = 100;
+    b.SmallRad = 60;
+    b.BendRadius = 300;
+    b.BendAngle = HALF_PI;
+    b.BendSegments = 5;
+    b.KerfSpacing = 2;
+    b.JoinType = 1;
+    b.LapSize1 = 12;
+    b.segs = static_cast<std::int32_t>(state.range(0));
+    DevelopItem(state, b);
+}
+BENCHMARK(BM_SegBendTaperedDevelopModel)->Apply(SegsArgs);
+
+// A reducing elbow from 200 to 100 at a right angle, legs of 200 and 100, kerf 2: both
+// pieces of the cone built, developed and nested per iteration.
+void BM_ElbowReducingDevelopModel(benchmark::State& state) {
+    CElbowReducing e;
+    e.BigRad = 100;
+    e.SmallRad = 50;
+    e.Length1 = 200;
+    e.Length2 = 100;
+    e.BendAngle = -HALF_PI;
+    e.KerfSpacing = 2;
+    e.segs = static_cast<std::int32_t>(state.range(0));
+    DevelopItem(state, e);
+}
+BENCHMARK(BM_ElbowReducingDevelopModel)->Apply(SegsArgs);
 
 // A branch at 60 degrees, set off beside the trunk axis: the trunk with its hole, then
 // the branch (two developments per iteration).

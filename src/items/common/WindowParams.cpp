@@ -44,6 +44,12 @@ bool AnyNotPositive(const ParameterInput& in, std::initializer_list<int> boxes, 
     return false;
 }
 
+bool ConeEndsRefused(const ParameterInput& in, int large, int small, double R, double r) {
+    const double half = in.Settings().Thickness / 2;
+    return CheckThicknessAllowance(in.Box(large), R, half) || CheckThicknessAllowance(in.Box(small), r, half) ||
+           CheckLessThan(in.Box(small), in.Value(large));
+}
+
 bool NotStrictlyBetween(const ParameterInput& in, int box, double low, double high, DiagramPage* shown,
                         DiagramPage* toShow) {
     return CheckGreaterThan(in.Box(box), low, shown, toShow) || CheckLessThan(in.Box(box), high, shown, toShow);

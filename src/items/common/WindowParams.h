@@ -47,6 +47,11 @@ CThickCompensator WindowCompensator(const CPatternSettings& settings, std::int16
 // that fails (it has shown its message).
 bool AnyNotPositive(const ParameterInput& in, std::initializer_list<int> boxes, DiagramPage* shown = nullptr,
                     DiagramPage* toShow = nullptr);
+// The two ends of one cone, entered as diameters in the boxes large and small, with R and
+// r their compensated radii: CheckThicknessAllowance on the large end, then on the small
+// one (half the thickness must not exceed the radius), then CheckLessThan: the small
+// diameter below the large one as typed. True at the first that fails.
+bool ConeEndsRefused(const ParameterInput& in, int large, int small, double R, double r);
 // CheckGreaterThan(low), then CheckLessThan(high) on the box: true when the box does not
 // lie strictly between the two.
 bool NotStrictlyBetween(const ParameterInput& in, int box, double low, double high, DiagramPage* shown = nullptr,

@@ -19,6 +19,8 @@
 #include "items/misc/ui/RectTeeWindow.h"
 #include "items/elbows/ui/ElbowOvalWindow.h"
 #include "items/elbows/ui/ElbowPipeConeWindows.h"
+#include "items/bends/ui/TaperedBendWindow.h"
+#include "items/elbows/ui/ElbowReducingWindow.h"
 
 namespace tessaro {
 
@@ -44,6 +46,8 @@ void RegisterItemWindows() {
     RegisterRectTeeWindow();
     RegisterElbowOvalWindow();
     RegisterElbowPipeConeWindows();
+    RegisterTaperedBendWindow();
+    RegisterElbowReducingWindow();
 }
 
 } // namespace tessaro

@@ -1,0 +1,21 @@
+#pragma once
+// The layout of patterns developed about their cone's apex (the cone's own development
+// puts the apex at the origin and the edge List1 nearer to it than List2): items made of
+// slices of one cone lay their patterns as bands of one developed sector and open the
+// kerf between neighbouring bands by moving a pattern towards the apex.
+
+#include <cstdint>
+
+#include "kernel/Points.h"
+
+namespace tessaro {
+
+// Moves the pattern `distance` towards the apex along its ruling number `ruling`: the
+// ruling's direction runs from its List1 point to its List2 point, away from the apex,
+// and the pattern (every list, lap tabs and reference point included) is translated from
+// the origin to offset + distance against that direction. Returns that point, the
+// pattern's whole offset, so that a row of bands can move on from it. Raises
+// TessaroError when the ruling is not there or a point overflows.
+C3DPoint MoveTowardsApex(CRuleSurf& pattern, std::int32_t ruling, const C3DPoint& offset, double distance);
+
+} // namespace tessaro
