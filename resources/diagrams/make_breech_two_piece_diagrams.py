@@ -13,8 +13,8 @@ O = (1375, 2150)   # pipe centre on the drawing
 PR, CR = 520, 250  # pipe and top radius on the drawing
 
 # Box positions (left, top): pipe D, cone d, third and fourth dimension.
-ANGLE_BOXES = [(1125, 2350), (2150, 420), (2180, 1480), (1125, 1000)]
-PARALLEL_BOXES = [(1125, 2350), (2150, 1000), (20, 1450), (1125, 250)]
+ANGLE_BOXES = [(1125, 2350), (2150, 420), (2230, 1300), (1125, 1000)]
+PARALLEL_BOXES = [(1125, 2350), (2240, 420), (20, 1450), (1125, 250)]
 
 
 class D(Diagram):
@@ -65,7 +65,7 @@ def angle_top():
     d.dim(p0, p1)
     d.label(b[1], "d")
     # the cone length along piece A's axis, outside its outer side
-    q = 420
+    q = 680
     d.dim((O[0] + q * n[0], O[1] + q * n[1]), (cA[0] + q * n[0], cA[1] + q * n[1]))
     d.label(b[2], "L")
     d.arc(O, 820, 60, 120)
@@ -82,7 +82,7 @@ def parallel_top():
     b = PARALLEL_BOXES
     d.hdim(O[0] - PR, O[0] + PR, O[1] + 130, O[1], O[1])
     d.label(b[0], "D")
-    d.hdim(cA[0] - CR, cA[0] + CR, cA[1] + 160, cA[1], cA[1])
+    d.hdim(cA[0] - CR, cA[0] + CR, cA[1] - 150, cA[1], cA[1])
     d.label(b[1], "d")
     d.vdim(cB[1], O[1], 180, O[0] - PR, cB[0] - CR)
     d.label(b[2], "H")

@@ -46,9 +46,9 @@ ItemWindowSpec frmBreechTwoPiece::Spec(BreechTwoPieceTop top) {
     // The positions of resources/diagrams/make_breech_two_piece_diagrams.py: pipe D, cone
     // d, then cone length and included angle, or cone height and centre distance.
     if (angle)
-        spec.boxes = {At(1125, 2350), At(2150, 420), At(2180, 1480), At(1125, 1000)};
+        spec.boxes = {At(1125, 2350), At(2150, 420), At(2230, 1300), At(1125, 1000)};
     else
-        spec.boxes = {At(1125, 2350), At(2150, 1000), At(20, 1450), At(1125, 250)};
+        spec.boxes = {At(1125, 2350), At(2240, 420), At(20, 1450), At(1125, 250)};
     ItemOptionSpec centre;
     centre.array = OptionArray::optFlushSide;
     centre.left = 200;
