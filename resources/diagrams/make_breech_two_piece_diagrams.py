@@ -93,7 +93,7 @@ def parallel_top():
 
 def plan_page():
     d = D("Reducing breech, two pieces: top circles in plan")
-    c = (1375, 1550)
+    c = (1375, 1600)
     r, t = 650, 280
     d.add(f'<circle cx="{c[0]}" cy="{c[1]}" r="{r}" {HEAVY}/>')
     d.add(f'<circle cx="{c[0]}" cy="{c[1]}" r="{t}" {GEN} stroke-dasharray="60,40"/>')

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QLabel>
+#include <QToolButton>
 #include <string>
 
 #include "items/breeches/BreechReducing2Prt.h"
@@ -29,10 +30,13 @@ frmBreechTwoPiece::frmBreechTwoPiece(BreechTwoPieceTop top, int helpContext)
     small.setPointSizeF(6);
     lblNote->setFont(small);
     lblNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Under the text size and beside the pattern button.
-    PlaceInTwips(*lblNote, 100, 500, 2600, 490);
-    lblNote->lower();
     Load();
+    // Under the text size (placed by the load, below the frame's caption) and beside the
+    // pattern button.
+    const double noteTop = PixelsToTwips(txtTextSize->geometry().bottom()) + 40;
+    const double noteRight = PixelsToTwips(btnView[9]->geometry().left()) - 60;
+    PlaceInTwips(*lblNote, 100, noteTop, noteRight - 100, PixelsToTwips(fraControls2->height()) - noteTop - 40);
+    lblNote->lower();
 }
 
 ItemWindowSpec frmBreechTwoPiece::Spec(BreechTwoPieceTop top) {
@@ -53,12 +57,11 @@ ItemWindowSpec frmBreechTwoPiece::Spec(BreechTwoPieceTop top) {
     centre.array = OptionArray::optFlushSide;
     centre.left = 200;
     centre.top = 150;
-    centre.width = 1500;
+    centre.width = 2000;
     centre.caption = "Center line";
     centre.onMorePage = true;
     ItemOptionSpec flush = centre;
-    flush.left = 1500;
-    flush.width = 1200;
+    flush.top = 450;
     flush.caption = " Flush side";
     spec.options = {centre, flush};
     return spec;
