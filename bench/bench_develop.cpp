@@ -46,6 +46,7 @@
 #include "items/misc/Baffle.h"
 #include "items/breeches/Breech.h"
 #include "items/breeches/BreechReducing.h"
+#include "items/breeches/BreechReducing2Prt.h"
 #include "items/misc/ImportMesh.h"
 #include "items/bends/SegBendTapered.h"
 #include "items/elbows/ElbowReducing.h"
@@ -592,6 +593,23 @@ void BM_BreechReducingDevelopModel(benchmark::State& state) {
     CountRulings(state);
 }
 BENCHMARK(BM_BreechReducingDevelopModel)->Apply(SegsArgs);
+
+// A two-piece reducing breech with square tops on the flush side, lapped: both pieces
+// modelled, piece A developed by triangulation.
+void BM_BreechReducing2PrtDevelopModel(benchmark::State& state) {
+    CBreechReducing2Prt b;
+    b.segs = static_cast<std::int32_t>(state.range(0));
+    b.PipeRad = 100;
+    b.ConeRadA = b.ConeRadB = 50;
+    b.ConeLengthA = b.ConeLengthB = 300;
+    b.CLAngleA = b.ConeFaceAngleB = PI / 6;
+    b.CLAngleB = b.ConeFaceAngleA = -PI / 6;
+    b.Offset = -50;
+    b.JoinType = 1;
+    b.LapSize1 = 8;
+    DevelopItem(state, b);
+}
+BENCHMARK(BM_BreechReducing2PrtDevelopModel)->Apply(SegsArgs);
 // An imported mesh: the skewed rectangle-to-round transition's two edges as the two rows
 // of the mesh (flags 5), developed by triangulation from the origin.
 void BM_ImportMeshDevelopModel(benchmark::State& state) {

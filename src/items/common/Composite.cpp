@@ -55,6 +55,14 @@ void TurnPiece(CRuleSurf& piece, int axis, const C3DPoint& centre, double angle)
     RequireReplaced(piece, lists, ref, "turned");
 }
 
+void TurnPieceList(CRuleSurf& piece, int listNumber, int axis, const C3DPoint& centre, double angle) {
+    PointsPtr* list = piece.ListByNumber(listNumber);
+    const PointsPtr before = list ? *list : nullptr;
+    piece.RotateList(listNumber, axis, centre, angle);
+    if (before && *piece.ListByNumber(listNumber) == before)
+        throw TessaroError(ErrorKind::Overflow, "A piece could not be turned");
+}
+
 void MovePiece(CRuleSurf& piece, const C3DPoint& from, const C3DPoint& to) {
     const auto lists = ListsOf(piece);
     const PointPtr ref = piece.RefPoint;

@@ -71,6 +71,9 @@ SurfPtr DevelopPiece(Block& block, const char* piece) {
 // CRuleSurf::Rotate, raising Overflow when a list (or the reference point) could not be
 // turned instead of leaving it where it was.
 void TurnPiece(CRuleSurf& piece, int axis, const C3DPoint& centre, double angle);
+// CRuleSurf::RotateList for one list of the piece (1 List1 ... 5 LapList2), raising
+// Overflow when the list was there and could not be turned.
+void TurnPieceList(CRuleSurf& piece, int listNumber, int axis, const C3DPoint& centre, double angle);
 // CRuleSurf::Move, raising Overflow when a list (or the reference point) could not be
 // moved.
 void MovePiece(CRuleSurf& piece, const C3DPoint& from, const C3DPoint& to);

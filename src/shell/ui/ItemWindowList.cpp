@@ -21,6 +21,7 @@
 #include "items/elbows/ui/ElbowPipeConeWindows.h"
 #include "items/bends/ui/TaperedBendWindow.h"
 #include "items/elbows/ui/ElbowReducingWindow.h"
+#include "items/breeches/ui/BreechTwoPieceWindows.h"
 
 namespace tessaro {
 
@@ -48,6 +49,7 @@ void RegisterItemWindows() {
     RegisterElbowPipeConeWindows();
     RegisterTaperedBendWindow();
     RegisterElbowReducingWindow();
+    RegisterBreechTwoPieceWindows();
 }
 
 } // namespace tessaro

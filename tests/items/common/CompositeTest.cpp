@@ -83,6 +83,17 @@ TEST(CompositeRules, TurnsAndMovesThatOverflowRaise) {
         EXPECT_EQ(plain->List1, kept);
         SurfPtr t = Strip(big);
         EXPECT_THROW(TurnPiece(*t, 2, C3DPoint(-big, 0, 0), 0.5), TessaroError);
+        // one list alike; an absent list is no failure
+        SurfPtr u = Strip(big);
+        const PointsPtr other = u->List2;
+        EXPECT_THROW(TurnPieceList(*u, 1, 2, C3DPoint(-big, 0, 0), 0.5), TessaroError);
+        EXPECT_EQ(u->List2, other);
+        EXPECT_NO_THROW(TurnPieceList(*u, 3, 2, C3DPoint(-big, 0, 0), 0.5));
+        SurfPtr v = Strip(5);
+        const PointsPtr untouched = v->List2;
+        TurnPieceList(*v, 1, 2, C3DPoint(0, 0, 0), HALF_PI);
+        EXPECT_NEAR(v->List1->Item(1).z, 5, 1e-12);
+        EXPECT_EQ(v->List2, untouched);
     }
     {
         SurfPtr s = Strip(std::numeric_limits<double>::infinity());
