@@ -7,6 +7,7 @@
 #include "kernel/Geometry.h"
 #include "kernel/NumberText.h"
 #include "kernel/UserNumbers.h"
+#include "platform/MessageSeam.h"
 #include "settings/Messages.h"
 
 namespace tessaro {
@@ -26,6 +27,12 @@ std::string PositionLine(const CPatternSettings& settings) { return MessageText(
 
 std::string PatternLine(const std::string& category, bool halfPattern) {
     return category + "  " + MessageText(halfPattern ? 20 : 21) + "  " + ShortDateText();
+}
+
+bool NoPatternChosen(std::int16_t patternSelect, bool patternView) {
+    if (patternSelect != 0 || !patternView) return false;
+    MsgBox(MessageText(26), MsgButtons::OK, MsgIcon::None, "");
+    return true;
 }
 
 CThickCompensator WindowCompensator(const CPatternSettings& settings, std::int16_t shapetype) {

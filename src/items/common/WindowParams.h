@@ -65,4 +65,9 @@ std::string PositionLine(const CPatternSettings& settings);
 // The item name, two blanks, "Half pattern" or "Full pattern", two blanks and the date.
 std::string PatternLine(const std::string& category, bool halfPattern);
 
+// For windows that develop a chosen piece or layout: when the pattern view is asked for
+// with no pattern chosen (patternSelect 0), shows "A pattern must be selected" (message 26)
+// with an OK button and the program's title, and answers true; otherwise shows nothing.
+bool NoPatternChosen(std::int16_t patternSelect, bool patternView);
+
 } // namespace tessaro
