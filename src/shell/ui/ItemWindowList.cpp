@@ -17,6 +17,7 @@
 #include "items/bends/ui/BendsWindow.h"
 #include "items/elbows/ui/MitreElbowWindow.h"
 #include "items/misc/ui/RectTeeWindow.h"
+#include "items/bends/ui/SegBendOvalWindow.h"
 
 namespace tessaro {
 
@@ -40,6 +41,7 @@ void RegisterItemWindows() {
     RegisterBendsWindow();
     RegisterMitreElbowWindow();
     RegisterRectTeeWindow();
+    RegisterSegBendOvalWindow();
 }
 
 } // namespace tessaro
