@@ -1,13 +1,19 @@
 #include "items/bends/ui/SegBendOvalWindow.h"
 
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "items/bends/SegBendOvalParams.h"
 #include "items/bends/SegBendParallelOval.h"
 #include "items/bends/ui/BendWindowParts.h"
+#include "items/common/ui/PieceChoice.h"
 #include "items/common/ui/WindowInput.h"
 #include "kernel/UserNumbers.h"
+#include "settings/ui/WidgetEntry.h"
 #include "shell/ui/ItemWindowRegistry.h"
 
 namespace tessaro {
@@ -33,7 +39,18 @@ ItemTypeSpec OvalBendType(int number) {
 
 } // namespace
 
-frmSegBendOval::frmSegBendOval() : frmItem(Spec()) { Load(); }
+frmSegBendOval::frmSegBendOval() : frmItem(Spec()) {
+    Load();
+    PlacePieceChoice(*this);
+    // "First, Last, Single intermediate" is too long to stand beside the pattern button:
+    // it takes the frame's last row across its whole width, and the text size the row
+    // under "Full Pattern".
+    const double width = PixelsToTwips(fraControls2->width());
+    PlaceInTwips(*Options.at(OptionArray::optPatternSelect).at(1), 60, 930, width - 90, 285);
+    const double labelWidth = PixelsToTwips(lblTextSize->sizeHint().width());
+    PlaceInTwips(*lblTextSize, 100, 650, labelWidth, 285);
+    PlaceInTwips(*txtTextSize, std::max(840.0, 100 + labelWidth + 60), 600, 600, 285);
+}
 
 ItemWindowSpec frmSegBendOval::Spec() {
     ItemWindowSpec spec;
