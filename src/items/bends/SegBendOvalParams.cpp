@@ -41,7 +41,7 @@ std::optional<SegBendOvalReading> ReadSegBendOvalParameters(const ParameterInput
     // the 16-bit range ends the reading here.
     const double D = in.Value(b.diameter);
     const double R = WindowCompensator(settings, 1).NewDistance(D / 2, 0, 0);
-    const double L = WindowCompensator(settings, 3).NewDistance(in.Value(b.length), 0, 0);
+    const double centreDistance = OvalCentreDistance(settings, R, in.Value(b.length));
     const double bendRadius = in.Value(b.bendRadius);
     const double angle = rightAngle ? HALF_PI : DegToRad(in.Value(b.angle));
     const std::int16_t pieces = ToInt16(in.Value(b.pieces));
@@ -86,7 +86,7 @@ std::optional<SegBendOvalReading> ReadSegBendOvalParameters(const ParameterInput
     m.BendSegments = static_cast<std::int16_t>(pieces - 1);
     m.BendAngle = Finite(angle, "bend dimension");
     m.BendRadius = Finite(bendRadius, "bend dimension");
-    m.OvalCenterDistance = Finite(L - (R + R), "bend dimension");
+    m.OvalCenterDistance = Finite(centreDistance, "bend dimension");
     m.Length1 = Finite(length1, "bend dimension");
     m.Length2 = Finite(length2, "bend dimension");
     m.KerfSpacing = settings.KerfSpacing;

@@ -43,6 +43,10 @@ CThickCompensator WindowCompensator(const CPatternSettings& settings, std::int16
     return c;
 }
 
+double OvalCentreDistance(const CPatternSettings& settings, double radius, double length) {
+    return WindowCompensator(settings, 3).NewDistance(length, 0, 0) - (radius + radius);
+}
+
 bool AnyNotPositive(const ParameterInput& in, std::initializer_list<int> boxes, DiagramPage* shown,
                     DiagramPage* toShow) {
     for (int b : boxes) {
