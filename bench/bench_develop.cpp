@@ -42,6 +42,7 @@
 #include "items/cones_branches/PipeToCone.h"
 #include "items/bends/PipeToBend.h"
 #include "items/bends/SegBendParallel.h"
+#include "items/bends/SegBendParallelOval.h"
 #include "items/misc/Auger.h"
 #include "items/misc/Baffle.h"
 #include "items/breeches/Breech.h"
@@ -341,6 +342,23 @@ void BM_SegBendParallelDevelopModel(benchmark::State& state) {
     state.SetComplexityN(rulings);
 }
 BENCHMARK(BM_SegBendParallelDevelopModel)->Apply(SegsArgs);
+// A right-angle oval segmented bend of five pieces (section 300 x 500), every piece
+// developed and stacked.
+void BM_SegBendParallelOvalDevelopModel(benchmark::State& state) {
+    CSegBendParallelOval b;
+    b.BaseRad = 150;
+    b.OvalCenterDistance = 200;
+    b.BendRadius = 450;
+    b.BendAngle = HALF_PI;
+    b.BendSegments = 4;
+    b.Length1 = 100;
+    b.Length2 = 100;
+    b.KerfSpacing = 2;
+    b.Miscellaneous = 1;
+    b.segs = static_cast<std::int32_t>(state.range(0));
+    DevelopItem(state, b);
+}
+BENCHMARK(BM_SegBendParallelOvalDevelopModel)->Apply(SegsArgs);
 // A branch into the heel of a right-angle bend: the thirteen bend pieces are modelled,
 // the branch is cut on the torus and stretched out.
 void BM_PipeToBendDevelopModel(benchmark::State& state) {

@@ -63,8 +63,7 @@ std::optional<SegBendReading> ReadSegBendParameters(const ParameterInput& in, st
     lines.push_back(ThicknessLine(settings.Thickness));
     lines.push_back(PatternLine(in.category, settings.HalfPattern));
 
-    if (patternSelect == 0 && patternView) {
-        MsgBox(MessageText(26), MsgButtons::OK, MsgIcon::None, "");
+    if (NoPatternChosen(patternSelect, patternView)) {
         out.patternChosen = false;
         return out;
     }

@@ -7,6 +7,7 @@
 #include "kernel/Geometry.h"
 #include "kernel/NumberText.h"
 #include "kernel/UserNumbers.h"
+#include "platform/MessageSeam.h"
 #include "settings/Messages.h"
 
 namespace tessaro {
@@ -28,12 +29,22 @@ std::string PatternLine(const std::string& category, bool halfPattern) {
     return category + "  " + MessageText(halfPattern ? 20 : 21) + "  " + ShortDateText();
 }
 
+bool NoPatternChosen(std::int16_t patternSelect, bool patternView) {
+    if (patternSelect != 0 || !patternView) return false;
+    MsgBox(MessageText(26), MsgButtons::OK, MsgIcon::None, "");
+    return true;
+}
+
 CThickCompensator WindowCompensator(const CPatternSettings& settings, std::int16_t shapetype) {
     CThickCompensator c;
     c.Thickness = settings.Thickness;
     c.Position = settings.InOutMean;
     c.Shapetype = shapetype;
     return c;
+}
+
+double OvalCentreDistance(const CPatternSettings& settings, double radius, double length) {
+    return WindowCompensator(settings, 3).NewDistance(length, 0, 0) - (radius + radius);
 }
 
 bool AnyNotPositive(const ParameterInput& in, std::initializer_list<int> boxes, DiagramPage* shown,

@@ -42,6 +42,10 @@ using DescriptionLines = std::vector<std::string>;
 // The window's allowance for material thickness: the pattern settings' thickness and
 // position (mean, inside, outside) with the given shape type.
 CThickCompensator WindowCompensator(const CPatternSettings& settings, std::int16_t shapetype);
+// The length of each straight side of an oval duct's mean-line section: its overall length
+// as entered, allowed for thickness with shape type 3, less twice the compensated radius
+// of its half circles.
+double OvalCentreDistance(const CPatternSettings& settings, double radius, double length);
 
 // CheckPositive on each box in turn, the pages handed to every one; true at the first
 // that fails (it has shown its message).
@@ -69,5 +73,10 @@ std::string ThicknessLine(double thickness);
 std::string PositionLine(const CPatternSettings& settings);
 // The item name, two blanks, "Half pattern" or "Full pattern", two blanks and the date.
 std::string PatternLine(const std::string& category, bool halfPattern);
+
+// For windows that develop a chosen piece or layout: when the pattern view is asked for
+// with no pattern chosen (patternSelect 0), shows "A pattern must be selected" (message 26)
+// with an OK button and the program's title, and answers true; otherwise shows nothing.
+bool NoPatternChosen(std::int16_t patternSelect, bool patternView);
 
 } // namespace tessaro

@@ -182,8 +182,7 @@ std::optional<CylinderReading> ReadOvalCylinderParameters(const ParameterInput& 
     m.BaseRad = Rc;
     const double D = in.Value(bD);
     if (CheckNotLessThan(in.Box(bL), D, front, plan)) return std::nullopt;
-    const double Lc = WindowCompensator(settings, 3).NewDistance(in.Value(bL), 0, 0);
-    m.OvalCenterDistance = Lc - (Rc + Rc);
+    m.OvalCenterDistance = OvalCentreDistance(settings, Rc, in.Value(bL));
     const double H = in.Value(section[type].height);
     m.CPHeight1 = H;
 

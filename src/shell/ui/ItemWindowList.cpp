@@ -22,6 +22,7 @@
 #include "items/bends/ui/TaperedBendWindow.h"
 #include "items/elbows/ui/ElbowReducingWindow.h"
 #include "items/breeches/ui/BreechTwoPieceWindows.h"
+#include "items/bends/ui/SegBendOvalWindow.h"
 
 namespace tessaro {
 
@@ -50,6 +51,7 @@ void RegisterItemWindows() {
     RegisterTaperedBendWindow();
     RegisterElbowReducingWindow();
     RegisterBreechTwoPieceWindows();
+    RegisterSegBendOvalWindow();
 }
 
 } // namespace tessaro

@@ -13,9 +13,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -40,7 +42,7 @@ namespace tessaro::test {
 
 // A catalogue item with a picture in the picture menu whose window this version does not
 // have yet: the last such one in the catalogue, so that the tests stay valid as windows are
-// added.
+// added (once every item has its window, the shell fixture takes one out for its test).
 inline const CatalogueEntry& ItemWithoutWindow() {
     const auto& catalogue = ItemCatalogue();
     for (auto it = catalogue.rbegin(); it != catalogue.rend(); ++it)
@@ -165,6 +167,7 @@ protected:
             replacedFactories_.emplace_back(name, FindItemWindowFactory(name));
             RegisterItemWindow(name, [this] { return Track(new FakeItemWindow()); });
         }
+        KeepAnItemWithoutWindow();
     }
     ~ShellTest() override {
         ReleaseMainForm();
@@ -174,6 +177,23 @@ protected:
         }
         SetPrinterSettingsCreator(std::move(previousCreator_));
         std::filesystem::current_path(previousDir_);
+    }
+
+    // Once every item of the picture menu has its window, the last of them that is not
+    // faked is taken out for the test (and comes back afterwards), so that the tests of an
+    // item this version cannot open still have one (ItemWithoutWindow).
+    void KeepAnItemWithoutWindow() {
+        const auto& catalogue = ItemCatalogue();
+        for (const CatalogueEntry& e : catalogue)
+            if (!e.hidden && !HasItemWindow(e.window)) return;
+        for (auto it = catalogue.rbegin(); it != catalogue.rend(); ++it) {
+            const bool faked = std::any_of(std::begin(kFakedWindows), std::end(kFakedWindows),
+                                           [&](const char* name) { return it->window == std::string(name); });
+            if (it->hidden || faked) continue;
+            replacedFactories_.emplace_back(it->window, FindItemWindowFactory(it->window));
+            UnregisterItemWindow(it->window);
+            return;
+        }
     }
 
     FakeItemWindow* Track(FakeItemWindow* w) {

@@ -1,33 +1,17 @@
 #include "items/bends/ui/BendWindows.h"
 
-#include <QRadioButton>
-
 #include "items/bends/BendParams.h"
 #include "items/bends/PipeToBend.h"
 #include "items/bends/SegBendParallel.h"
+#include "items/bends/ui/BendWindowParts.h"
 #include "items/common/ui/WindowInput.h"
 #include "shell/ui/ItemWindowRegistry.h"
 
 namespace tessaro {
 
-namespace {
-
-constexpr double kBoxWidth = 500;
-
-ItemBoxSpec At(std::int16_t type, double left, double top) { return ItemBoxSpec{type, left, top, kBoxWidth, false}; }
-
-std::string Diagram(const char* name) { return std::string(":/diagrams/") + name + ".svg"; }
-
-// What every window of the bends sets at load besides its own switches: the display's
-// turn and move points at the origin.
-void ResetDisplayPoints(CObjectDisplay& display) {
-    display.RotationAngle = 0;
-    display.RotationPoint = std::make_shared<C3DPoint>();
-    display.MovePoint1 = std::make_shared<C3DPoint>();
-    display.MovePoint2 = std::make_shared<C3DPoint>();
-}
-
-} // namespace
+using bend_windows::At;
+using bend_windows::Diagram;
+using bend_windows::ResetDisplayPoints;
 
 // ---- Segmented Bend --------------------------------------------------------------------------
 
@@ -48,15 +32,7 @@ ItemWindowSpec frmSegBendParallel::Spec() {
         {1, 1920, 60, "R", 180}, {1, 0, 2400, "Segm'ts", 780},
     };
     spec.tabOrder = {0, 1, 2, 3, 4, 6, 5, 7, 8, 9, 10};
-    spec.patternFrameCaption = "Select Pattern";
-    // Under the text size, the second one running on under the pattern button.
-    ItemOptionSpec full{OptionArray::optPatternSelect, 0, 100, 500, 1950, "Full Pattern"};
-    full.inPatternFrame = true;
-    ItemOptionSpec three = full;
-    three.top = 740;
-    three.width = 2600;
-    three.caption = "First, Last, one intermediate";
-    spec.options = {full, three};
+    bend_windows::AddPieceChoice(spec, "First, Last, one intermediate");
     return spec;
 }
 
@@ -73,12 +49,7 @@ void frmSegBendParallel::InitDisplay() {
     settings.TemplateTypeEnabled = true;
     Multiple = true;
     ResetDisplayPoints(ObjectDisplay());
-    // The captions fit the narrow frame in a smaller type.
-    for (QRadioButton* b : Options[OptionArray::optPatternSelect]) {
-        QFont f = b->font();
-        f.setPointSizeF(f.pointSizeF() * 0.85);
-        b->setFont(f);
-    }
+    bend_windows::FitPieceChoice(*this);
 }
 
 bool frmSegBendParallel::ReadParameters() {

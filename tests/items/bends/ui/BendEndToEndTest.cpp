@@ -123,3 +123,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace tessaro
+
+namespace tessaro {
+namespace {
+
+// A section 100 wide and 220 long, bend radius 150, five pieces, no tangents, the
+// section's length on the "More" page: every piece developed.
+INSTANTIATE_TEST_SUITE_P(
+    OvalBend, BendEndToEnd,
+    ::testing::Values(RunCase{
+        "Oval Segmented Bend", {{0, "100"}, {11, "220"}, {1, "150"}, {2, "5"}, {3, "0"}, {4, "0"}}, 0, 5, 5}),
+    [](const ::testing::TestParamInfo<RunCase>&) { return std::string("OvalSegmentedBend"); });
+
+}  // namespace
+}  // namespace tessaro

@@ -1,0 +1,57 @@
+#pragma once
+// What the item windows of the segmented bends share: their boxes' size, their diagrams'
+// resource paths, the "Select Pattern" choice of every piece or of the end pieces and one
+// intermediate, and the display's start without a turn or move of the pattern.
+
+#include <QFont>
+#include <QRadioButton>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "display/ObjectDisplay.h"
+#include "shell/ui/frmItem.h"
+
+namespace tessaro::bend_windows {
+
+// A dimension box of the given type at (left, top) twips on its diagram (or on the type's
+// "More" page), 500 twips wide.
+inline ItemBoxSpec At(std::int16_t type, double left, double top, bool onMorePage = false) {
+    return ItemBoxSpec{type, left, top, 500, onMorePage};
+}
+
+// The resource path of a diagram of resources/diagrams.
+inline std::string Diagram(const std::string& name) { return ":/diagrams/" + name + ".svg"; }
+
+// The frame "Select Pattern" with optPatternSelect 0 "Full Pattern" and 1 the given caption
+// (the end pieces and one intermediate), neither chosen.
+inline void AddPieceChoice(ItemWindowSpec& spec, const std::string& endsCaption) {
+    spec.patternFrameCaption = "Select Pattern";
+    // Under the text size, the second one running on under the pattern button.
+    ItemOptionSpec full{OptionArray::optPatternSelect, 0, 100, 500, 1950, "Full Pattern"};
+    full.inPatternFrame = true;
+    ItemOptionSpec ends = full;
+    ends.top = 740;
+    ends.width = 2600;
+    ends.caption = endsCaption;
+    spec.options = {full, ends};
+}
+
+// The captions of the piece choice fit the narrow frame in a smaller type.
+inline void FitPieceChoice(frmItem& window) {
+    for (QRadioButton* b : window.Options[OptionArray::optPatternSelect]) {
+        QFont f = b->font();
+        f.setPointSizeF(f.pointSizeF() * 0.85);
+        b->setFont(f);
+    }
+}
+
+// No turn, the rotation point and both move points at the origin.
+inline void ResetDisplayPoints(CObjectDisplay& display) {
+    display.RotationAngle = 0;
+    display.RotationPoint = std::make_shared<C3DPoint>();
+    display.MovePoint1 = std::make_shared<C3DPoint>();
+    display.MovePoint2 = std::make_shared<C3DPoint>();
+}
+
+} // namespace tessaro::bend_windows
