@@ -5,11 +5,12 @@
 //
 // The plain view and the text-heavy one (true lengths and the coordinate grid, some 3,500
 // turned texts) are timed as redraws on the same image device, and the text-heavy one also
-// as the first pass on a new device (nothing the device keeps from an earlier pass helps
-// it). A table after the run sets them side by side, with the medians when repeated.
+// as the first and the second pass on a new device (what a device keeps from earlier passes
+// helps only the second). A table after the run sets them side by side, with the medians
+// when repeated.
 //
-// --save-images=DIR writes the images of a few annotated views, first pass and redraw, as
-// PPM files into DIR and ends, for comparing what is drawn before and after a change.
+// --save-images=DIR writes the images of a few annotated views, three passes each, as PPM
+// files into DIR and ends, for comparing what is drawn before and after a change.
 
 #include <benchmark/benchmark.h>
 
@@ -126,19 +127,24 @@ void Redraw(benchmark::State& state, const ViewSetup& view) {
 void BM_RedrawPatternView(benchmark::State& state) { Redraw(state, PlainView()); }
 void BM_RedrawPatternViewWithTrueLengthsAndGrid(benchmark::State& state) { Redraw(state, TextHeavyView()); }
 
-// The first pass of the text-heavy view on a new image device.
-void BM_FirstPassPatternViewWithTrueLengthsAndGrid(benchmark::State& state) {
+// The first pass (or the one after passes untimed) of the text-heavy view on a new image
+// device.
+void PassOnNewDevice(benchmark::State& state, int untimedPasses) {
     App();
     RedrawSetup setup(TextHeavyView());
     for (auto _ : state) {
         state.PauseTiming();
         auto device = std::make_shared<CImageDevice>(1920, 1080);
         setup.display.DisplayDevice = device;
+        for (int k = 0; k < untimedPasses; ++k) setup.display.DisplayObject();
         state.ResumeTiming();
         setup.display.DisplayObject();
         benchmark::DoNotOptimize(device->Image().constBits());
     }
 }
+
+void BM_FirstPassPatternViewWithTrueLengthsAndGrid(benchmark::State& state) { PassOnNewDevice(state, 0); }
+void BM_SecondPassPatternViewWithTrueLengthsAndGrid(benchmark::State& state) { PassOnNewDevice(state, 1); }
 
 class SideBySideReporter : public benchmark::ConsoleReporter {
 public:
@@ -199,12 +205,10 @@ int SaveImages(const std::string& dir) {
         RedrawSetup setup(n.view);
         auto device = std::make_shared<CImageDevice>(1920, 1080);
         setup.display.DisplayDevice = device;
-        setup.display.DisplayObject();
-        const QImage first = device->Image().copy();
-        setup.display.DisplayObject();
-        for (const auto& [pass, image] : {std::pair<const char*, QImage>{"first", first}, {"redraw", device->Image()}}) {
+        for (const char* pass : {"first", "second", "third"}) {
+            setup.display.DisplayObject();
             const QString file = QString::fromStdString(dir + "/" + n.name + "-" + pass + ".ppm");
-            if (!image.save(file, "PPM")) {
+            if (!device->Image().save(file, "PPM")) {
                 std::fprintf(stderr, "cannot write %s\n", file.toStdString().c_str());
                 return 1;
             }
@@ -219,6 +223,7 @@ int SaveImages(const std::string& dir) {
 BENCHMARK(BM_RedrawPatternView)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RedrawPatternViewWithTrueLengthsAndGrid)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstPassPatternViewWithTrueLengthsAndGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SecondPassPatternViewWithTrueLengthsAndGrid)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     const char* save = "--save-images=";

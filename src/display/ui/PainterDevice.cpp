@@ -163,6 +163,7 @@ const QFont& CPainterDevice::TextQFont(const TextFont& font, double& ascent) {
             if (cell > 0) f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.Height * font.Height / cell))));
         }
         textFont_ = f;
+        ++textFontSerial_;
         textMetrics_ = std::make_unique<QFontMetricsF>(f, target_);
         textAscent_ = textMetrics_->ascent();
         textFace_ = face;
@@ -492,24 +493,29 @@ bool CImageDevice::RenderTurned(const std::string& text, const TextFont& font, T
     std::array<QPointF, 4> corners = {turn.map(box.topLeft()), turn.map(box.topRight()),
                                       turn.map(box.bottomRight()), turn.map(box.bottomLeft())};
     for (QPointF& c : corners) c -= QPointF(bounds.left(), bounds.top());
-    auto rowSpan = [&](int r, int& from, int& to) {
-        double lo = 1e300, hi = -1e300;
-        const double y0 = r, y1 = r + 1.0;
-        for (int k = 0; k < 4; ++k) {
-            const QPointF& a = corners[static_cast<std::size_t>(k)];
-            const QPointF& b = corners[static_cast<std::size_t>((k + 1) % 4)];
-            if (a.y() >= y0 && a.y() <= y1) {
-                lo = std::min(lo, a.x());
-                hi = std::max(hi, a.x());
+    // Each row's pixels from the box's edges crossing it (one pixel more either side).
+    rowLow_.assign(static_cast<std::size_t>(h), 1e300);
+    rowHigh_.assign(static_cast<std::size_t>(h), -1e300);
+    for (std::size_t k = 0; k < 4; ++k) {
+        const QPointF& a = corners[k];
+        const QPointF& b = corners[(k + 1) % 4];
+        const double ya = std::min(a.y(), b.y()), yb = std::max(a.y(), b.y());
+        const double slope = yb - ya > 1e-9 ? (b.x() - a.x()) / (b.y() - a.y()) : 0;
+        const int r0 = std::max(0, static_cast<int>(std::floor(ya)));
+        const int r1 = std::min(h - 1, static_cast<int>(std::floor(yb)));
+        for (int r = r0; r <= r1; ++r) {
+            double x1 = a.x(), x2 = b.x();
+            if (yb - ya > 1e-9) {
+                x1 = a.x() + (std::max<double>(r, ya) - a.y()) * slope;
+                x2 = a.x() + (std::min<double>(r + 1, yb) - a.y()) * slope;
             }
-            for (const double y : {y0, y1}) {
-                if ((a.y() - y) * (b.y() - y) < 0) {
-                    const double x = a.x() + (y - a.y()) * (b.x() - a.x()) / (b.y() - a.y());
-                    lo = std::min(lo, x);
-                    hi = std::max(hi, x);
-                }
-            }
+            const auto row = static_cast<std::size_t>(r);
+            rowLow_[row] = std::min({rowLow_[row], x1, x2});
+            rowHigh_[row] = std::max({rowHigh_[row], x1, x2});
         }
+    }
+    auto rowSpan = [&](int r, int& from, int& to) {
+        const double lo = rowLow_[static_cast<std::size_t>(r)], hi = rowHigh_[static_cast<std::size_t>(r)];
         if (lo > hi) {
             from = to = 0;
             return;
@@ -535,17 +541,27 @@ bool CImageDevice::RenderTurned(const std::string& text, const TextFont& font, T
         scratchPainter_->setRenderHint(QPainter::Antialiasing, false);
         scratchPainter_->setRenderHint(QPainter::TextAntialiasing, true);
         scratchPainter_->setPen(QColor(255, 255, 255));
+        scratchClip_ = QSize();
+        scratchFontSerial_ = 0;
     }
     // Rendered in white on transparent, each pixel's alpha is the text's coverage (the
     // engine's blend over a transparent pixel keeps it exactly). The painter is set as the
     // device's is and the offset is whole pixels, so the glyphs fall as they would on the
     // image.
     QPainter& p = *scratchPainter_;
-    p.resetTransform();
-    p.setClipRect(QRect(0, 0, w, h));
-    p.translate(-bounds.left(), -bounds.top());
-    if (font.Escapement != 0) p.rotate(-font.Escapement / 10.0);
-    p.setFont(f);
+    if (scratchClip_ != QSize(w, h)) {
+        p.resetTransform();
+        p.setClipRect(QRect(0, 0, w, h));
+        scratchClip_ = QSize(w, h);
+    }
+    QTransform place;
+    place.translate(-bounds.left(), -bounds.top());
+    if (font.Escapement != 0) place.rotate(-font.Escapement / 10.0);
+    p.setTransform(place);
+    if (scratchFontSerial_ != TextFontSerial()) {
+        p.setFont(f);
+        scratchFontSerial_ = TextFontSerial();
+    }
     p.drawText(QPointF(0, ascent), q);
 
     // The coverage, read as runs along the rows; the scratch image is cleared behind.
@@ -572,10 +588,12 @@ bool CImageDevice::RenderTurned(const std::string& text, const TextFont& font, T
             run.x = static_cast<std::int16_t>(bounds.left() + c);
             run.y = static_cast<std::int16_t>(bounds.top() + r);
             const int start = c;
-            while (c < to && line[c] != 0) {
-                turned.coverage.push_back(static_cast<uchar>(qAlpha(line[c])));
-                line[c++] = 0;
-            }
+            while (c < to && line[c] != 0) ++c;
+            const std::size_t at = turned.coverage.size();
+            turned.coverage.resize(at + static_cast<std::size_t>(c - start));
+            uchar* coverage = turned.coverage.data() + at;
+            for (int k = start; k < c; ++k) *coverage++ = static_cast<uchar>(qAlpha(line[k]));
+            std::memset(line + start, 0, static_cast<std::size_t>(c - start) * sizeof(quint32));
             if (c == to) edge = true;
             run.length = static_cast<std::uint16_t>(c - start);
             turned.runs.push_back(run);
@@ -599,7 +617,17 @@ const CImageDevice::TurnedText* CImageDevice::Turned(const std::string& text, co
     key_.push_back('\0');
     key_.append(text);
     if (const auto it = turned_.find(key_); it != turned_.end()) return &it->second;
-
+    // A text met for the first time is drawn by QPainter and only noted (by its key's
+    // hash): rendering it to be kept costs a little more than drawing it, so a view drawn
+    // once costs no more than before, and the texts are kept when the view is drawn again.
+    const std::size_t hash = std::hash<std::string>{}(key_);
+    if (seen_.insert(hash).second) {
+        if (seen_.size() > kSeenTexts) {
+            seen_.clear();
+            seen_.insert(hash);
+        }
+        return nullptr;
+    }
     if (!KeepsTexts(font)) return nullptr;
     if (!RenderTurned(text, font, rendered_)) return nullptr;
     TurnedText t;
@@ -608,6 +636,7 @@ const CImageDevice::TurnedText* CImageDevice::Turned(const std::string& text, co
     const std::size_t bytes = t.coverage.size() + t.runs.size() * sizeof(TurnedText::Run) + 2 * key_.size() + 96;
     if (textBytes_ + bytes > kTextCacheBytes) {
         turned_.clear();
+        seen_.clear();
         textBytes_ = 0;
     }
     textBytes_ += bytes;

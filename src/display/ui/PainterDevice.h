@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "display/DrawingDevice.h"
@@ -88,6 +89,8 @@ protected:
     // (kept while texts ask for the same one).
     const QFont& TextQFont(const TextFont& font, double& ascent);
     const QFontMetricsF& TextMetrics() const { return *textMetrics_; }
+    // Changes whenever the text font does (never 0).
+    std::uint64_t TextFontSerial() const { return textFontSerial_; }
     // The width of the text in the device's font when it was measured already (by
     // TextWidth), and the font's size in pixels.
     bool KeptTextWidth(const std::string& text, double& width, double& pixelSize) const;
@@ -121,6 +124,7 @@ private:
     // The font of the last text and its ascent, kept while texts ask for the same one.
     QFont textFont_;
     std::unique_ptr<QFontMetricsF> textMetrics_;  // of textFont_ on the target
+    std::uint64_t textFontSerial_ = 1;
     double textAscent_ = 0;
     std::string textFace_;
     std::int32_t textHeight_ = 0;
@@ -144,13 +148,16 @@ public:
     void PixelPolyline(const std::vector<PixelPoint>& points) override;
     // Texts are blended into the image from their coverage, rendered once for each text,
     // font and turn and kept: the pixels are those QPainter's text drawing gives, which
-    // renders a text's glyphs anew for nearly every turn. Texts too large to keep (see
-    // kLargestKeptText) are drawn by QPainter.
+    // renders a text's glyphs anew for nearly every turn. A text is kept the second time it
+    // is drawn (the first time QPainter draws it); texts too large to keep (see
+    // kLargestKeptText) are always drawn by QPainter.
     void PixelText(std::int32_t x, std::int32_t y, const std::string& text, const TextFont& font) override;
     // The kept coverages take at most this many bytes; beyond it they are all let go.
     static constexpr std::size_t kTextCacheBytes = std::size_t{16} << 20;
     // The largest box (pixels a side) a turned text may take to be kept.
     static constexpr int kLargestKeptText = 1024;
+    // At most this many texts met once are noted.
+    static constexpr std::size_t kSeenTexts = std::size_t{1} << 16;
     std::size_t TextCacheBytes() const { return textBytes_; }
     // Texts rendered to be kept (not found among the kept ones) since the device was made.
     std::size_t TextRenders() const { return textRenders_; }
@@ -187,6 +194,7 @@ private:
     double dpi_;
     std::unordered_map<std::string, TurnedText> turned_;
     std::unordered_map<std::string, bool> fontKept_;  // see KeepsTexts
+    std::unordered_set<std::size_t> seen_;             // texts met once, by their keys' hashes
     std::string key_;  // the key of the text looked up last
     std::size_t textBytes_ = 0;
     std::size_t textRenders_ = 0;
@@ -194,6 +202,9 @@ private:
     QImage scratch_;
     std::unique_ptr<QPainter> scratchPainter_;
     TurnedText rendered_;  // the text rendered last
+    QSize scratchClip_;    // the scratch painter's clip
+    std::uint64_t scratchFontSerial_ = 0;  // the text font the scratch painter has
+    std::vector<double> rowLow_, rowHigh_;  // a render's box along each row
     // The blend of the text colour by each coverage.
     quint32 blendColour_ = 0;
     bool blendValid_ = false;

@@ -463,9 +463,10 @@ TEST_F(PainterDeviceTest, KeptTextMeasuresFollowTheFont) {
 
 TEST_F(PainterDeviceTest, KeptTurnedTextsGiveThePaintersPixelsAndAreRenderedOnce) {
     // Texts at many turns and sizes, some running off the image, over lines and over each
-    // other: blended from their kept coverage they give the pixels the painter's own text
-    // drawing gives, but for rare rounding of a turned glyph's place (a level or two in a
-    // few pixels); drawn again, nothing is rendered anew.
+    // other. Drawn the first time they are the painter's own; the second time they are
+    // rendered and kept, and blended from their kept coverage they give the pixels the
+    // painter's text drawing gives, but for rare rounding of a turned glyph's place (a
+    // level or two in a few pixels); drawn again, nothing is rendered anew.
     auto draw = [](CImageDevice& d, bool kept) {
         d.Clear();
         d.ForeColor = 0x0000FF;
@@ -488,6 +489,9 @@ TEST_F(PainterDeviceTest, KeptTurnedTextsGiveThePaintersPixelsAndAreRenderedOnce
     CImageDevice kept(320, 240), painted(320, 240);
     draw(kept, true);
     draw(painted, false);
+    EXPECT_EQ(kept.Image(), painted.Image());
+    EXPECT_EQ(kept.TextRenders(), 0u);
+    draw(kept, true);
     const QImage a = kept.Image(), b = painted.Image();
     int differing = 0, largest = 0, drawn = 0;
     for (int y = 0; y < a.height(); ++y) {
@@ -521,8 +525,8 @@ TEST_F(PainterDeviceTest, KeptTurnedTextsGiveThePaintersPixelsAndAreRenderedOnce
         d->Clear();
         d->ForeColor = 0x202020;
     }
-    large.PixelText(-100, 100, "88", huge);
-    largePainted.CPainterDevice::PixelText(-100, 100, "88", huge);
+    for (int k = 0; k < 2; ++k) large.PixelText(-100, 100, "88", huge);
+    for (int k = 0; k < 2; ++k) largePainted.CPainterDevice::PixelText(-100, 100, "88", huge);
     EXPECT_EQ(large.Image(), largePainted.Image());
     EXPECT_EQ(large.TextCacheBytes(), 0u);
 }
