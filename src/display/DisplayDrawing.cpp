@@ -48,7 +48,7 @@ void CObjectDisplay::DisplayObject() {
         if (view.Patternview) {
             // With the frame or the grid the pattern is developed and drawn once more at the
             // end of the annotations, over everything the first drawing would show: the first
-            // development is drawn only should the pass end before that.
+            // development is drawn only should the pass end before that drawing is done.
             const bool drawnAgain = FrameRequested || CoordGridRequested;
             skipPatternDrawing_ = drawnAgain;
             try {
@@ -63,7 +63,7 @@ void CObjectDisplay::DisplayObject() {
                 RemoveMovedDimensions();
                 DisplayAnnotations();
             } catch (...) {
-                if (drawnAgain && DisplaySurfaces == firstDrawing)
+                if (drawnAgain)
                     for (const CRuleSurf& s : *firstDrawing) Tolerant([&] { DrawSurface(s); });
                 throw;
             }
