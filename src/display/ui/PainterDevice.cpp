@@ -417,6 +417,17 @@ void CImageDevice::BlendTurned(QImage& image, std::int32_t x, std::int32_t y, co
 }
 
 bool CImageDevice::KeepsTexts(const TextFont& font) {
+    // The answer for the last font and colours asked about is at hand.
+    if (lastKeep_.valid && lastKeep_.height == font.Height && lastKeep_.fore == ForeColor && lastKeep_.back == BackColor &&
+        lastKeep_.face == font.FaceName)
+        return lastKeep_.keeps;
+    lastKeep_.valid = false;
+    const bool keeps = ProbeTexts(font);
+    lastKeep_ = {true, font.Height, ForeColor, BackColor, font.FaceName, keeps};
+    return keeps;
+}
+
+bool CImageDevice::ProbeTexts(const TextFont& font) {
     std::string key(reinterpret_cast<const char*>(&font.Height), sizeof font.Height);
     key.append(reinterpret_cast<const char*>(&ForeColor), sizeof ForeColor);
     key.append(reinterpret_cast<const char*>(&BackColor), sizeof BackColor);
@@ -603,7 +614,6 @@ bool CImageDevice::RenderTurned(const std::string& text, const TextFont& font, T
     // the text is not kept.
     if (edge)
         for (int r = 0; r < h; ++r) std::memset(bits + r * stride, 0, static_cast<std::size_t>(w) * 4);
-    ++textRenders_;
     return !edge;
 }
 
@@ -616,6 +626,9 @@ const CImageDevice::TurnedText* CImageDevice::Turned(const std::string& text, co
     key_.append(font.FaceName.data(), strnlen(font.FaceName.data(), font.FaceName.size()));
     key_.push_back('\0');
     key_.append(text);
+    // Only texts whose blend gives the painter's pixels in the colours at hand are kept
+    // and blended (see KeepsTexts).
+    if (!KeepsTexts(font)) return nullptr;
     if (const auto it = turned_.find(key_); it != turned_.end()) return &it->second;
     // A text met for the first time is drawn by QPainter and only noted (by its key's
     // hash): rendering it to be kept costs a little more than drawing it, so a view drawn
@@ -628,7 +641,7 @@ const CImageDevice::TurnedText* CImageDevice::Turned(const std::string& text, co
         }
         return nullptr;
     }
-    if (!KeepsTexts(font)) return nullptr;
+    ++textRenders_;
     if (!RenderTurned(text, font, rendered_)) return nullptr;
     TurnedText t;
     t.runs.assign(rendered_.runs.begin(), rendered_.runs.end());

@@ -187,6 +187,7 @@ private:
     // Whether the font's texts are kept: their kept coverage, blended, gives the pixels
     // QPainter gives (checked once for each font).
     bool KeepsTexts(const TextFont& font);
+    bool ProbeTexts(const TextFont& font);
     static void BlendTurned(QImage& image, std::int32_t x, std::int32_t y, const TurnedText& t,
                             const std::array<quint32, 256>& table);
 
@@ -194,6 +195,12 @@ private:
     double dpi_;
     std::unordered_map<std::string, TurnedText> turned_;
     std::unordered_map<std::string, bool> fontKept_;  // see KeepsTexts
+    struct LastKeep {
+        bool valid = false;
+        std::int32_t height = 0, fore = 0, back = 0;
+        std::array<char, 32> face{};
+        bool keeps = false;
+    } lastKeep_;
     std::unordered_set<std::size_t> seen_;             // texts met once, by their keys' hashes
     std::string key_;  // the key of the text looked up last
     std::size_t textBytes_ = 0;
