@@ -184,8 +184,9 @@ private:
     // the scratch image clear); false when the text's box is too large or its ink reaches
     // the box's edge.
     bool RenderTurned(const std::string& text, const TextFont& font, TurnedText& turned);
-    // Whether the font's texts are kept: their kept coverage, blended, gives the pixels
-    // QPainter gives (checked once for each font).
+    // Whether the font's texts are kept and blended in the device's colours: a probe's
+    // kept coverage, blended, gives the pixels QPainter gives (ProbeTexts; checked once
+    // for each font and pair of colours).
     bool KeepsTexts(const TextFont& font);
     bool ProbeTexts(const TextFont& font);
     static void BlendTurned(QImage& image, std::int32_t x, std::int32_t y, const TurnedText& t,
