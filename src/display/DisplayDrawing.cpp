@@ -40,14 +40,33 @@ void CObjectDisplay::DisplayObject() {
     Surface = nullptr;
     Surfaces = std::make_shared<CRuleSurfs>();
     DisplaySurfaces = std::make_shared<CRuleSurfs>();
+    textScale_.valid = false;
     try {
         Need(DisplayDevice).Clear();
         SelectDevice();
         const CViewPoint& view = Need(ViewList).Item(ViewList->Count());
         if (view.Patternview) {
-            DisplayPattern();
-            RemoveMovedDimensions();
-            DisplayAnnotations();
+            // With the frame or the grid the pattern is developed and drawn once more at the
+            // end of the annotations, over everything the first drawing would show: the first
+            // development is drawn only should the pass end before that drawing is done.
+            const bool drawnAgain = FrameRequested || CoordGridRequested;
+            skipPatternDrawing_ = drawnAgain;
+            try {
+                DisplayPattern();
+            } catch (...) {
+                skipPatternDrawing_ = false;
+                throw;
+            }
+            skipPatternDrawing_ = false;
+            const SurfsPtr firstDrawing = DisplaySurfaces;
+            try {
+                RemoveMovedDimensions();
+                DisplayAnnotations();
+            } catch (...) {
+                if (drawnAgain)
+                    for (const CRuleSurf& s : *firstDrawing) Tolerant([&] { DrawSurface(s); });
+                throw;
+            }
             if (PrintFrameDisplayRequested) DisplayPrintFrames();
         } else {
             DisplayModel();
@@ -80,7 +99,7 @@ void CObjectDisplay::DisplayPattern() {
     PrepareSurfaces();
     DisplaySurfaces = std::make_shared<CRuleSurfs>();
     for (const CRuleSurf& s : *Surfaces) {
-        DrawSurface(s);
+        if (!skipPatternDrawing_) DrawSurface(s);
         DisplaySurfaces->Add(s);
     }
 }
@@ -151,14 +170,44 @@ double CObjectDisplay::TextScaleFactor() {
     return Div(static_cast<double>(TextSize) * k, h) * static_cast<double>(4.5454545f);
 }
 
+double CObjectDisplay::PassTextScale() {
+    const DrawingDevice& d = CurrentDevice();
+    TextScale& c = textScale_;
+    if (!c.valid || c.device != &d || c.scaleHeight != d.ScaleHeight() || c.pixelHeight != d.PixelHeight() ||
+        c.dotsPerInch != d.DotsPerInchY() || c.textSize != TextSize) {
+        c.valid = false;
+        c.factor = TextScaleFactor();
+        c.device = &d;
+        c.scaleHeight = d.ScaleHeight();
+        c.pixelHeight = d.PixelHeight();
+        c.dotsPerInch = d.DotsPerInchY();
+        c.textSize = TextSize;
+        c.valid = true;
+    }
+    return c.factor;
+}
+
 void CObjectDisplay::WriteText(const C3DPoint& point, const std::string& text, std::int16_t code, std::int16_t mode,
                                const C3DPoint& endPoint) {
-    const double size = TextScaleFactor();
-    DrawText(point, size, text, PrintRequested, Decimals, code, mode, endPoint);
-    // A written text leaves its own font on the device: "Arial" of the text's size, at
-    // least 1 and at most 10000 points. The label block spaces its lines by it.
-    if (PrintPageRequested && PrinterPage && !IsWithinPage(point, *PrinterPage)) return;
-    if (mode < 1 || mode > 3) return;
+    // TextScaleFactor leaves the device's font at "Arial" 9.75, and a text that is not
+    // written (or fails) leaves it so; a written text leaves its own font: "Arial" of the
+    // text's size, at least 1 and at most 10000 points. The label block spaces its lines by
+    // it. The texts of a pass share one size, so the font does not change from text to text.
+    const double size = PassTextScale();
+    bool written = false;
+    try {
+        written = mode >= 1 && mode <= 3 && !(PrintPageRequested && PrinterPage && !IsWithinPage(point, *PrinterPage));
+        if (written) DrawText(point, size, text, PrintRequested, Decimals, code, mode, endPoint);
+    } catch (...) {
+        CurrentDevice().SetFont("Arial", 9.75, false);
+        throw;
+    }
+    if (!written) {
+        // Nothing written: DrawText would fail only on a print page without an outline.
+        CurrentDevice().SetFont("Arial", 9.75, false);
+        DrawText(point, size, text, PrintRequested, Decimals, code, mode, endPoint);
+        return;
+    }
     double points = std::fabs(static_cast<double>(static_cast<float>(size)));
     if (points < 1) points = 1;
     if (points > 10000) points = 10000;

@@ -217,6 +217,21 @@ private:
     void OffsetTextPoint(const C3DPoint& point, std::int16_t code, const std::string& text, bool show);
     void DrawSheetLabel(const C3DPoints& boundary, std::int16_t column, std::int16_t row);
 
+    // TextScaleFactor as the texts of a pass take it: worked out once while the device,
+    // its vertical scale and resolution and TextSize stay (every pass starts afresh),
+    // without setting the device's font each time.
+    double PassTextScale();
+    struct TextScale {
+        bool valid = false;
+        const DrawingDevice* device = nullptr;
+        double scaleHeight = 0, pixelHeight = 0, dotsPerInch = 0;
+        float textSize = 0;
+        double factor = 0;
+    } textScale_;
+    // Set while the pass's first development is not drawn: with the frame or the grid the
+    // pattern is developed and drawn again over the annotations, which covers it all.
+    bool skipPatternDrawing_ = false;
+
     DrawingDevice& CurrentDevice() const;
     const CViewPoint& CurrentView() const;
     void DrawSegment(const C3DPoint& a, const C3DPoint& b, std::int16_t lineType);

@@ -158,6 +158,7 @@ TEST(DisplayObject, AnnotationsAndSecondDevelopmentOnlyWithGridOrFrame) {
         bool grid, frame;
         int developCalls;
     };
+    std::size_t outlines = 0;
     for (const Case c : {Case{false, false, 1}, Case{true, false, 2}, Case{false, true, 2}, Case{true, true, 2}}) {
         auto item = StripItem({1, 1, 1});
         DisplayPass pass(item);
@@ -165,9 +166,36 @@ TEST(DisplayObject, AnnotationsAndSecondDevelopmentOnlyWithGridOrFrame) {
         pass.display.FrameRequested = c.frame;
         pass.Run();
         EXPECT_EQ(item->developCalls, c.developCalls) << c.grid << c.frame;
-        // The pattern's outlines are drawn last when developed twice.
+        // The pattern's outlines are drawn last when developed twice, and then only once:
+        // the second drawing covers the first.
         EXPECT_EQ(pass.device->polylines.back().lineType, 1);
+        if (outlines == 0) outlines = pass.PolylinesOfType(1).size();
+        EXPECT_EQ(pass.PolylinesOfType(1).size(), outlines) << c.grid << c.frame;
     }
+}
+
+TEST(DisplayObject, PassEndingBeforeTheSecondDrawingShowsTheFirst) {
+    // With the grid the first development is left to the second drawing; should the second
+    // development fail, the first one is drawn all the same, as a pass that ends early
+    // keeps what it drew.
+    auto plain = StripItem({1, 1, 1});
+    DisplayPass expected(plain);
+    expected.Run();
+    const std::size_t outlines = expected.PolylinesOfType(1).size();
+    ASSERT_GT(outlines, 0u);
+
+    auto item = StripItem({1, 1, 1});
+    auto* raw = item.get();
+    const auto strip = item->pattern;
+    item->pattern = [raw, strip] {
+        if (raw->developCalls > 1) throw TessaroError(ErrorKind::DivisionByZero, "Division by zero");
+        return strip();
+    };
+    DisplayPass pass(item);
+    pass.display.CoordGridRequested = true;
+    pass.Run();
+    EXPECT_EQ(item->developCalls, 2);
+    EXPECT_EQ(pass.PolylinesOfType(1).size(), outlines);
 }
 
 TEST(DisplayObject, ModelViewHasNoAnnotationsOrPrintFramesButItsLabel) {

@@ -6,8 +6,10 @@
 #include <QPen>
 #include <QPolygon>
 #include <QString>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "kernel/Checked.h"
 
@@ -43,6 +45,7 @@ Qt::PenStyle ToPenStyle(std::int16_t drawStyle) {
 
 CPainterDevice::CPainterDevice(QPaintDevice* target) : target_(target) {
     font_.setFamily(QStringLiteral("Arial"));
+    fontFamily_ = "Arial";
     font_.setPointSizeF(9.75);
     fontSize_ = 9.75;
 }
@@ -55,6 +58,7 @@ void CPainterDevice::SetTarget(QPaintDevice* target) {
     metrics_.reset();
     widths_.clear();
     fontName_.clear();
+    keptFonts_.clear();
     textFontValid_ = false;
 }
 
@@ -146,9 +150,9 @@ void CPainterDevice::Text(const C3DPoint& anchor, const std::string& text, float
     t.DrawTextAt(anchor, angle, code);
 }
 
-void CPainterDevice::PixelText(std::int32_t x, std::int32_t y, const std::string& text, const TextFont& font) {
-    const std::string face = font.Face();
-    if (!textFontValid_ || face != textFace_ || font.Height != textHeight_) {
+const QFont& CPainterDevice::TextQFont(const TextFont& font, double& ascent) {
+    if (!textFontValid_ || font.Height != textHeight_ || std::strncmp(font.FaceName.data(), textFace_.c_str(), font.FaceName.size()) != 0) {
+        const std::string face = font.Face();
         QFont f(QString::fromStdString(face));
         if (font.Height < 0) {
             f.setPixelSize(-font.Height);
@@ -159,18 +163,27 @@ void CPainterDevice::PixelText(std::int32_t x, std::int32_t y, const std::string
             if (cell > 0) f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.Height * font.Height / cell))));
         }
         textFont_ = f;
-        textAscent_ = QFontMetricsF(f, target_).ascent();
+        ++textFontSerial_;
+        textMetrics_ = std::make_unique<QFontMetricsF>(f, target_);
+        textAscent_ = textMetrics_->ascent();
         textFace_ = face;
         textHeight_ = font.Height;
         textFontValid_ = true;
     }
+    ascent = textAscent_;
+    return textFont_;
+}
+
+void CPainterDevice::PixelText(std::int32_t x, std::int32_t y, const std::string& text, const TextFont& font) {
+    double ascent = 0;
+    const QFont& f = TextQFont(font, ascent);
     QPainter& p = Painter();
     p.save();
     p.translate(x, y);
     if (font.Escapement != 0) p.rotate(-font.Escapement / 10.0);
-    p.setFont(textFont_);
+    p.setFont(f);
     p.setPen(ToQColor(ForeColor));
-    p.drawText(QPointF(0, textAscent_), QString::fromStdString(text));
+    p.drawText(QPointF(0, ascent), QString::fromStdString(text));
     p.restore();
     Notify();
 }
@@ -187,8 +200,30 @@ void CPainterDevice::PrintLine(const std::string& text) {
 }
 
 void CPainterDevice::SetFont(const std::string& name, double sizePoints, bool bold) {
-    if (metrics_ && sizePoints == fontSize_ && bold == font_.bold() && name == font_.family().toStdString()) return;
+    if (metrics_ && sizePoints == fontSize_ && bold == font_.bold() && name == fontFamily_) return;
+    // The measures of the font left are kept, and those of a font taken again come back
+    // (texts switch between the text font and the one TextScaleFactor measures with).
+    if (metrics_) {
+        keptFonts_.insert(keptFonts_.begin(), KeptFont{font_, fontFamily_, fontSize_, std::move(metrics_),
+                                                       std::move(widths_), std::move(fontName_)});
+        if (keptFonts_.size() > 4) keptFonts_.pop_back();
+        widths_.clear();
+        fontName_.clear();
+    }
+    for (auto it = keptFonts_.begin(); it != keptFonts_.end(); ++it) {
+        if (it->size == sizePoints && it->font.bold() == bold && it->family == name) {
+            font_ = it->font;
+            fontFamily_ = it->family;
+            fontSize_ = it->size;
+            metrics_ = std::move(it->metrics);
+            widths_ = std::move(it->widths);
+            fontName_ = std::move(it->name);
+            keptFonts_.erase(it);
+            return;
+        }
+    }
     font_ = QFont(QString::fromStdString(name));
+    fontFamily_ = name;
     if (sizePoints > 0) font_.setPointSizeF(sizePoints);
     font_.setBold(bold);
     fontSize_ = sizePoints;
@@ -210,13 +245,21 @@ std::string CPainterDevice::FontName() const {
 double CPainterDevice::TextWidthPixels(const std::string& text) const {
     // Measured once per text while the font stays: a redraw measures the same texts again.
     if (const auto it = widths_.find(text); it != widths_.end()) return it->second;
-    if (widths_.size() >= 4096) widths_.clear();
+    if (widths_.size() >= 16384) widths_.clear();
     const double w = Metrics().horizontalAdvance(QString::fromStdString(text));
     widths_.emplace(text, w);
     return w;
 }
 
 double CPainterDevice::TextHeightPixels(const std::string&) const { return Metrics().height(); }
+
+bool CPainterDevice::KeptTextWidth(const std::string& text, double& width, double& pixelSize) const {
+    const auto it = widths_.find(text);
+    if (it == widths_.end() || fontSize_ <= 0) return false;
+    width = it->second;
+    pixelSize = fontSize_ * DotsPerInchY() / 72;
+    return true;
+}
 
 // ---- image -----------------------------------------------------------------------------------
 
@@ -314,6 +357,321 @@ void CImageDevice::PixelPolyline(const std::vector<PixelPoint>& points) {
     if (!image_.isDetached()) Flush();
     const QRgb colour = ToQColor(ForeColor).rgb();
     for (std::size_t i = 1; i < points.size(); ++i) SolidLine(image_, points[i - 1], points[i], colour);
+    Notify();
+}
+
+namespace {
+
+// The raster engine's blend of a text pixel of coverage a (1..254) in an opaque colour over
+// an opaque pixel, to the last bit: the colour scaled by a over the pixel scaled by 255 - a,
+// each channel rounded as the engine rounds.
+inline quint32 ByteMul(quint32 x, quint32 a) {
+    quint32 t = (x & 0xff00ff) * a;
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a;
+    x = x + ((x >> 8) & 0xff00ff) + 0x800080;
+    x &= 0xff00ff00;
+    return x | t;
+}
+
+// Eight pixels without ink.
+bool BlankEight(const quint32* pixels) {
+    std::uint64_t a, b, c, d;
+    std::memcpy(&a, pixels, sizeof a);
+    std::memcpy(&b, pixels + 2, sizeof b);
+    std::memcpy(&c, pixels + 4, sizeof c);
+    std::memcpy(&d, pixels + 6, sizeof d);
+    return (a | b | c | d) == 0;
+}
+
+void FillBlendTable(std::array<quint32, 256>& table, quint32 colour) {
+    for (quint32 a = 0; a < 256; ++a) table[a] = ByteMul(colour, a);
+}
+
+} // namespace
+
+// Blends a kept text into a 32-bit opaque image with its start at pixel (x, y), in the
+// colour of the table (entry 255 the colour itself), cut to the image.
+void CImageDevice::BlendTurned(QImage& image, std::int32_t x, std::int32_t y, const TurnedText& t,
+                               const std::array<quint32, 256>& table) {
+    const quint32 colour = table[255];
+    const long long width = image.width(), height = image.height();
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const uchar* cov = t.coverage.data();
+    for (const TurnedText::Run& run : t.runs) {
+        const uchar* runCoverage = cov;
+        cov += run.length;
+        const long long py = static_cast<long long>(y) + run.y;
+        if (py < 0 || py >= height) continue;
+        auto* line = reinterpret_cast<quint32*>(bits + py * stride);
+        const long long x0 = static_cast<long long>(x) + run.x;
+        const long long from = std::max(0LL, -x0), to = std::min<long long>(run.length, width - x0);
+        for (long long c = from; c < to; ++c) {
+            const quint32 a = runCoverage[c];
+            quint32& d = line[x0 + c];
+            d = a == 255 ? colour : table[a] + ByteMul(d, 255 - a);
+        }
+    }
+}
+
+bool CImageDevice::KeepsTexts(const TextFont& font) {
+    // The answer for the last font and colours asked about is at hand.
+    if (lastKeep_.valid && lastKeep_.height == font.Height && lastKeep_.fore == ForeColor && lastKeep_.back == BackColor &&
+        lastKeep_.face == font.FaceName)
+        return lastKeep_.keeps;
+    lastKeep_.valid = false;
+    const bool keeps = ProbeTexts(font);
+    lastKeep_ = {true, font.Height, ForeColor, BackColor, font.FaceName, keeps};
+    return keeps;
+}
+
+bool CImageDevice::ProbeTexts(const TextFont& font) {
+    std::string key(reinterpret_cast<const char*>(&font.Height), sizeof font.Height);
+    key.append(reinterpret_cast<const char*>(&ForeColor), sizeof ForeColor);
+    key.append(reinterpret_cast<const char*>(&BackColor), sizeof BackColor);
+    key.append(font.FaceName.data(), strnlen(font.FaceName.data(), font.FaceName.size()));
+    if (const auto it = fontKept_.find(key); it != fontKept_.end()) return it->second;
+    if (fontKept_.size() >= 256) fontKept_.clear();
+    // A probe text drawn by QPainter and blended from its kept coverage, in the device's
+    // colours (over the back colour), must give the same pixels to the last bit; otherwise (another glyph format
+    // such as subpixel antialiasing, gamma-corrected blending) the font's texts are drawn
+    // by QPainter.
+    TextFont upright = font;
+    upright.Escapement = 0;
+    const std::string probe = "0.8 Agj";
+    TurnedText t;
+    bool same = RenderTurned(probe, upright, t) && !t.runs.empty();
+    if (same) {
+        int left = 0, top = 0, right = 0, bottom = 0;
+        for (const TurnedText::Run& r : t.runs) {
+            left = std::min<int>(left, r.x);
+            top = std::min<int>(top, r.y);
+            right = std::max<int>(right, r.x + r.length);
+            bottom = std::max<int>(bottom, r.y + 1);
+        }
+        const int x = 8 - left, y = 8 - top;
+        QImage drawn = MakeImage(right - left + 16, bottom - top + 16, dpi_), blended = drawn;
+        drawn.fill(ToQColor(BackColor));
+        blended.fill(ToQColor(BackColor));
+        double ascent = 0;
+        const QFont& f = TextQFont(upright, ascent);
+        {
+            QPainter p(&drawn);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.setRenderHint(QPainter::TextAntialiasing, true);
+            p.translate(x, y);
+            p.setFont(f);
+            p.setPen(ToQColor(ForeColor));
+            p.drawText(QPointF(0, ascent), QString::fromStdString(probe));
+        }
+        std::array<quint32, 256> table;
+        FillBlendTable(table, ToQColor(ForeColor).rgb());
+        BlendTurned(blended, x, y, t, table);
+        same = drawn == blended;
+    }
+    fontKept_.emplace(std::move(key), same);
+    return same;
+}
+
+bool CImageDevice::RenderTurned(const std::string& text, const TextFont& font, TurnedText& turned) {
+    double ascent = 0;
+    const QFont& f = TextQFont(font, ascent);
+    const QFontMetricsF& fm = TextMetrics();
+    const QString q = QString::fromStdString(text);
+    // A box that holds the turned text with room to spare: its line box with a margin of an
+    // eighth of the line height and 2 pixels all round (overhangs, antialiasing), turned as
+    // the text is turned. Ink that reaches the box's edge all the same is not kept. The
+    // width is the one measured for the device's font when the text was placed, scaled to
+    // this font's size (a 32nd more margin for the difference), or measured here.
+    double width = 0, pixelSize = 0, margin = fm.height() / 8 + 2;
+    if (font.Height < 0 && KeptTextWidth(text, width, pixelSize) && pixelSize > 0) {
+        width *= -font.Height / pixelSize;
+        margin += width / 32;
+    } else {
+        width = fm.horizontalAdvance(q);
+    }
+    const QRectF box = QRectF(0, 0, width, fm.height()).adjusted(-margin, -margin, margin, margin);
+    QTransform turn;
+    if (font.Escapement != 0) turn.rotate(-font.Escapement / 10.0);
+    const QRectF turnedBox = turn.mapRect(box);
+    if (!(turnedBox.width() < kLargestKeptText - 4 && turnedBox.height() < kLargestKeptText - 4)) return false;
+    const QRect bounds = turnedBox.toAlignedRect().adjusted(-1, -1, 1, 1);
+    const int w = bounds.width(), h = bounds.height();
+    // The turned box's corners in the scratch image: only the pixels of each row that
+    // the box reaches (and one more either side) are read.
+    std::array<QPointF, 4> corners = {turn.map(box.topLeft()), turn.map(box.topRight()),
+                                      turn.map(box.bottomRight()), turn.map(box.bottomLeft())};
+    for (QPointF& c : corners) c -= QPointF(bounds.left(), bounds.top());
+    // Each row's pixels from the box's edges crossing it (one pixel more either side).
+    rowLow_.assign(static_cast<std::size_t>(h), 1e300);
+    rowHigh_.assign(static_cast<std::size_t>(h), -1e300);
+    for (std::size_t k = 0; k < 4; ++k) {
+        const QPointF& a = corners[k];
+        const QPointF& b = corners[(k + 1) % 4];
+        const double ya = std::min(a.y(), b.y()), yb = std::max(a.y(), b.y());
+        const double slope = yb - ya > 1e-9 ? (b.x() - a.x()) / (b.y() - a.y()) : 0;
+        const int r0 = std::max(0, static_cast<int>(std::floor(ya)));
+        const int r1 = std::min(h - 1, static_cast<int>(std::floor(yb)));
+        for (int r = r0; r <= r1; ++r) {
+            double x1 = a.x(), x2 = b.x();
+            if (yb - ya > 1e-9) {
+                x1 = a.x() + (std::max<double>(r, ya) - a.y()) * slope;
+                x2 = a.x() + (std::min<double>(r + 1, yb) - a.y()) * slope;
+            }
+            const auto row = static_cast<std::size_t>(r);
+            rowLow_[row] = std::min({rowLow_[row], x1, x2});
+            rowHigh_[row] = std::max({rowHigh_[row], x1, x2});
+        }
+    }
+    auto rowSpan = [&](int r, int& from, int& to) {
+        const double lo = rowLow_[static_cast<std::size_t>(r)], hi = rowHigh_[static_cast<std::size_t>(r)];
+        if (lo > hi) {
+            from = to = 0;
+            return;
+        }
+        from = std::max(0, static_cast<int>(std::floor(lo)) - 1);
+        to = std::min(w, static_cast<int>(std::ceil(hi)) + 1);
+    };
+
+    if (scratch_.width() < w || scratch_.height() < h) {
+        scratchPainter_.reset();
+        const int side = std::min(kLargestKeptText, std::max({256, w, h, scratch_.width(), scratch_.height()}));
+        scratch_ = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+        scratch_.setDotsPerMeterX(image_.dotsPerMeterX());
+        scratch_.setDotsPerMeterY(image_.dotsPerMeterY());
+        scratch_.fill(0);
+    }
+    if (!scratchPainter_) {
+        scratchPainter_ = std::make_unique<QPainter>();
+        if (!scratchPainter_->begin(&scratch_)) {
+            scratchPainter_.reset();
+            return false;
+        }
+        scratchPainter_->setRenderHint(QPainter::Antialiasing, false);
+        scratchPainter_->setRenderHint(QPainter::TextAntialiasing, true);
+        scratchPainter_->setPen(QColor(255, 255, 255));
+        scratchClip_ = QSize();
+        scratchFontSerial_ = 0;
+    }
+    // Rendered in white on transparent, each pixel's alpha is the text's coverage (the
+    // engine's blend over a transparent pixel keeps it exactly). The painter is set as the
+    // device's is and the offset is whole pixels, so the glyphs fall as they would on the
+    // image.
+    QPainter& p = *scratchPainter_;
+    if (scratchClip_ != QSize(w, h)) {
+        p.resetTransform();
+        p.setClipRect(QRect(0, 0, w, h));
+        scratchClip_ = QSize(w, h);
+    }
+    QTransform place;
+    place.translate(-bounds.left(), -bounds.top());
+    if (font.Escapement != 0) place.rotate(-font.Escapement / 10.0);
+    p.setTransform(place);
+    if (scratchFontSerial_ != TextFontSerial()) {
+        p.setFont(f);
+        scratchFontSerial_ = TextFontSerial();
+    }
+    p.drawText(QPointF(0, ascent), q);
+
+    // The coverage, read as runs along the rows; the scratch image is cleared behind.
+    bool edge = false;
+    turned.runs.clear();
+    turned.coverage.clear();
+    const qsizetype stride = scratch_.bytesPerLine();
+    uchar* bits = const_cast<uchar*>(scratch_.constBits());  // the painter's own pixels, not shared
+    for (int r = 0; r < h; ++r) {
+        auto* line = reinterpret_cast<quint32*>(bits + r * stride);
+        int from = 0, to = 0;
+        rowSpan(r, from, to);
+        int c = from;
+        while (c < to) {
+            // Blank pixels eight at a time.
+            while (c + 8 <= to && BlankEight(line + c)) c += 8;
+            if (c >= to) break;
+            if (line[c] == 0) {
+                ++c;
+                continue;
+            }
+            if (r == 0 || r == h - 1 || c == from) edge = true;
+            TurnedText::Run run;
+            run.x = static_cast<std::int16_t>(bounds.left() + c);
+            run.y = static_cast<std::int16_t>(bounds.top() + r);
+            const int start = c;
+            while (c < to && line[c] != 0) ++c;
+            const std::size_t at = turned.coverage.size();
+            turned.coverage.resize(at + static_cast<std::size_t>(c - start));
+            uchar* coverage = turned.coverage.data() + at;
+            for (int k = start; k < c; ++k) *coverage++ = static_cast<uchar>(qAlpha(line[k]));
+            std::memset(line + start, 0, static_cast<std::size_t>(c - start) * sizeof(quint32));
+            if (c == to) edge = true;
+            run.length = static_cast<std::uint16_t>(c - start);
+            turned.runs.push_back(run);
+        }
+    }
+    // Ink at the edge of what was read may go on beyond it: the whole box is cleared and
+    // the text is not kept.
+    if (edge)
+        for (int r = 0; r < h; ++r) std::memset(bits + r * stride, 0, static_cast<std::size_t>(w) * 4);
+    return !edge;
+}
+
+const CImageDevice::TurnedText* CImageDevice::Turned(const std::string& text, const TextFont& font) {
+    // The key: height and escapement as their bytes, the face name with its ending zero,
+    // then the text.
+    key_.clear();
+    key_.append(reinterpret_cast<const char*>(&font.Height), sizeof font.Height);
+    key_.append(reinterpret_cast<const char*>(&font.Escapement), sizeof font.Escapement);
+    key_.append(font.FaceName.data(), strnlen(font.FaceName.data(), font.FaceName.size()));
+    key_.push_back('\0');
+    key_.append(text);
+    // Only texts whose blend gives the painter's pixels in the colours at hand are kept
+    // and blended (see KeepsTexts).
+    if (!KeepsTexts(font)) return nullptr;
+    if (const auto it = turned_.find(key_); it != turned_.end()) return &it->second;
+    // A text met for the first time is drawn by QPainter and only noted (by its key's
+    // hash): rendering it to be kept costs a little more than drawing it, so a view drawn
+    // once costs no more than before, and the texts are kept when the view is drawn again.
+    const std::size_t hash = std::hash<std::string>{}(key_);
+    if (seen_.insert(hash).second) {
+        if (seen_.size() > kSeenTexts) {
+            seen_.clear();
+            seen_.insert(hash);
+        }
+        return nullptr;
+    }
+    ++textRenders_;
+    if (!RenderTurned(text, font, rendered_)) return nullptr;
+    TurnedText t;
+    t.runs.assign(rendered_.runs.begin(), rendered_.runs.end());
+    t.coverage.assign(rendered_.coverage.begin(), rendered_.coverage.end());
+    const std::size_t bytes = t.coverage.size() + t.runs.size() * sizeof(TurnedText::Run) + 2 * key_.size() + 96;
+    if (textBytes_ + bytes > kTextCacheBytes) {
+        turned_.clear();
+        seen_.clear();
+        textBytes_ = 0;
+    }
+    textBytes_ += bytes;
+    return &turned_.emplace(key_, std::move(t)).first->second;
+}
+
+void CImageDevice::PixelText(std::int32_t x, std::int32_t y, const std::string& text, const TextFont& font) {
+    const TurnedText* t = image_.format() == QImage::Format_RGB32 ? Turned(text, font) : nullptr;
+    if (!t) {
+        CPainterDevice::PixelText(x, y, text, font);
+        return;
+    }
+    // The painter draws into the same pixels; an image shared with a copy is made the
+    // device's own first (after the painter has let go of it).
+    if (!image_.isDetached()) Flush();
+    const quint32 colour = ToQColor(ForeColor).rgb();
+    if (!blendValid_ || colour != blendColour_) {
+        FillBlendTable(blendTable_, colour);
+        blendColour_ = colour;
+        blendValid_ = true;
+    }
+    BlendTurned(image_, x, y, *t, blendTable_);
     Notify();
 }
 

@@ -13,10 +13,14 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QColor>
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "display/DrawingDevice.h"
 #include "display/Polyline.h"
@@ -81,6 +85,16 @@ protected:
     double TextWidthPixels(const std::string& text) const override;
     double TextHeightPixels(const std::string& text) const override;
 
+    // The Qt font of a text's font record on the target, its ascent and its metrics
+    // (kept while texts ask for the same one).
+    const QFont& TextQFont(const TextFont& font, double& ascent);
+    const QFontMetricsF& TextMetrics() const { return *textMetrics_; }
+    // Changes whenever the text font does (never 0).
+    std::uint64_t TextFontSerial() const { return textFontSerial_; }
+    // The width of the text in the device's font when it was measured already (by
+    // TextWidth), and the font's size in pixels.
+    bool KeptTextWidth(const std::string& text, double& width, double& pixelSize) const;
+
     void ResetPrintPosition() { printY_ = 0; }
     void Notify() { if (Changed) Changed(); }
 
@@ -90,14 +104,27 @@ private:
     QPaintDevice* target_ = nullptr;
     std::unique_ptr<QPainter> painter_;
     QFont font_;
+    std::string fontFamily_;  // the family font_ was made with
     double fontSize_ = 0;
     mutable std::unique_ptr<QFontMetricsF> metrics_;  // of font_ on the target
     // Widths of texts in font_ and the face name the font resolves to, kept while the
     // font and the target stay.
     mutable std::unordered_map<std::string, double> widths_;
     mutable std::string fontName_;
+    // The same of the last fonts set before font_ (the latest first).
+    struct KeptFont {
+        QFont font;
+        std::string family;
+        double size = 0;
+        std::unique_ptr<QFontMetricsF> metrics;
+        std::unordered_map<std::string, double> widths;
+        std::string name;
+    };
+    std::vector<KeptFont> keptFonts_;
     // The font of the last text and its ascent, kept while texts ask for the same one.
     QFont textFont_;
+    std::unique_ptr<QFontMetricsF> textMetrics_;  // of textFont_ on the target
+    std::uint64_t textFontSerial_ = 1;
     double textAscent_ = 0;
     std::string textFace_;
     std::int32_t textHeight_ = 0;
@@ -119,13 +146,77 @@ public:
     // Thin solid lines are set straight into the image's pixels (QPainter's line
     // drawing is several times slower); other pens go through QPainter.
     void PixelPolyline(const std::vector<PixelPoint>& points) override;
+    // Texts are blended into the image from their coverage, rendered once for each text,
+    // font and turn and kept: the pixels are those QPainter's text drawing gives, which
+    // renders a text's glyphs anew for nearly every turn. A text is kept the second time it
+    // is drawn (the first time QPainter draws it); texts too large to keep (see
+    // kLargestKeptText) are always drawn by QPainter.
+    void PixelText(std::int32_t x, std::int32_t y, const std::string& text, const TextFont& font) override;
+    // The kept coverages take at most this many bytes; beyond it they are all let go.
+    static constexpr std::size_t kTextCacheBytes = std::size_t{16} << 20;
+    // The largest box (pixels a side) a turned text may take to be kept.
+    static constexpr int kLargestKeptText = 1024;
+    // At most this many texts met once are noted.
+    static constexpr std::size_t kSeenTexts = std::size_t{1} << 16;
+    std::size_t TextCacheBytes() const { return textBytes_; }
+    // Texts rendered to be kept (not found among the kept ones) since the device was made.
+    std::size_t TextRenders() const { return textRenders_; }
     // A new size: the image is made anew in BackColor with the old picture at its top
     // left; a pixel or inch scale follows it, a user scale is kept.
     void Resize(int width, int height);
 
 private:
+    // The coverage (1..255) of one text drawn with its start at pixel (0, 0), as runs of
+    // covered pixels along the rows; the runs' coverages follow one another.
+    struct TurnedText {
+        struct Run {
+            std::int16_t x = 0;
+            std::int16_t y = 0;
+            std::uint16_t length = 0;
+        };
+        std::vector<Run> runs;
+        std::vector<uchar> coverage;
+    };
+    // The kept coverage of the text in the font, rendered when not kept yet; nothing for
+    // a text too large to keep.
+    const TurnedText* Turned(const std::string& text, const TextFont& font);
+    // Renders the text into the scratch image and takes its coverage from there (leaving
+    // the scratch image clear); false when the text's box is too large or its ink reaches
+    // the box's edge.
+    bool RenderTurned(const std::string& text, const TextFont& font, TurnedText& turned);
+    // Whether the font's texts are kept and blended in the device's colours: a probe's
+    // kept coverage, blended, gives the pixels QPainter gives (ProbeTexts; checked once
+    // for each font and pair of colours).
+    bool KeepsTexts(const TextFont& font);
+    bool ProbeTexts(const TextFont& font);
+    static void BlendTurned(QImage& image, std::int32_t x, std::int32_t y, const TurnedText& t,
+                            const std::array<quint32, 256>& table);
+
     QImage image_;
     double dpi_;
+    std::unordered_map<std::string, TurnedText> turned_;
+    std::unordered_map<std::string, bool> fontKept_;  // see KeepsTexts
+    struct LastKeep {
+        bool valid = false;
+        std::int32_t height = 0, fore = 0, back = 0;
+        std::array<char, 32> face{};
+        bool keeps = false;
+    } lastKeep_;
+    std::unordered_set<std::size_t> seen_;             // texts met once, by their keys' hashes
+    std::string key_;  // the key of the text looked up last
+    std::size_t textBytes_ = 0;
+    std::size_t textRenders_ = 0;
+    // Transparent but while a text is rendered into it; its painter stays active.
+    QImage scratch_;
+    std::unique_ptr<QPainter> scratchPainter_;
+    TurnedText rendered_;  // the text rendered last
+    QSize scratchClip_;    // the scratch painter's clip
+    std::uint64_t scratchFontSerial_ = 0;  // the text font the scratch painter has
+    std::vector<double> rowLow_, rowHigh_;  // a render's box along each row
+    // The blend of the text colour by each coverage.
+    quint32 blendColour_ = 0;
+    bool blendValid_ = false;
+    std::array<quint32, 256> blendTable_{};
 };
 
 // A device over a printer. Painting starts the document; NewPage ends the current page

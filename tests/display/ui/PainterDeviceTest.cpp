@@ -460,3 +460,73 @@ TEST_F(PainterDeviceTest, KeptTextMeasuresFollowTheFont) {
     device.Resize(400, 200);  // a new image: measured anew on it
     EXPECT_EQ(device.TextWidth(text), bold);
 }
+
+TEST_F(PainterDeviceTest, KeptTurnedTextsGiveThePaintersPixelsAndAreRenderedOnce) {
+    // Texts at many turns and sizes, some running off the image, over lines and over each
+    // other. Drawn the first time they are the painter's own; the second time they are
+    // rendered and kept, and blended from their kept coverage they give the pixels the
+    // painter's text drawing gives, but for rare rounding of a turned glyph's place (a
+    // level or two in a few pixels); drawn again, nothing is rendered anew.
+    auto draw = [](CImageDevice& d, bool kept) {
+        d.Clear();
+        d.ForeColor = 0x0000FF;
+        d.PixelPolyline({{0, 0}, {319, 239}});
+        for (int k = 0; k < 40; ++k) {
+            TextFont font;
+            const std::string face = "Arial";
+            std::copy(face.begin(), face.end(), font.FaceName.begin());
+            font.Height = -(10 + (k % 4) * 9);
+            font.Escapement = k * 97 % 3600;
+            d.ForeColor = k % 2 ? 0x00AA00 : 0x202020;
+            const std::int32_t x = -20 + k * 9 % 340, y = -15 + k * 37 % 270;
+            const std::string text = "  " + std::to_string(123 + k * 7) + ".5  ";
+            if (kept)
+                d.PixelText(x, y, text, font);
+            else
+                d.CPainterDevice::PixelText(x, y, text, font);
+        }
+    };
+    CImageDevice kept(320, 240), painted(320, 240);
+    draw(kept, true);
+    draw(painted, false);
+    EXPECT_EQ(kept.Image(), painted.Image());
+    EXPECT_EQ(kept.TextRenders(), 0u);
+    draw(kept, true);
+    const QImage a = kept.Image(), b = painted.Image();
+    int differing = 0, largest = 0, drawn = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            if (q != qRgb(255, 255, 255)) ++drawn;
+            const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                    std::abs(qBlue(p) - qBlue(q))});
+            if (d > 0) ++differing;
+            largest = std::max(largest, d);
+        }
+    }
+    EXPECT_GT(drawn, 2000);
+    EXPECT_LE(largest, 2);
+    EXPECT_LE(differing, drawn / 200);
+    const std::size_t renders = kept.TextRenders();
+    EXPECT_GE(renders, 40u);
+    draw(kept, true);
+    EXPECT_EQ(kept.TextRenders(), renders);
+    EXPECT_EQ(kept.Image(), a);
+    EXPECT_GT(kept.TextCacheBytes(), 0u);
+    EXPECT_LE(kept.TextCacheBytes(), CImageDevice::kTextCacheBytes);
+
+    // A text too large to keep is drawn by the painter, the same pixels.
+    CImageDevice large(320, 240), largePainted(320, 240);
+    TextFont huge;
+    std::copy_n("Arial", 5, huge.FaceName.begin());
+    huge.Height = -600;
+    huge.Escapement = 450;
+    for (CImageDevice* d : {&large, &largePainted}) {
+        d->Clear();
+        d->ForeColor = 0x202020;
+    }
+    for (int k = 0; k < 2; ++k) large.PixelText(-100, 100, "88", huge);
+    for (int k = 0; k < 2; ++k) largePainted.CPainterDevice::PixelText(-100, 100, "88", huge);
+    EXPECT_EQ(large.Image(), largePainted.Image());
+    EXPECT_EQ(large.TextCacheBytes(), 0u);
+}
