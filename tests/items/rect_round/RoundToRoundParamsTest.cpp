@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "items/common/WindowParamsBoxes.h"
@@ -113,20 +114,27 @@ TEST(RoundToRoundWindowParams, HandOverOfEveryType) {
     struct Case {
         PassCase in;
         double baseRad, topRad, height, offset, tilt;
-    } cases[] = {
+    };
+    // (each reading made by a function: GCC 12 at -O2 wrongly sees the maps of a braced
+    // array of such cases as used before they are set)
+    const auto in = [](const char* name, std::int16_t dtype, std::map<int, std::string> entries,
+                       double thickness = 0, std::int16_t position = 0) {
+        return PassCase{name, dtype, std::move(entries), thickness, position};
+    };
+    const Case cases[] = {
         // the offset boxes of the other types are not read by Type 1
-        {{"Type 1: angle 30 negated, no offset", 0,
-          {{0, "100"}, {1, "50"}, {2, "80"}, {3, "30"}, {7, "40"}, {12, "60"}}},
+        {in("Type 1: angle 30 negated, no offset", 0,
+            {{0, "100"}, {1, "50"}, {2, "80"}, {3, "30"}, {7, "40"}, {12, "60"}}),
          50, 25, 80, 0, -DegToRad(30)},
-        {{"Type 2: offset -50, angle -20", 1, {{4, "100"}, {5, "50"}, {6, "80"}, {7, "-50"}, {8, "-20"}}},
+        {in("Type 2: offset -50, angle -20", 1, {{4, "100"}, {5, "50"}, {6, "80"}, {7, "-50"}, {8, "-20"}}),
          50, 25, 80, -50, DegToRad(20)},
-        {{"Type 2: offset 35", 1, {{4, "100"}, {5, "50"}, {6, "80"}, {7, "35"}}}, 50, 25, 80, 35, 0},
-        {{"Type 3: the top upright whatever the angle boxes hold", 2,
-          {{9, "100"}, {10, "50"}, {11, "80"}, {12, "70"}, {3, "45"}, {8, "45"}}},
+        {in("Type 2: offset 35", 1, {{4, "100"}, {5, "50"}, {6, "80"}, {7, "35"}}), 50, 25, 80, 35, 0},
+        {in("Type 3: the top upright whatever the angle boxes hold", 2,
+            {{9, "100"}, {10, "50"}, {11, "80"}, {12, "70"}, {3, "45"}, {8, "45"}}),
          50, 25, 80, 70, -1.570796326794895},
-        {{"inside, thickness 2", 2, {{9, "100"}, {10, "50"}, {11, "80"}, {12, "-70"}}, 2, 1}, 51, 26, 80, -70,
+        {in("inside, thickness 2", 2, {{9, "100"}, {10, "50"}, {11, "80"}, {12, "-70"}}, 2, 1), 51, 26, 80, -70,
          -1.570796326794895},
-        {{"outside, thickness 2", 0, {{0, "100"}, {1, "50"}, {2, "80"}}, 2, 2}, 49, 24, 80, 0, -0.0},
+        {in("outside, thickness 2", 0, {{0, "100"}, {1, "50"}, {2, "80"}}, 2, 2), 49, 24, 80, 0, -0.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.in.name);

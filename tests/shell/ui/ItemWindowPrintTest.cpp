@@ -374,12 +374,21 @@ TEST_F(ItemWindowPrintTest, PrintsThatCannotBeMadeTellTheUser) {
         std::string message;
         int fileDialogs;  // the PDF file is asked for only when a print starts
     };
+    // (each choice made by a function: GCC 12 at -O2 wrongly sees the strings of a braced
+    // array of such cases as used before they are set)
+    const auto choice = [](int scale, const char* userScale, bool cancel = false) {
+        PrintChoice c;
+        c.scale = scale;
+        c.userScale = userScale;
+        c.cancel = cancel;
+        return c;
+    };
     const Case cases[] = {
-        {"a user scale in a model view", 4, {0, 2, "2"}, MessageText(71), 0},
-        {"a user scale below 0", 9, {0, 2, "-2"}, "The user scale must be a number greater than 0", 0},
-        {"a user scale too large for the paper", 9, {0, 2, "100"}, "The user scale is too large to fit the paper", 1},
-        {"no frames in a model view", 4, {0, 1, ""}, "There are no print frames to print", 1},
-        {"cancelled", 9, {0, 1, "", true}, "", 0},
+        {"a user scale in a model view", 4, choice(2, "2"), MessageText(71), 0},
+        {"a user scale below 0", 9, choice(2, "-2"), "The user scale must be a number greater than 0", 0},
+        {"a user scale too large for the paper", 9, choice(2, "100"), "The user scale is too large to fit the paper", 1},
+        {"no frames in a model view", 4, choice(1, ""), "There are no print frames to print", 1},
+        {"cancelled", 9, choice(1, "", true), "", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
