@@ -77,13 +77,9 @@ void frmBreechTwoPiece::InitDisplay() {
     settings.JoinAngleDisable = true;
     settings.LapEnable = 2;
     Multiple = true;
-    CObjectDisplay& display = ObjectDisplay();
-    display.RotationAngle = 0;
-    display.RotationPoint = std::make_shared<C3DPoint>();
-    display.MovePoint1 = std::make_shared<C3DPoint>();
-    display.MovePoint2 = std::make_shared<C3DPoint>();
+    ResetTurnAndMove();
     // The description block starts at the origin.
-    display.LabelPoint = std::make_shared<C3DPoint>();
+    ObjectDisplay().LabelPoint = std::make_shared<C3DPoint>();
     ChooseOption(OptionArray::optFlushSide, 0, true);
 }
 

@@ -43,17 +43,13 @@ void AddPatternButtons(frmItem& window, QWidget* parent, const std::vector<const
 }
 
 // What every breech window sets at load.
-void InitBreechDisplay(frmItem& window, CObjectDisplay& display) {
+void InitBreechDisplay(frmItem& window) {
     window.Dtype() = 0;
     window.DiagonalsAvailable = true;
     CPatternSettings& settings = *window.PatternSettings();
     settings.JoinAngleDisable = true;
     settings.LapEnable = 2;
     window.Multiple = true;
-    display.RotationAngle = 0;
-    display.RotationPoint = std::make_shared<C3DPoint>();
-    display.MovePoint1 = std::make_shared<C3DPoint>();
-    display.MovePoint2 = std::make_shared<C3DPoint>();
 }
 
 } // namespace
@@ -84,7 +80,8 @@ ItemWindowSpec frmBreech::Spec() {
 std::shared_ptr<CItem> frmBreech::NewItem() { return std::make_shared<CBreech>(); }
 
 void frmBreech::InitDisplay() {
-    InitBreechDisplay(*this, ObjectDisplay());
+    InitBreechDisplay(*this);
+    ResetTurnAndMove();
     HelpContextID = 2230;
     PatternSettings()->KerfEnabled = true;
     PatternSettings()->TemplateTypeEnabled = true;
@@ -131,7 +128,8 @@ ItemWindowSpec frmBreechReducing::Spec() {
 std::shared_ptr<CItem> frmBreechReducing::NewItem() { return std::make_shared<CBreechReducing>(); }
 
 void frmBreechReducing::InitDisplay() {
-    InitBreechDisplay(*this, ObjectDisplay());
+    InitBreechDisplay(*this);
+    ResetTurnAndMove();
     HelpContextID = 2240;
 }
 

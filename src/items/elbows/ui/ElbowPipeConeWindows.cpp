@@ -45,11 +45,7 @@ void ElbowPipeConeWindow::InitDisplay() {
     PatternSettings()->JoinAngleDisable = true;
     PatternSettings()->LapEnable = 2;
     Multiple = true;
-    CObjectDisplay& display = ObjectDisplay();
-    display.RotationAngle = 0;
-    display.RotationPoint = std::make_shared<C3DPoint>();
-    display.MovePoint1 = std::make_shared<C3DPoint>();
-    display.MovePoint2 = std::make_shared<C3DPoint>();
+    ResetTurnAndMove();
 }
 
 bool ElbowPipeConeWindow::ReadParameters() {

@@ -49,11 +49,7 @@ void frmElbowReducing::InitDisplay() {
     settings.LapEnable = 2;
     settings.KerfEnabled = true;
     Multiple = true;
-    CObjectDisplay& display = ObjectDisplay();
-    display.RotationAngle = 0;
-    display.RotationPoint = std::make_shared<C3DPoint>();
-    display.MovePoint1 = std::make_shared<C3DPoint>();
-    display.MovePoint2 = std::make_shared<C3DPoint>();
+    ResetTurnAndMove();
 }
 
 bool frmElbowReducing::ReadParameters() {

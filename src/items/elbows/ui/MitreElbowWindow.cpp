@@ -42,11 +42,7 @@ void frmMitreElbow::InitDisplay() {
     PatternSettings()->JoinAngleDisable = true;
     PatternSettings()->LapEnable = 7;
     Multiple = true;
-    CObjectDisplay& display = ObjectDisplay();
-    display.RotationAngle = 0;
-    display.RotationPoint = std::make_shared<C3DPoint>();
-    display.MovePoint1 = std::make_shared<C3DPoint>();
-    display.MovePoint2 = std::make_shared<C3DPoint>();
+    ResetTurnAndMove();
 }
 
 bool frmMitreElbow::ReadParameters() {
