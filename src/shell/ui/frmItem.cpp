@@ -330,6 +330,15 @@ void frmItem::ResetTurnAndMove() {
     m_Display->MovePoint2 = std::make_shared<C3DPoint>();
 }
 
+void frmItem::StartMultiPieceDisplay(std::int16_t lapEnable) {
+    Dtype() = 0;
+    DiagonalsAvailable = true;
+    m_PatternSettings->JoinAngleDisable = true;
+    m_PatternSettings->LapEnable = lapEnable;
+    Multiple = true;
+    ResetTurnAndMove();
+}
+
 void frmItem::InitItemWindow() {
     setWindowIcon(MainWindowIcon());
     ArrangeItemWindow();

@@ -39,15 +39,9 @@ ItemWindowSpec FrmSegBendTapered::Spec() {
 std::shared_ptr<CItem> FrmSegBendTapered::NewItem() { return std::make_shared<CSegBendTapered>(); }
 
 void FrmSegBendTapered::InitDisplay() {
-    Dtype() = 0;
+    StartMultiPieceDisplay(2);
     HelpContextID = 2340;
-    DiagonalsAvailable = true;
-    CPatternSettings& settings = *PatternSettings();
-    settings.JoinAngleDisable = true;
-    settings.LapEnable = 2;
-    settings.KerfEnabled = true;
-    Multiple = true;
-    ResetTurnAndMove();
+    PatternSettings()->KerfEnabled = true;
 }
 
 bool FrmSegBendTapered::ReadParameters() {

@@ -70,14 +70,8 @@ ItemWindowSpec frmBreechTwoPiece::Spec(BreechTwoPieceTop top) {
 std::shared_ptr<CItem> frmBreechTwoPiece::NewItem() { return std::make_shared<CBreechReducing2Prt>(); }
 
 void frmBreechTwoPiece::InitDisplay() {
-    Dtype() = 0;
+    StartMultiPieceDisplay(2);
     HelpContextID = helpContext_;
-    DiagonalsAvailable = true;
-    CPatternSettings& settings = *PatternSettings();
-    settings.JoinAngleDisable = true;
-    settings.LapEnable = 2;
-    Multiple = true;
-    ResetTurnAndMove();
     // The description block starts at the origin.
     ObjectDisplay().LabelPoint = std::make_shared<C3DPoint>();
     ChooseOption(OptionArray::optFlushSide, 0, true);

@@ -38,14 +38,9 @@ ItemWindowSpec ElbowPipeConeWindow::SpecOf(const std::string& diagramStem, const
 std::shared_ptr<CItem> ElbowPipeConeWindow::NewItem() { return std::make_shared<CElbowPipeToCone>(); }
 
 void ElbowPipeConeWindow::InitDisplay() {
-    Dtype() = 0;
-    HelpContextID = setup_.helpContext;
-    DiagonalsAvailable = true;
     // The item sets its own seams; only the laps may be chosen.
-    PatternSettings()->JoinAngleDisable = true;
-    PatternSettings()->LapEnable = 2;
-    Multiple = true;
-    ResetTurnAndMove();
+    StartMultiPieceDisplay(2);
+    HelpContextID = setup_.helpContext;
 }
 
 bool ElbowPipeConeWindow::ReadParameters() {

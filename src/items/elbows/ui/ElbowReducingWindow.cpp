@@ -41,15 +41,9 @@ ItemWindowSpec frmElbowReducing::Spec() {
 std::shared_ptr<CItem> frmElbowReducing::NewItem() { return std::make_shared<CElbowReducing>(); }
 
 void frmElbowReducing::InitDisplay() {
-    Dtype() = 0;
+    StartMultiPieceDisplay(2);
     HelpContextID = 2270;
-    DiagonalsAvailable = true;
-    CPatternSettings& settings = *PatternSettings();
-    settings.JoinAngleDisable = true;
-    settings.LapEnable = 2;
-    settings.KerfEnabled = true;
-    Multiple = true;
-    ResetTurnAndMove();
+    PatternSettings()->KerfEnabled = true;
 }
 
 bool frmElbowReducing::ReadParameters() {

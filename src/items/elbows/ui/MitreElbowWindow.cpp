@@ -37,12 +37,7 @@ ItemWindowSpec frmMitreElbow::Spec() {
 std::shared_ptr<CItem> frmMitreElbow::NewItem() { return std::make_shared<CMitreElbow>(); }
 
 void frmMitreElbow::InitDisplay() {
-    Dtype() = 0;
-    DiagonalsAvailable = true;
-    PatternSettings()->JoinAngleDisable = true;
-    PatternSettings()->LapEnable = 7;
-    Multiple = true;
-    ResetTurnAndMove();
+    StartMultiPieceDisplay(7);
 }
 
 bool frmMitreElbow::ReadParameters() {
