@@ -27,11 +27,6 @@ const std::string kThick = "This dimension must be increased to allow for materi
 
 constexpr int kBoxes = 4;
 
-std::map<int, std::string> With(std::map<int, std::string> base, const std::map<int, std::string>& over) {
-    for (const auto& [i, t] : over) base[i] = t;
-    return base;
-}
-
 const std::map<int, std::string> kAngle = {{0, "200"}, {1, "100"}, {2, "300"}, {3, "60"}};
 const std::map<int, std::string> kParallel = {{0, "200"}, {1, "100"}, {2, "300"}, {3, "400"}};
 

@@ -26,11 +26,6 @@ const std::string kAtLeast = "This dimension must be equal to or greater than ";
 const std::string kAtMost = "This dimension must be equal to or less than ";
 const std::string kThick = "This dimension must be increased to allow for material thickness";
 
-std::map<int, std::string> With(std::map<int, std::string> base, const std::map<int, std::string>& over) {
-    for (const auto& [i, t] : over) base[i] = t;
-    return base;
-}
-
 // ---- Breech ----
 
 constexpr int kBreechBoxes = 15;
