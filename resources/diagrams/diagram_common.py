@@ -10,6 +10,7 @@ HEAVY = 'stroke="#000000" stroke-width="34" fill="none" stroke-linejoin="round" 
 GEN = 'stroke="#808080" stroke-width="10" fill="none"'
 AXIS = 'stroke="#b00000" stroke-width="12" fill="none" stroke-dasharray="160,40,20,40"'
 DIM = 'stroke="#0030a0" stroke-width="12" fill="none"'
+THIN = 'stroke="#000000" stroke-width="20" fill="none" stroke-linejoin="round"'
 
 
 class Diagram:
@@ -76,3 +77,29 @@ class Diagram:
                     f'<title>{self.title}</title>\n'
                     '<rect x="0" y="0" width="2750" height="2750" fill="#ffffff"/>\n'
                     + "\n".join(self.parts) + "\n</svg>\n")
+
+
+class AngleDiagram(Diagram):
+    """A drawing with smaller arrowheads and marks, whose dimension arcs take their angles
+    counter-clockwise as seen (y up)."""
+    ARROW = 100
+    LABEL_SIZE = 150
+
+    def arc(self, c, r, a0, a1):
+        """Arc about c from a0 to a1 (degrees, counter-clockwise as seen, y up), arrows at both ends."""
+        p = lambda a: (c[0] + r * math.cos(math.radians(a)), c[1] - r * math.sin(math.radians(a)))
+        p0, p1 = p(a0), p(a1)
+        large = 1 if (a1 - a0) % 360 > 180 else 0
+        self.add(f'<path d="M{p0[0]:.0f},{p0[1]:.0f} A{r:.0f},{r:.0f} 0 {large} 0 {p1[0]:.0f},{p1[1]:.0f}" {DIM}/>')
+        self.arrowhead(p0, p(a0 + 8), 90)
+        self.arrowhead(p1, p(a1 - 8), 90)
+
+
+def polar(c, r, deg):
+    """The point at radius r from c in the direction deg (0 = right, 90 = up on screen)."""
+    a = math.radians(deg)
+    return (c[0] + r * math.cos(a), c[1] - r * math.sin(a))
+
+
+def along(p, d, t):
+    return (p[0] + d[0] * t, p[1] + d[1] * t)

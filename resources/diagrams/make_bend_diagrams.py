@@ -7,16 +7,7 @@ import math, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_diagrams import D, HEAVY, THIN, AXIS, DIM, GEN, hdim, vdim  # noqa: E402
-
-
-def polar(c, r, deg):
-    """The point at radius r from c in the direction deg (0 = right, 90 = up on screen)."""
-    a = math.radians(deg)
-    return (c[0] + r * math.cos(a), c[1] - r * math.sin(a))
-
-
-def along(p, d, t):
-    return (p[0] + d[0] * t, p[1] + d[1] * t)
+from diagram_common import polar, along  # noqa: E402
 
 
 def lobster(d, c, rb, r, angle, pieces, bottom, length2):

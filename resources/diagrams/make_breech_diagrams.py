@@ -6,24 +6,7 @@
 import math, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from diagram_common import BW, BH, HEAVY, GEN, AXIS, DIM, OUT, Diagram  # noqa: E402,F401
-
-THIN = 'stroke="#000000" stroke-width="20" fill="none" stroke-linejoin="round"'
-
-
-class D(Diagram):
-    ARROW = 100
-    LABEL_SIZE = 150
-
-    def arc(self, c, r, a0, a1):
-        """Arc about c from a0 to a1 (degrees, counter-clockwise as seen, y up)."""
-        p = lambda a: (c[0] + r * math.cos(math.radians(a)), c[1] - r * math.sin(math.radians(a)))
-        p0, p1 = p(a0), p(a1)
-        large = 1 if (a1 - a0) % 360 > 180 else 0
-        self.add(f'<path d="M{p0[0]:.0f},{p0[1]:.0f} A{r:.0f},{r:.0f} 0 {large} 0 {p1[0]:.0f},{p1[1]:.0f}" {DIM}/>')
-        self.arrowhead(p0, p(a0 + 8), 90)
-        self.arrowhead(p1, p(a1 - 8), 90)
-
+from diagram_common import BW, BH, HEAVY, GEN, AXIS, DIM, OUT, THIN, AngleDiagram as D  # noqa: E402,F401
 
 def unit(a):
     return math.cos(math.radians(a)), -math.sin(math.radians(a))

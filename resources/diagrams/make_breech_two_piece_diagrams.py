@@ -7,7 +7,7 @@
 import math, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from diagram_common import BW, BH, HEAVY, GEN, AXIS, DIM, OUT, Diagram  # noqa: E402,F401
+from diagram_common import BW, BH, HEAVY, GEN, AXIS, DIM, OUT, AngleDiagram as D  # noqa: E402,F401
 
 O = (1375, 2150)   # pipe centre on the drawing
 PR, CR = 520, 250  # pipe and top radius on the drawing
@@ -15,19 +15,6 @@ PR, CR = 520, 250  # pipe and top radius on the drawing
 # Box positions (left, top): pipe D, cone d, third and fourth dimension.
 ANGLE_BOXES = [(1125, 2350), (2150, 420), (2230, 1300), (1125, 1000)]
 PARALLEL_BOXES = [(1125, 2350), (2240, 420), (20, 1450), (1125, 250)]
-
-
-class D(Diagram):
-    ARROW = 100
-    LABEL_SIZE = 150
-
-    def arc(self, c, r, a0, a1):
-        p = lambda a: (c[0] + r * math.cos(math.radians(a)), c[1] - r * math.sin(math.radians(a)))
-        p0, p1 = p(a0), p(a1)
-        large = 1 if (a1 - a0) % 360 > 180 else 0
-        self.add(f'<path d="M{p0[0]:.0f},{p0[1]:.0f} A{r:.0f},{r:.0f} 0 {large} 0 {p1[0]:.0f},{p1[1]:.0f}" {DIM}/>')
-        self.arrowhead(p0, p(a0 + 8), 90)
-        self.arrowhead(p1, p(a1 - 8), 90)
 
 
 def pieces(d, centres, normals):

@@ -6,36 +6,13 @@
 import math, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from diagram_common import BW, BH, HEAVY, GEN, AXIS, DIM, Diagram  # noqa: E402,F401
-
-THIN = 'stroke="#000000" stroke-width="20" fill="none" stroke-linejoin="round"'
+from diagram_common import BW, BH, HEAVY, GEN, AXIS, DIM, THIN, AngleDiagram, polar, along  # noqa: E402,F401
 
 
-class D(Diagram):
-    ARROW = 100
-    LABEL_SIZE = 150
-
-    def arc(self, c, r, a0, a1):
-        """Arc about c from a0 to a1 (degrees, counter-clockwise as seen, y up), arrows at both ends."""
-        p = lambda a: (c[0] + r * math.cos(math.radians(a)), c[1] - r * math.sin(math.radians(a)))
-        p0, p1 = p(a0), p(a1)
-        large = 1 if (a1 - a0) % 360 > 180 else 0
-        self.add(f'<path d="M{p0[0]:.0f},{p0[1]:.0f} A{r:.0f},{r:.0f} 0 {large} 0 {p1[0]:.0f},{p1[1]:.0f}" {DIM}/>')
-        self.arrowhead(p0, p(a0 + 8), 90)
-        self.arrowhead(p1, p(a1 - 8), 90)
-
+class D(AngleDiagram):
     def leader(self, p, box):
         """A thin line from a dimension to the middle of its box."""
         self.line(p, (box[0] + BW / 2, box[1] + BH / 2), DIM)
-
-
-def polar(c, r, deg):
-    a = math.radians(deg)
-    return (c[0] + r * math.cos(a), c[1] - r * math.sin(a))
-
-
-def along(p, d, t):
-    return (p[0] + d[0] * t, p[1] + d[1] * t)
 
 
 def offset_dim(d, p, q, off):

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "items/cones_cylinders/RoundItem.h"
+#include "kernel/Checked.h"
 #include "kernel/Points.h"
 
 namespace tessaro {
@@ -58,5 +59,29 @@ private:
     double rise_;
     C3DPoint P_;
 };
+
+// Every piece of the model in order with the angle it is turned through about the bend
+// centre: end piece 1 at 0, each full piece one joint (bendAngle / bendSegments) further,
+// end piece 2 at bendAngle. place(piece, turn) builds and places one.
+template <class Place>
+void PlaceModelPieces(double bendAngle, std::int16_t bendSegments, Place&& place) {
+    place(BendPiece::End1, 0.0);
+    const double joint = Div(bendAngle, static_cast<double>(bendSegments));
+    double t = 0;
+    for (int k = 1; k <= bendSegments - 1; ++k) {
+        t = t + joint;
+        place(BendPiece::Full, t);
+    }
+    place(BendPiece::End2, bendAngle);
+}
+
+// The pieces of the pattern layout after end piece 1: the full pieces the selection
+// develops (DevelopedFullPieces), then end piece 2. stacked(piece) develops one.
+template <class Stack>
+void StackPatternPieces(std::int16_t bendSegments, std::int16_t selection, Stack&& stacked) {
+    const int M = DevelopedFullPieces(bendSegments, selection);
+    for (int j = 1; j <= M; ++j) stacked(BendPiece::Full);
+    stacked(BendPiece::End2);
+}
 
 } // namespace tessaro

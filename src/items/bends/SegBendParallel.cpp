@@ -25,14 +25,7 @@ void CSegBendParallel::ConstructModel() {
         list->Add(model);
     };
 
-    place(BendPiece::End1, 0);
-    const double joint = Div(BendAngle, static_cast<double>(BendSegments));
-    double t = 0;
-    for (int k = 1; k <= BendSegments - 1; ++k) {
-        t = t + joint;
-        place(BendPiece::Full, t);
-    }
-    place(BendPiece::End2, BendAngle);
+    PlaceModelPieces(BendAngle, BendSegments, place);
 
     modelSurfaceList_ = list;
 }
@@ -62,9 +55,7 @@ void CSegBendParallel::DevelopModel() {
         stack.Raise(*pattern);
         list->Add(pattern);
     };
-    const int M = DevelopedFullPieces(BendSegments, Miscellaneous);
-    for (int j = 1; j <= M; ++j) stacked(BendPiece::Full);
-    stacked(BendPiece::End2);
+    StackPatternPieces(BendSegments, Miscellaneous, stacked);
 
     patternSurfaceList_ = list;
     Cylinder.reset();

@@ -8,19 +8,10 @@
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
 #include "kernel/Geometry.h"
-#include "platform/MessageSeam.h"
-#include "settings/Messages.h"
 
 namespace tessaro {
 
 namespace {
-
-// Message 26 when the pattern view is asked for with nothing chosen.
-bool NothingChosenForThePattern(const PatternChoice& choice) {
-    if (!choice.PatternView || choice.PatternSelect != 0) return false;
-    MsgBox(MessageText(26), MsgButtons::OK, MsgIcon::None, "");
-    return true;
-}
 
 void RequireFinite(std::initializer_list<double> values) {
     for (double v : values) Finite(v, "breech dimension");
@@ -83,7 +74,7 @@ std::optional<BreechReading> ReadBreechParameters(const ParameterInput& in, cons
     out.lines.push_back(ThicknessLine(settings.Thickness));
     out.lines.push_back(PatternLine(in.category, settings.HalfPattern));
 
-    if (NothingChosenForThePattern(choice)) return std::nullopt;
+    if (NoPatternChosen(choice.PatternSelect, choice.PatternView)) return std::nullopt;
 
     BreechMembers& m = out.members;
     m.Dtype = in.dtype;
@@ -202,7 +193,7 @@ std::optional<BreechReducingReading> ReadBreechReducingParameters(const Paramete
     out.lines.push_back(ThicknessLine(settings.Thickness));
     out.lines.push_back(PatternLine(in.category, settings.HalfPattern));
 
-    if (NothingChosenForThePattern(choice)) return std::nullopt;
+    if (NoPatternChosen(choice.PatternSelect, choice.PatternView)) return std::nullopt;
     RequireFinite({m.ConeRadA, m.ConeRadB, m.PipeRad, m.CLAngleA, m.CLAngleB, m.ConeLengthA, m.ConeLengthB,
                    m.PipeLength});
     return out;

@@ -36,13 +36,6 @@ void AddWallLines(DescriptionLines& lines, double tA, double tB, std::int16_t in
     lines.push_back(MessageText(38 + type));
 }
 
-// Message 26 when the pattern view is asked for with no piece chosen.
-bool NoPieceForThePattern(const BranchChoices& choices) {
-    if (!choices.PatternView || choices.PatternSelect != 0) return false;
-    MsgBox(MessageText(26), MsgButtons::OK, MsgIcon::None, "");
-    return true;
-}
-
 // Every value handed to the item must be a finite number.
 BranchMembers Checked(BranchMembers m) {
     for (double* v : {&m.AxialAngle, &m.Offset, &m.LengthPipeA, &m.LengthPipeB, &m.LengthToIP, &m.TrunkThickness,
@@ -181,7 +174,7 @@ std::optional<BranchReading> ReadBranchParameters(const ParameterInput& in, cons
         settings.HalfPattern = false;
     }
     lines.push_back(PatternLine(in.category, settings.HalfPattern));
-    if (NoPieceForThePattern(choices)) return std::nullopt;
+    if (NoPatternChosen(choices.PatternSelect, choices.PatternView)) return std::nullopt;
 
     // Heel compensation: Set-On, asked for, and an angled branch only.
     if (choices.InOrOnType == kSetOn && choices.HeelCompensation == 1 && A < kRightAngle) {
@@ -308,7 +301,7 @@ std::optional<BranchReading> ReadCycloneParameters(const ParameterInput& in, con
 
     AddWallLines(lines, tA, tB, choices.InOrOnType);
     lines.push_back(PatternLine(in.category, settings.HalfPattern));
-    if (NoPieceForThePattern(choices)) return std::nullopt;
+    if (NoPatternChosen(choices.PatternSelect, choices.PatternView)) return std::nullopt;
 
     SetCycloneRadii(m, r, R, tA, tB, choices.InOrOnType);
     // A pair whose inlet is wider than its body leaves a negative offset: that pair's

@@ -93,11 +93,7 @@ bool Finish(const ParameterInput& in, bool pipeOffCentre, std::int16_t patternSe
     }
     lines.push_back(ThicknessLine(settings.Thickness));
     lines.push_back(PatternLine(in.category, settings.HalfPattern));
-    if (patternSelect == 0 && patternView) {
-        MsgBox(MessageText(26), MsgButtons::OK, MsgIcon::None, "");
-        return false;
-    }
-    return true;
+    return !NoPatternChosen(patternSelect, patternView);
 }
 
 // Every value that reaches the item must be a finite number.

@@ -49,9 +49,9 @@ std::optional<ElbowOvalReading> ReadElbowOvalParameters(const ParameterInput& in
 
     if (CheckPositive(in.Box(b.diameter), main, second)) return std::nullopt;
     const double D = in.Value(b.diameter);
-    // The mean-line radius and the mean-line length of the section.
+    // The mean-line radius and the straight side of the mean-line section.
     const double r = WindowCompensator(settings, 1).NewDistance(D / 2, 0, 0);
-    const double Lb = WindowCompensator(settings, 3).NewDistance(in.Value(b.length), 0, 0);
+    const double straight = OvalCentreDistance(settings, r, in.Value(b.length));
 
     double L1 = 0, L2 = 0, B = 0, BR = 0;
     if (type == 0) {
@@ -110,8 +110,7 @@ std::optional<ElbowOvalReading> ReadElbowOvalParameters(const ParameterInput& in
     m.BendRadius = BR;
     m.Length1 = L1;
     m.Length2 = L2;
-    // The straight side of the mean-line section.
-    m.OvalCenterDistance = Finite(Lb - 2 * r, "straight side");
+    m.OvalCenterDistance = Finite(straight, "straight side");
     m.KerfSpacing = settings.KerfSpacing;
     return out;
 }

@@ -3,8 +3,6 @@
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
 #include "kernel/Geometry.h"
-#include "platform/MessageSeam.h"
-#include "settings/Messages.h"
 
 namespace tessaro {
 
@@ -79,8 +77,7 @@ std::optional<ElbowPipeToConeReading> ReadElbowPipeToConeParameters(const Parame
     out.lines.push_back(ThicknessLine(t));
     out.lines.push_back(PatternLine(in.category, settings.HalfPattern));
 
-    if (patternView && patternSelect == 0) {
-        MsgBox(MessageText(26), MsgButtons::OK, MsgIcon::None, "");
+    if (NoPatternChosen(patternSelect, patternView)) {
         out.patternChosen = false;
         return out;
     }

@@ -311,10 +311,7 @@ void frmItem::Load() {
     m_ViewList = NewViewList();
     m_LabelList = NewLabels();
     // A pattern view needs the turn and move points set.
-    m_Display->RotationAngle = 0;
-    m_Display->RotationPoint = std::make_shared<C3DPoint>();
-    m_Display->MovePoint1 = std::make_shared<C3DPoint>();
-    m_Display->MovePoint2 = std::make_shared<C3DPoint>();
+    ResetTurnAndMove();
 
     InitDisplay();
     m_OpeningSettings = *m_PatternSettings;
@@ -324,6 +321,22 @@ void frmItem::Load() {
     m_Mouse.SavedDrawMode = device.DrawMode;
     m_Mouse.SavedDrawStyle = device.DrawStyle;
     m_Display->PrintUnits = gPrintDialog ? gPrintDialog->PrintUnits : gOptions.PrintUnits;
+}
+
+void frmItem::ResetTurnAndMove() {
+    m_Display->RotationAngle = 0;
+    m_Display->RotationPoint = std::make_shared<C3DPoint>();
+    m_Display->MovePoint1 = std::make_shared<C3DPoint>();
+    m_Display->MovePoint2 = std::make_shared<C3DPoint>();
+}
+
+void frmItem::StartMultiPieceDisplay(std::int16_t lapEnable) {
+    Dtype() = 0;
+    DiagonalsAvailable = true;
+    m_PatternSettings->JoinAngleDisable = true;
+    m_PatternSettings->LapEnable = lapEnable;
+    Multiple = true;
+    ResetTurnAndMove();
 }
 
 void frmItem::InitItemWindow() {

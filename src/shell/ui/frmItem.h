@@ -300,6 +300,13 @@ protected:
     double Value(int index) const;
     // Appends one description line to the label list.
     void AddLabelLine(const std::string& text);
+    // The drawing neither turned nor moved: no turn, the turn point and both move points
+    // at the origin.
+    void ResetTurnAndMove();
+    // The start of InitDisplay for an item drawn in several pieces whose seams the item sets
+    // itself: the first type, diagonals offered, the join angle fixed, lapEnable the laps
+    // that may be chosen, Multiple, and the drawing neither turned nor moved.
+    void StartMultiPieceDisplay(std::int16_t lapEnable);
     // The first box index of a type and the number of its boxes (diagram and "More" page).
     int FirstBoxOf(std::int16_t type) const;
     int BoxCountOf(std::int16_t type) const;

@@ -15,14 +15,9 @@
 
 using namespace tessaro;
 using namespace tessaro::testing_round;
+using namespace tessaro::testing_round::check_texts;
 
 namespace {
-
-const std::string kGt = "This dimension must be greater than ";
-const std::string kNotLess = "This dimension must be equal to or greater than ";
-const std::string kNotMore = "This dimension must be equal to or less than ";
-const std::string kInteger = "This dimension must be an integer (whole number)";
-const std::string kAllowance = "This dimension must be increased to allow for material thickness";
 
 std::optional<SegBendReading> ReadBend(const ParameterInput& in) { return ReadSegBendParameters(in, 1, true); }
 
@@ -30,11 +25,6 @@ std::optional<SegBendReading> ReadBend(const ParameterInput& in) { return ReadSe
 const std::map<int, std::string> kType1 = {{0, "100"}, {1, "150"}, {2, "5"}, {3, "40"}, {4, "70"}};
 // The same bend through 60 degrees in three pieces.
 const std::map<int, std::string> kType2 = {{5, "100"}, {6, "150"}, {7, "60"}, {8, "40"}, {9, "70"}, {10, "3"}};
-
-std::map<int, std::string> With(std::map<int, std::string> base, const std::map<int, std::string>& changes) {
-    for (const auto& [i, t] : changes) base[i] = t;
-    return base;
-}
 
 }  // namespace
 

@@ -16,15 +16,9 @@
 
 using namespace tessaro;
 using namespace tessaro::testing_round;
+using namespace tessaro::testing_round::check_texts;
 
 namespace {
-
-const std::string kLess = "This dimension must be less than ";
-const std::string kGt = "This dimension must be greater than ";
-const std::string kPositive = "This dimension must be greater than 0";
-const std::string kNotLess = "This dimension must be equal to or greater than ";
-const std::string kInteger = "This dimension must be an integer (whole number)";
-const std::string kAllowance = "This dimension must be increased to allow for material thickness";
 
 constexpr int kBoxes = 13;
 
@@ -34,11 +28,6 @@ const std::map<int, std::string> kType1 = {{0, "100"}, {11, "220"}, {1, "150"}, 
 // The same section bent through 60 degrees in three pieces.
 const std::map<int, std::string> kType2 = {{5, "100"}, {12, "220"}, {6, "150"}, {7, "60"},
                                            {8, "40"},  {9, "70"},   {10, "3"}};
-
-std::map<int, std::string> With(std::map<int, std::string> base, const std::map<int, std::string>& changes) {
-    for (const auto& [i, t] : changes) base[i] = t;
-    return base;
-}
 
 // The page in front after a failing check.
 enum class Page { Diagram, More };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "items/bends/SegBendParallel.h"
+#include "items/bends/SegBendChecks.h"
 #include "items/cones_cylinders/RoundItemChecks.h"
 #include "kernel/Constants.h"
 #include "kernel/Error.h"
@@ -222,17 +223,7 @@ TEST(SegBendDevelop, TemplateTypeWidensTheGirthAndLapsMoveWithTheirPattern) {
     b.DevelopModel();
     const CRuleSurfs& patterns = *b.PatternSurfaceList();
     ASSERT_EQ(patterns.Count(), 3);
-    for (const CRuleSurf& p : patterns) {
-        ASSERT_TRUE(p.LapList1);
-        // the lap lies beside its own pattern, not beside the first one
-        double low = 1e9, high = -1e9;
-        for (const C3DPoint& q : *p.List1) low = std::min(low, q.y), high = std::max(high, q.y);
-        for (const C3DPoint& q : *p.List2) low = std::min(low, q.y), high = std::max(high, q.y);
-        for (const C3DPoint& q : *p.LapList1) {
-            EXPECT_GE(q.y, low - 10);
-            EXPECT_LE(q.y, high + 10);
-        }
-    }
+    ExpectLapsBesideTheirPatterns(patterns);
 }
 
 // A piece that cannot be built makes the bend raise; the lists of the last operation
@@ -242,29 +233,11 @@ TEST(SegBendFailures, AFailedPieceRaisesAndKeepsThePreviousLists) {
     b.Miscellaneous = 1;
     b.ConstructModel();
     b.DevelopModel();
-    const SurfsPtr model = b.ModelSurfaceList();
-    const SurfsPtr patterns = b.PatternSurfaceList();
-
-    struct Case {
-        const char* name;
-        void (*spoil)(CSegBendParallel&);
-        bool modelFails;
-    } cases[] = {
+    ExpectFailuresKeepTheLists<CSegBendParallel>(b, {
         {"segs 0", [](CSegBendParallel& x) { x.segs = 0; }, true},
         {"segs past the 16-bit count", [](CSegBendParallel& x) { x.segs = 20000; }, true},
         {"no joints", [](CSegBendParallel& x) { x.BendSegments = 0; }, true},
         {"a radius that overflows", [](CSegBendParallel& x) { x.BaseRad = 1e308; }, true},
         {"a stack that overflows", [](CSegBendParallel& x) { x.KerfSpacing = 1e308; }, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        CSegBendParallel spoilt = b;
-        c.spoil(spoilt);
-        if (c.modelFails) {
-            EXPECT_THROW(spoilt.ConstructModel(), TessaroError);
-        }
-        EXPECT_THROW(spoilt.DevelopModel(), TessaroError);
-        EXPECT_EQ(spoilt.ModelSurfaceList(), model);
-        EXPECT_EQ(spoilt.PatternSurfaceList(), patterns);
-    }
+    });
 }

@@ -15,24 +15,13 @@
 
 using namespace tessaro;
 using namespace tessaro::testing_round;
+using namespace tessaro::testing_round::check_texts;
 
 namespace {
-
-const std::string kPositive = "This dimension must be greater than 0";
-const std::string kLess = "This dimension must be less than ";
-const std::string kGt = "This dimension must be greater than ";
-const std::string kNotLess = "This dimension must be equal to or greater than ";
-const std::string kInteger = "This dimension must be an integer (whole number)";
-const std::string kAllowance = "This dimension must be increased to allow for material thickness";
 
 // 200 to 120 on a bend radius of 300 in five pieces, through 90 degrees and through 60.
 const std::map<int, std::string> kType1 = {{0, "200"}, {1, "120"}, {2, "300"}, {3, "5"}};
 const std::map<int, std::string> kType2 = {{4, "200"}, {5, "120"}, {6, "300"}, {7, "60"}, {8, "5"}};
-
-std::map<int, std::string> With(std::map<int, std::string> base, const std::map<int, std::string>& changes) {
-    for (const auto& [i, t] : changes) base[i] = t;
-    return base;
-}
 
 }  // namespace
 

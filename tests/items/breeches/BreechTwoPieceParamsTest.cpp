@@ -15,22 +15,11 @@
 
 using namespace tessaro;
 using namespace tessaro::testing_round;
+using namespace tessaro::testing_round::check_texts;
 
 namespace {
 
-const std::string kGt = "This dimension must be greater than ";
-const std::string kGt0 = "This dimension must be greater than 0";
-const std::string kLess = "This dimension must be less than ";
-const std::string kAtLeast = "This dimension must be equal to or greater than ";
-const std::string kAtMost = "This dimension must be equal to or less than ";
-const std::string kThick = "This dimension must be increased to allow for material thickness";
-
 constexpr int kBoxes = 4;
-
-std::map<int, std::string> With(std::map<int, std::string> base, const std::map<int, std::string>& over) {
-    for (const auto& [i, t] : over) base[i] = t;
-    return base;
-}
 
 const std::map<int, std::string> kAngle = {{0, "200"}, {1, "100"}, {2, "300"}, {3, "60"}};
 const std::map<int, std::string> kParallel = {{0, "200"}, {1, "100"}, {2, "300"}, {3, "400"}};
@@ -45,17 +34,17 @@ std::optional<BreechTwoPieceReading> ReadParallel(const ParameterInput& in) {
 TEST(BreechTwoPieceReading, AngleTopChecks) {
     ExpectFailures(
         {
-            {"defaults", 0, {}, kGt0, 0},
-            {"cone length 0", 0, With(kAngle, {{2, "0"}}), kGt0, 2},
-            {"pipe too thin for the thickness", 0, With(kAngle, {{0, "3"}, {1, "2"}}), kThick, 0, 4, 2},
-            {"cone: half the thickness just past its radius", 0, kAngle, kThick, 1, 50.1, 2},
+            {"defaults", 0, {}, kPositive, 0},
+            {"cone length 0", 0, With(kAngle, {{2, "0"}}), kPositive, 2},
+            {"pipe too thin for the thickness", 0, With(kAngle, {{0, "3"}, {1, "2"}}), kAllowance, 0, 4, 2},
+            {"cone: half the thickness just past its radius", 0, kAngle, kAllowance, 1, 50.1, 2},
             {"equal diameters", 0, With(kAngle, {{1, "200"}}), kLess + "200", 1},
             {"the pipe diameter as entered, rounded", 0, With(kAngle, {{0, "200.04"}, {1, "200.04"}}),
              kLess + "200", 1},
-            {"cone length below the pipe radius", 0, With(kAngle, {{2, "99.9"}}), kAtLeast + "100", 2},
-            {"inside: below the compensated radius", 0, With(kAngle, {{2, "100.9"}}), kAtLeast + "101", 2, 2, 1},
+            {"cone length below the pipe radius", 0, With(kAngle, {{2, "99.9"}}), kNotLess + "100", 2},
+            {"inside: below the compensated radius", 0, With(kAngle, {{2, "100.9"}}), kNotLess + "101", 2, 2, 1},
             {"included angle 0", 0, With(kAngle, {{3, "0"}}), kGt + "0", 3},
-            {"included angle 180.001", 0, With(kAngle, {{3, "180.001"}}), kAtMost + "180", 3},
+            {"included angle 180.001", 0, With(kAngle, {{3, "180.001"}}), kNotMore + "180", 3},
         },
         kBoxes, ReadAngle);
 }
@@ -63,8 +52,8 @@ TEST(BreechTwoPieceReading, AngleTopChecks) {
 TEST(BreechTwoPieceReading, ParallelTopChecks) {
     ExpectFailures(
         {
-            {"defaults", 0, {}, kGt0, 0},
-            {"cone height negative", 0, With(kParallel, {{2, "-1"}}), kGt0, 2},
+            {"defaults", 0, {}, kPositive, 0},
+            {"cone height negative", 0, With(kParallel, {{2, "-1"}}), kPositive, 2},
             {"equal diameters", 0, With(kParallel, {{1, "200"}}), kLess + "200", 1},
             {"centre distance equal to the cone diameter", 0, With(kParallel, {{3, "100"}}), kGt + "100", 3},
             {"centre distance 0 (not checked positive)", 0, With(kParallel, {{3, "0"}}), kGt + "100", 3},

@@ -16,20 +16,9 @@
 
 using namespace tessaro;
 using namespace tessaro::testing_round;
+using namespace tessaro::testing_round::check_texts;
 
 namespace {
-
-const std::string kGt = "This dimension must be greater than ";
-const std::string kGt0 = "This dimension must be greater than 0";
-const std::string kLess = "This dimension must be less than ";
-const std::string kAtLeast = "This dimension must be equal to or greater than ";
-const std::string kAtMost = "This dimension must be equal to or less than ";
-const std::string kThick = "This dimension must be increased to allow for material thickness";
-
-std::map<int, std::string> With(std::map<int, std::string> base, const std::map<int, std::string>& over) {
-    for (const auto& [i, t] : over) base[i] = t;
-    return base;
-}
 
 // ---- Breech ----
 
@@ -46,18 +35,18 @@ TEST(BreechReading, ChecksFailWithTheirMessageAndFocus) {
             {"defaults, Type 1", 0, {}, kGt + "0", 1},
             {"defaults, Type 2", 1, {}, kGt + "0", 5},
             {"defaults, Type 3", 2, {}, kGt + "0", 10},
-            {"defaults with a thickness", 0, {}, kThick, 0, 2},
-            {"defaults with a thickness, outside", 1, {}, kThick, 4, 2, 2},
-            {"diameter too small for the thickness", 0, With(kThree, {{0, "3"}}), kThick, 0, 4, 2},
+            {"defaults with a thickness", 0, {}, kAllowance, 0, 2},
+            {"defaults with a thickness, outside", 1, {}, kAllowance, 4, 2, 2},
+            {"diameter too small for the thickness", 0, With(kThree, {{0, "3"}}), kAllowance, 0, 4, 2},
             {"angle 1 zero", 0, With(kThree, {{2, "0"}}), kGt + "0", 2},
             {"angle 1 of 360", 0, With(kThree, {{2, "360"}}), kLess + "360", 2},
             {"no closing angle left", 0, With(kThree, {{2, "200"}, {3, "160"}}), kLess + "160", 3},
             {"angle 3 of four pipes", 1, With(kFour, {{8, "180"}}), kLess + "180", 8},
-            {"90/90: the minimum is R", 0, With(kThree, {{2, "90"}, {3, "90"}, {1, "49.5"}}), kAtLeast + "50", 1},
-            {"a small fourth angle", 2, With(kFive, {{10, "186"}}), kAtLeast + "186.6", 10},
-            {"the closing angle counts", 0, With(kThree, {{2, "170"}, {3, "170"}, {1, "10"}}), kAtLeast + "283.6",
+            {"90/90: the minimum is R", 0, With(kThree, {{2, "90"}, {3, "90"}, {1, "49.5"}}), kNotLess + "50", 1},
+            {"a small fourth angle", 2, With(kFive, {{10, "186"}}), kNotLess + "186.6", 10},
+            {"the closing angle counts", 0, With(kThree, {{2, "170"}, {3, "170"}, {1, "10"}}), kNotLess + "283.6",
              1},
-            {"inside: the radius grows first", 0, With(kThree, {{1, "29"}}), kAtLeast + "29.4", 1, 2, 1},
+            {"inside: the radius grows first", 0, With(kThree, {{1, "29"}}), kNotLess + "29.4", 1, 2, 1},
         },
         kBreechBoxes, ReadBreech);
 }
@@ -138,22 +127,22 @@ const std::map<int, std::string> kR3 = {{11, "200"}, {12, "120"}, {13, "80"}, {1
 TEST(BreechReducingReading, ChecksFailWithTheirMessageAndFocus) {
     ExpectFailures(
         {
-            {"defaults, Type 1", 0, {}, kGt0, 0},
-            {"defaults, Type 2", 1, {}, kGt0, 5},
-            {"defaults, Type 3", 2, {}, kGt0, 11},
-            {"main pipe length 0", 0, With(kR1, {{2, "0"}}), kGt0, 2},
-            {"pipe too thin for the thickness", 0, With(kR1, {{0, "3"}, {1, "2"}}), kThick, 0, 4, 2},
-            {"cone too thin for the thickness", 2, With(kR3, {{13, "3"}}), kThick, 13, 4, 2},
-            {"branch shorter than the pipe radius", 0, With(kR1, {{3, "99"}}), kAtLeast + "100", 3},
+            {"defaults, Type 1", 0, {}, kPositive, 0},
+            {"defaults, Type 2", 1, {}, kPositive, 5},
+            {"defaults, Type 3", 2, {}, kPositive, 11},
+            {"main pipe length 0", 0, With(kR1, {{2, "0"}}), kPositive, 2},
+            {"pipe too thin for the thickness", 0, With(kR1, {{0, "3"}, {1, "2"}}), kAllowance, 0, 4, 2},
+            {"cone too thin for the thickness", 2, With(kR3, {{13, "3"}}), kAllowance, 13, 4, 2},
+            {"branch shorter than the pipe radius", 0, With(kR1, {{3, "99"}}), kNotLess + "100", 3},
             {"equal diameters", 0, With(kR1, {{1, "200"}}), kLess + "200", 1},
             {"Type 2 equal diameters", 1, With(kR2, {{6, "200"}}), kLess + "200", 6},
             {"Type 3 second cone as wide as the pipe", 2, With(kR3, {{13, "200"}}), kLess + "200", 13},
             {"included angle 0", 0, With(kR1, {{4, "0"}}), kGt + "0", 4},
-            {"included angle 180.5", 0, With(kR1, {{4, "180.5"}}), kAtMost + "180", 4},
-            {"Type 2 negative angle", 1, With(kR2, {{10, "-1"}}), kAtLeast + "0", 10},
-            {"Type 2 angle past 90", 1, With(kR2, {{9, "91"}}), kAtMost + "90", 9},
+            {"included angle 180.5", 0, With(kR1, {{4, "180.5"}}), kNotMore + "180", 4},
+            {"Type 2 negative angle", 1, With(kR2, {{10, "-1"}}), kNotLess + "0", 10},
+            {"Type 2 angle past 90", 1, With(kR2, {{9, "91"}}), kNotMore + "90", 9},
             {"Type 3 angle 0", 2, With(kR3, {{16, "0"}}), kGt + "0", 16},
-            {"Type 3 angle past 90", 2, With(kR3, {{17, "90.5"}}), kAtMost + "90", 17},
+            {"Type 3 angle past 90", 2, With(kR3, {{17, "90.5"}}), kNotMore + "90", 17},
             {"Type 1 branch too short for its angle", 0, With(kR1, {{4, "10"}}), kGt + "571.5", 3},
             {"Type 2 branch too short", 1, With(kR2, {{9, "5"}, {10, "5"}}), kGt + "571.5", 8},
             {"Type 3 the smaller limit", 2, With(kR3, {{16, "5"}, {17, "5"}, {15, "400"}}), kGt + "457.2", 15},

@@ -1,6 +1,7 @@
 #pragma once
 // Dimension boxes, pages and pattern settings of a item window as its reading sees
-// them, and a table runner for checks that must fail with their message and focus.
+// them, a table runner for checks that must fail with their message and focus, and the
+// texts of the common dimension checks.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -76,6 +77,23 @@ struct FailCase {
     std::int16_t position = 0;
     std::int16_t decimals = 1;
 };
+
+// The entries of base with the changes written over them.
+inline std::map<int, std::string> With(std::map<int, std::string> base, const std::map<int, std::string>& changes) {
+    for (const auto& [i, t] : changes) base[i] = t;
+    return base;
+}
+
+// The messages of the dimension checks (the limit follows those ending in a blank).
+namespace check_texts {
+inline const std::string kPositive = "This dimension must be greater than 0";
+inline const std::string kLess = "This dimension must be less than ";
+inline const std::string kGt = "This dimension must be greater than ";
+inline const std::string kNotLess = "This dimension must be equal to or greater than ";
+inline const std::string kNotMore = "This dimension must be equal to or less than ";
+inline const std::string kInteger = "This dimension must be an integer (whole number)";
+inline const std::string kAllowance = "This dimension must be increased to allow for material thickness";
+} // namespace check_texts
 
 template <class Read>
 void ExpectFailures(const std::vector<FailCase>& cases, int boxCount, Read read) {

@@ -72,11 +72,6 @@ const std::map<int, std::string> kType1 = {{0, "100"}, {1, "400"}, {2, "300"}, {
 const std::map<int, std::string> kType2 = {{5, "100"}, {6, "400"}, {7, "300"}, {8, "700"},
                                            {9, "1000"}, {10, "60"}};
 
-std::map<int, std::string> With(std::map<int, std::string> base, const std::map<int, std::string>& more) {
-    for (const auto& [i, t] : more) base[i] = t;
-    return base;
-}
-
 BranchChoices Choose(std::int16_t type, std::int16_t piece = 1, std::int16_t heel = 0) {
     BranchChoices c;
     c.InOrOnType = type;

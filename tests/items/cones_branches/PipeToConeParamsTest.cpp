@@ -32,11 +32,6 @@ const std::map<int, std::string> kType3 = {{12, "1000"}, {13, "500"}, {14, "200"
 const std::map<int, std::string> kCyclone = {{0, "1000"}, {1, "250"}, {2, "200"},
                                              {3, "1500"}, {4, "800"}, {5, "300"}};
 
-std::map<int, std::string> With(std::map<int, std::string> base, const std::map<int, std::string>& changes) {
-    for (const auto& [i, t] : changes) base[i] = t;
-    return base;
-}
-
 struct Refusal {
     const char* name;
     std::int16_t dtype;

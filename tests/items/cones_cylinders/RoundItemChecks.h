@@ -55,6 +55,20 @@ inline void ExpectRulingsKept(const CRuleSurf& model, const CRuleSurf& pattern, 
     }
 }
 
+// The length of generator k of a surface: from its point k on List1 to its point k on List2.
+inline double Generator(const CRuleSurf& s, std::int32_t k) { return Dist(s.List1->Item(k), s.List2->Item(k)); }
+
+// True when no point of any edge or lap list of the surfaces is NaN or infinite.
+inline bool NoNaN(const CRuleSurfs& list) {
+    for (const CRuleSurf& s : list)
+        for (const PointsPtr& l : {s.List1, s.List2, s.LapList1, s.LapList2}) {
+            if (!l) continue;
+            for (const C3DPoint& p : *l)
+                if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return false;
+        }
+    return true;
+}
+
 // Length of the polyline through the points of a list.
 inline double PolylineLength(const C3DPoints& l) {
     double s = 0;

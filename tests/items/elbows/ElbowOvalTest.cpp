@@ -38,18 +38,6 @@ CElbowOval Elbow(double bend, double c = 120, double kerf = 0, double join = 0) 
 // The girth of the section.
 double Girth(double c) { return 2 * PI * kR + 2 * c; }
 
-double Generator(const CRuleSurf& s, std::int32_t k) { return Dist(s.List1->Item(k), s.List2->Item(k)); }
-
-bool NoNaN(const CRuleSurfs& list) {
-    for (const CRuleSurf& s : list)
-        for (const PointsPtr& l : {s.List1, s.List2, s.LapList1, s.LapList2}) {
-            if (!l) continue;
-            for (const C3DPoint& p : *l)
-                if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return false;
-        }
-    return true;
-}
-
 // Every point of a lies (1e-9) on some point of b.
 ::testing::AssertionResult OnPointsOf(const C3DPoints& a, const C3DPoints& b, double scale) {
     for (std::int32_t i = 1; i <= a.Count(); ++i) {

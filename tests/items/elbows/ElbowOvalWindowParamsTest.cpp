@@ -27,10 +27,6 @@ const std::string kLess = "This dimension must be less than ";
 const std::string kAtLeast = "This dimension must be equal to or greater than ";
 const std::string kThick = "This dimension must be increased to allow for material thickness";
 
-std::map<int, std::string> With(std::map<int, std::string> e, const std::map<int, std::string>& over) {
-    for (const auto& [i, t] : over) e[i] = t;
-    return e;
-}
 // Every type: base diameter 100, base length 300. Type 1: legs 120 and 90, angle 90;
 // Type 2: legs 120 and 90; Type 3: bend radius 150, change of direction 60.
 std::map<int, std::string> Type1(const std::map<int, std::string>& over = {}) {

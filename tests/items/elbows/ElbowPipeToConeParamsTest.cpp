@@ -26,10 +26,6 @@ const std::string kThick = "This dimension must be increased to allow for materi
 const char* const kConeToPipe = "Cone to Pipe Elbow";
 const char* const kPipeToCone = "Pipe to Cone Elbow";
 
-std::map<int, std::string> With(std::map<int, std::string> e, const std::map<int, std::string>& over) {
-    for (const auto& [i, t] : over) e[i] = t;
-    return e;
-}
 // Both windows: the wider diameter 200, the other 120, both lengths 150; Type 2 at 120
 // degrees.
 std::map<int, std::string> Type1(const std::map<int, std::string>& over = {}) {

@@ -14,22 +14,13 @@
 
 using namespace tessaro;
 using namespace tessaro::testing_round;
+using namespace tessaro::testing_round::check_texts;
 
 namespace {
-
-const std::string kPositive = "This dimension must be greater than 0";
-const std::string kLess = "This dimension must be less than ";
-const std::string kNotLess = "This dimension must be equal to or greater than ";
-const std::string kAllowance = "This dimension must be increased to allow for material thickness";
 
 // 200 to 100, the legs 300 and 250; Type 2 at 120 degrees.
 const std::map<int, std::string> kType1 = {{0, "200"}, {1, "100"}, {2, "300"}, {3, "250"}};
 const std::map<int, std::string> kType2 = {{4, "200"}, {5, "100"}, {6, "300"}, {7, "250"}, {8, "120"}};
-
-std::map<int, std::string> With(std::map<int, std::string> base, const std::map<int, std::string>& changes) {
-    for (const auto& [i, t] : changes) base[i] = t;
-    return base;
-}
 
 }  // namespace
 

@@ -29,18 +29,6 @@ CElbow Elbow(double bend, double kerf = 0, double join = 0, std::int32_t segs = 
     return e;
 }
 
-double Generator(const CRuleSurf& s, std::int32_t k) { return Dist(s.List1->Item(k), s.List2->Item(k)); }
-
-bool NoNaN(const CRuleSurfs& list) {
-    for (const CRuleSurf& s : list)
-        for (const PointsPtr& l : {s.List1, s.List2, s.LapList1, s.LapList2}) {
-            if (!l) continue;
-            for (const C3DPoint& p : *l)
-                if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return false;
-        }
-    return true;
-}
-
 // Every point of a lies (1e-9) on some point of b after the x coordinate was multiplied by
 // mirror (1: the same set, -1: the mirror image about x = 0).
 ::testing::AssertionResult SamePoints(const C3DPoints& a, const C3DPoints& b, double mirror) {

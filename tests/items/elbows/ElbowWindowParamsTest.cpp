@@ -28,10 +28,6 @@ const std::string kThick = "This dimension must be increased to allow for materi
 std::optional<ElbowReading> ReadElbow(const ParameterInput& in) { return ReadElbowParameters(in); }
 std::optional<TavlinMitreReading> ReadTavlin(const ParameterInput& in) { return ReadTavlinMitreParameters(in); }
 
-std::map<int, std::string> With(std::map<int, std::string> e, const std::map<int, std::string>& over) {
-    for (const auto& [i, t] : over) e[i] = t;
-    return e;
-}
 // Type 1: D 100, legs 120 and 90, angle 90; Type 2: D 100, legs 120 and 90; Type 3: D 100,
 // bend radius 150, angle 60.
 std::map<int, std::string> Type1(const std::map<int, std::string>& over = {}) {

@@ -37,8 +37,6 @@ void ExpectAt(const C3DPoint& p, double x, double y, double z, double scale) {
     EXPECT_TRUE(Close(p.z, z, scale));
 }
 
-double Generator(const CRuleSurf& s, std::int32_t k) { return Dist(s.List1->Item(k), s.List2->Item(k)); }
-
 const Dims kCases[] = {
     {40, 300, 300, 200, 150},
     {25, 120, 400, 90, 60},

@@ -34,11 +34,6 @@ const std::string kHalf = "Half pattern not applicable to this item";
 // (the page on show stays).
 enum class Page { Main, More, None };
 
-Entries With(Entries m, const Entries& more) {
-    for (const auto& [k, v] : more) m[k] = v;
-    return m;
-}
-
 struct Fail {
     const char* name;
     std::int16_t dtype;

@@ -141,6 +141,15 @@ void ItemEndToEnd::ExportDxf(const std::string& dxf, testsupport::DxfReadBack& r
     EXPECT_EQ(read.auditErrors, 0);
 }
 
+void ItemEndToEnd::ExportPatternDxf(frmItem& w, const std::string& dxf) {
+    w.btnView[9]->click();
+    testsupport::DxfReadBack read;
+    ASSERT_NO_FATAL_FAILURE(ExportDxf(dxf, read));
+    const CutFoldCounts counts = CountCutFold(read);
+    EXPECT_GT(counts.cut, 0);
+    EXPECT_GT(counts.fold, 0);
+}
+
 void ItemEndToEnd::CloseWithoutSaving() {
     messages_->answers.push_back(MsgAnswer::No);
     gMainForm->RunCommand(MainCommand::Close);

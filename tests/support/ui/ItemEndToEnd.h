@@ -64,6 +64,8 @@ protected:
     void SaveAs(const std::string& tsr, const std::string& item, int type);
     // Export DXF to dxf and read it back strictly: no audit errors.
     void ExportDxf(const std::string& dxf, testsupport::DxfReadBack& read);
+    // The pattern view of w, then ExportDxf to dxf: entities on the cut and on the fold layer.
+    void ExportPatternDxf(frmItem& w, const std::string& dxf);
     // Close the active window, not saving: no window is left.
     void CloseWithoutSaving();
     // File > Open of tsr without a message: w is the reopened window.

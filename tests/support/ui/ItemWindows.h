@@ -1,16 +1,22 @@
 #pragma once
-// What the tests of the item windows share: a shown window of a given category, and a
-// fixture that keeps the options as they were and scripts the message boxes.
+// What the tests of the item windows share: a shown window of a given category, typing
+// into its boxes, the labels on a page, and a fixture that keeps the options as they were
+// and scripts the message boxes.
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QWidget>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kernel/Records.h"
 #include "platform/MessageSeam.h"
 #include "settings/AppContext.h"
+#include "shell/ui/frmItem.h"
 #include "support/ui/TestApplication.h"
 
 namespace tessaro::testing {
@@ -24,6 +30,18 @@ std::unique_ptr<W> ShowItemWindow(const std::string& category, int width = 1000,
     w->resize(width, height);
     w->show();
     return w;
+}
+
+// Types each text into its dimension box.
+inline void Enter(frmItem& w, const std::vector<std::pair<int, const char*>>& entries) {
+    for (const auto& [i, t] : entries) w.SetParameterText(i, t);
+}
+
+// The texts of the labels placed directly on a page.
+inline std::set<std::string> LabelsOn(QWidget* page) {
+    std::set<std::string> out;
+    for (QLabel* l : page->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) out.insert(l->text().toStdString());
+    return out;
 }
 
 // The texts of a window's description lines, in order.

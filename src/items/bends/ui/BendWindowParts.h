@@ -1,15 +1,13 @@
 #pragma once
 // What the item windows of the segmented bends share: their boxes' size, their diagrams'
-// resource paths, the "Select Pattern" choice of every piece or of the end pieces and one
-// intermediate, and the display's start without a turn or move of the pattern.
+// resource paths and the "Select Pattern" choice of every piece or of the end pieces and one
+// intermediate.
 
 #include <QFont>
 #include <QRadioButton>
 #include <cstdint>
-#include <memory>
 #include <string>
 
-#include "display/ObjectDisplay.h"
 #include "shell/ui/frmItem.h"
 
 namespace tessaro::bend_windows {
@@ -44,14 +42,6 @@ inline void FitPieceChoice(frmItem& window) {
         f.setPointSizeF(f.pointSizeF() * 0.85);
         b->setFont(f);
     }
-}
-
-// No turn, the rotation point and both move points at the origin.
-inline void ResetDisplayPoints(CObjectDisplay& display) {
-    display.RotationAngle = 0;
-    display.RotationPoint = std::make_shared<C3DPoint>();
-    display.MovePoint1 = std::make_shared<C3DPoint>();
-    display.MovePoint2 = std::make_shared<C3DPoint>();
 }
 
 } // namespace tessaro::bend_windows

@@ -11,7 +11,6 @@ namespace tessaro {
 
 using bend_windows::At;
 using bend_windows::Diagram;
-using bend_windows::ResetDisplayPoints;
 
 // ---- Segmented Bend --------------------------------------------------------------------------
 
@@ -48,7 +47,7 @@ void frmSegBendParallel::InitDisplay() {
     settings.KerfEnabled = true;
     settings.TemplateTypeEnabled = true;
     Multiple = true;
-    ResetDisplayPoints(ObjectDisplay());
+    ResetTurnAndMove();
     bend_windows::FitPieceChoice(*this);
 }
 
@@ -85,7 +84,7 @@ void frmPipeToBend::InitDisplay() {
     settings.LapEnable = 7;
     settings.TemplateTypeEnabled = true;
     Multiple = true;
-    ResetDisplayPoints(ObjectDisplay());
+    ResetTurnAndMove();
 }
 
 bool frmPipeToBend::ReadParameters() {

@@ -74,11 +74,7 @@ void frmBends::InitDisplay() {
     PatternSettings()->JoinAngleDisable = false;
     PatternSettings()->LapEnable = 7;
     Multiple = false;
-    CObjectDisplay& display = ObjectDisplay();
-    display.RotationAngle = 0;
-    display.RotationPoint = std::make_shared<C3DPoint>();
-    display.MovePoint1 = std::make_shared<C3DPoint>();
-    display.MovePoint2 = std::make_shared<C3DPoint>();
+    ResetTurnAndMove();
 }
 
 bool frmBends::ReadParameters() {

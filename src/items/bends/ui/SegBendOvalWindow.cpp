@@ -86,7 +86,7 @@ void frmSegBendOval::InitDisplay() {
     settings.KerfEnabled = true;
     settings.HalfPatternDisable = true;
     Multiple = true;
-    bend_windows::ResetDisplayPoints(ObjectDisplay());
+    ResetTurnAndMove();
     bend_windows::FitPieceChoice(*this);
     {
         QLineEdit* box = txtParameter.at(static_cast<size_t>(kType2Length));

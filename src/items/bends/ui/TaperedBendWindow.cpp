@@ -4,17 +4,15 @@
 
 #include "items/bends/SegBendTapered.h"
 #include "items/bends/TaperedBendParams.h"
+#include "items/bends/ui/BendWindowParts.h"
 #include "items/common/ui/PatternNote.h"
 #include "items/common/ui/WindowInput.h"
 #include "shell/ui/ItemWindowRegistry.h"
 
 namespace tessaro {
 
-namespace {
-
-ItemBoxSpec At(std::int16_t type, double left, double top) { return ItemBoxSpec{type, left, top, 500, false}; }
-
-} // namespace
+using bend_windows::At;
+using bend_windows::Diagram;
 
 FrmSegBendTapered::FrmSegBendTapered() : frmItem(Spec()) {
     Text1 = AddPatternNote(*this, "Note: All pieces of this shape are developed as they are cut from a single cone.\n");
@@ -24,7 +22,7 @@ FrmSegBendTapered::FrmSegBendTapered() : frmItem(Spec()) {
 ItemWindowSpec FrmSegBendTapered::Spec() {
     ItemWindowSpec spec;
     // (The "More" page of the design holds no box and is never shown: none is made.)
-    spec.types = {{":/diagrams/tapered_bend_1.svg", "", false}, {":/diagrams/tapered_bend_2.svg", "", false}};
+    spec.types = {{Diagram("tapered_bend_1"), "", false}, {Diagram("tapered_bend_2"), "", false}};
     spec.boxes = {
         // Type 1: base diameter, top diameter, bend radius, number of pieces
         At(0, 1620, 2040), At(0, 120, 680), At(0, 1680, 360), At(0, 2160, 60),
@@ -39,19 +37,9 @@ ItemWindowSpec FrmSegBendTapered::Spec() {
 std::shared_ptr<CItem> FrmSegBendTapered::NewItem() { return std::make_shared<CSegBendTapered>(); }
 
 void FrmSegBendTapered::InitDisplay() {
-    Dtype() = 0;
+    StartMultiPieceDisplay(2);
     HelpContextID = 2340;
-    DiagonalsAvailable = true;
-    CPatternSettings& settings = *PatternSettings();
-    settings.JoinAngleDisable = true;
-    settings.LapEnable = 2;
-    settings.KerfEnabled = true;
-    Multiple = true;
-    CObjectDisplay& display = ObjectDisplay();
-    display.RotationAngle = 0;
-    display.RotationPoint = std::make_shared<C3DPoint>();
-    display.MovePoint1 = std::make_shared<C3DPoint>();
-    display.MovePoint2 = std::make_shared<C3DPoint>();
+    PatternSettings()->KerfEnabled = true;
 }
 
 bool FrmSegBendTapered::ReadParameters() {

@@ -70,20 +70,10 @@ ItemWindowSpec frmBreechTwoPiece::Spec(BreechTwoPieceTop top) {
 std::shared_ptr<CItem> frmBreechTwoPiece::NewItem() { return std::make_shared<CBreechReducing2Prt>(); }
 
 void frmBreechTwoPiece::InitDisplay() {
-    Dtype() = 0;
+    StartMultiPieceDisplay(2);
     HelpContextID = helpContext_;
-    DiagonalsAvailable = true;
-    CPatternSettings& settings = *PatternSettings();
-    settings.JoinAngleDisable = true;
-    settings.LapEnable = 2;
-    Multiple = true;
-    CObjectDisplay& display = ObjectDisplay();
-    display.RotationAngle = 0;
-    display.RotationPoint = std::make_shared<C3DPoint>();
-    display.MovePoint1 = std::make_shared<C3DPoint>();
-    display.MovePoint2 = std::make_shared<C3DPoint>();
     // The description block starts at the origin.
-    display.LabelPoint = std::make_shared<C3DPoint>();
+    ObjectDisplay().LabelPoint = std::make_shared<C3DPoint>();
     ChooseOption(OptionArray::optFlushSide, 0, true);
 }
 

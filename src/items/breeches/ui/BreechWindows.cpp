@@ -42,20 +42,6 @@ void AddPatternButtons(frmItem& window, QWidget* parent, const std::vector<const
     }
 }
 
-// What every breech window sets at load.
-void InitBreechDisplay(frmItem& window, CObjectDisplay& display) {
-    window.Dtype() = 0;
-    window.DiagonalsAvailable = true;
-    CPatternSettings& settings = *window.PatternSettings();
-    settings.JoinAngleDisable = true;
-    settings.LapEnable = 2;
-    window.Multiple = true;
-    display.RotationAngle = 0;
-    display.RotationPoint = std::make_shared<C3DPoint>();
-    display.MovePoint1 = std::make_shared<C3DPoint>();
-    display.MovePoint2 = std::make_shared<C3DPoint>();
-}
-
 } // namespace
 
 // ---- Breech -------------------------------------------------------------------------------
@@ -84,7 +70,7 @@ ItemWindowSpec frmBreech::Spec() {
 std::shared_ptr<CItem> frmBreech::NewItem() { return std::make_shared<CBreech>(); }
 
 void frmBreech::InitDisplay() {
-    InitBreechDisplay(*this, ObjectDisplay());
+    StartMultiPieceDisplay(2);
     HelpContextID = 2230;
     PatternSettings()->KerfEnabled = true;
     PatternSettings()->TemplateTypeEnabled = true;
@@ -131,7 +117,7 @@ ItemWindowSpec frmBreechReducing::Spec() {
 std::shared_ptr<CItem> frmBreechReducing::NewItem() { return std::make_shared<CBreechReducing>(); }
 
 void frmBreechReducing::InitDisplay() {
-    InitBreechDisplay(*this, ObjectDisplay());
+    StartMultiPieceDisplay(2);
     HelpContextID = 2240;
 }
 

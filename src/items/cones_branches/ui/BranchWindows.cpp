@@ -106,11 +106,7 @@ void frmBranchItem::InitBranchItem(int helpContext, std::int16_t lapEnable, bool
     settings.BranchMaterialEnable = true;
     if (halfPatternDisable) settings.HalfPatternDisable = true;
     Multiple = true;
-    CObjectDisplay& display = ObjectDisplay();
-    display.RotationAngle = 0;
-    display.RotationPoint = std::make_shared<C3DPoint>();
-    display.MovePoint1 = std::make_shared<C3DPoint>();
-    display.MovePoint2 = std::make_shared<C3DPoint>();
+    ResetTurnAndMove();
 }
 
 BranchChoices frmBranchItem::Choices(std::int16_t heelCompensation) const {

@@ -45,11 +45,7 @@ void frmOffsetCone::InitDisplay() {
     PatternSettings()->JoinAngleDisable = false;
     PatternSettings()->LapEnable = 7;
     Multiple = false;
-    CObjectDisplay& display = ObjectDisplay();
-    display.RotationAngle = 0;
-    display.RotationPoint = std::make_shared<C3DPoint>();
-    display.MovePoint1 = std::make_shared<C3DPoint>();
-    display.MovePoint2 = std::make_shared<C3DPoint>();
+    ResetTurnAndMove();
 }
 
 bool frmOffsetCone::ReadParameters() {

@@ -38,18 +38,9 @@ ItemWindowSpec ElbowPipeConeWindow::SpecOf(const std::string& diagramStem, const
 std::shared_ptr<CItem> ElbowPipeConeWindow::NewItem() { return std::make_shared<CElbowPipeToCone>(); }
 
 void ElbowPipeConeWindow::InitDisplay() {
-    Dtype() = 0;
-    HelpContextID = setup_.helpContext;
-    DiagonalsAvailable = true;
     // The item sets its own seams; only the laps may be chosen.
-    PatternSettings()->JoinAngleDisable = true;
-    PatternSettings()->LapEnable = 2;
-    Multiple = true;
-    CObjectDisplay& display = ObjectDisplay();
-    display.RotationAngle = 0;
-    display.RotationPoint = std::make_shared<C3DPoint>();
-    display.MovePoint1 = std::make_shared<C3DPoint>();
-    display.MovePoint2 = std::make_shared<C3DPoint>();
+    StartMultiPieceDisplay(2);
+    HelpContextID = setup_.helpContext;
 }
 
 bool ElbowPipeConeWindow::ReadParameters() {

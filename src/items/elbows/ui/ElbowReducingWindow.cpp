@@ -41,19 +41,9 @@ ItemWindowSpec frmElbowReducing::Spec() {
 std::shared_ptr<CItem> frmElbowReducing::NewItem() { return std::make_shared<CElbowReducing>(); }
 
 void frmElbowReducing::InitDisplay() {
-    Dtype() = 0;
+    StartMultiPieceDisplay(2);
     HelpContextID = 2270;
-    DiagonalsAvailable = true;
-    CPatternSettings& settings = *PatternSettings();
-    settings.JoinAngleDisable = true;
-    settings.LapEnable = 2;
-    settings.KerfEnabled = true;
-    Multiple = true;
-    CObjectDisplay& display = ObjectDisplay();
-    display.RotationAngle = 0;
-    display.RotationPoint = std::make_shared<C3DPoint>();
-    display.MovePoint1 = std::make_shared<C3DPoint>();
-    display.MovePoint2 = std::make_shared<C3DPoint>();
+    PatternSettings()->KerfEnabled = true;
 }
 
 bool frmElbowReducing::ReadParameters() {

@@ -19,14 +19,6 @@ constexpr double kBoxWidth = 500;
 
 ItemBoxSpec At(std::int16_t type, double left, double top) { return ItemBoxSpec{type, left, top, kBoxWidth, false}; }
 
-// The drawing's rotation and moves start at nothing.
-void ResetPatternMoves(CObjectDisplay& display) {
-    display.RotationAngle = 0;
-    display.RotationPoint = std::make_shared<C3DPoint>();
-    display.MovePoint1 = std::make_shared<C3DPoint>();
-    display.MovePoint2 = std::make_shared<C3DPoint>();
-}
-
 } // namespace
 
 // ---- Elbow ------------------------------------------------------------------------------
@@ -77,7 +69,7 @@ void frmElbow::InitDisplay() {
     PatternSettings()->KerfEnabled = true;
     PatternSettings()->TemplateTypeEnabled = true;
     Multiple = true;
-    ResetPatternMoves(ObjectDisplay());
+    ResetTurnAndMove();
 }
 
 bool frmElbow::ReadParameters() {
@@ -117,7 +109,7 @@ void frmTavlinMitre::InitDisplay() {
     PatternSettings()->KerfEnabled = true;
     PatternSettings()->TemplateTypeEnabled = false;
     Multiple = true;
-    ResetPatternMoves(ObjectDisplay());
+    ResetTurnAndMove();
 }
 
 bool frmTavlinMitre::ReadParameters() {

@@ -37,16 +37,7 @@ ItemWindowSpec frmMitreElbow::Spec() {
 std::shared_ptr<CItem> frmMitreElbow::NewItem() { return std::make_shared<CMitreElbow>(); }
 
 void frmMitreElbow::InitDisplay() {
-    Dtype() = 0;
-    DiagonalsAvailable = true;
-    PatternSettings()->JoinAngleDisable = true;
-    PatternSettings()->LapEnable = 7;
-    Multiple = true;
-    CObjectDisplay& display = ObjectDisplay();
-    display.RotationAngle = 0;
-    display.RotationPoint = std::make_shared<C3DPoint>();
-    display.MovePoint1 = std::make_shared<C3DPoint>();
-    display.MovePoint2 = std::make_shared<C3DPoint>();
+    StartMultiPieceDisplay(7);
 }
 
 bool frmMitreElbow::ReadParameters() {

@@ -39,7 +39,7 @@ void frmAuger::InitDisplay() {
     settings.LapEnable = 0;
     settings.HalfPatternDisable = true;
     Multiple = true;
-    ResetPatternMove(ObjectDisplay());
+    ResetTurnAndMove();
 }
 
 bool frmAuger::ReadParameters() {

@@ -33,7 +33,7 @@ void frmEllipticalHole::InitDisplay() {
     PatternSettings()->JoinAngleDisable = true;
     PatternSettings()->LapEnable = 7;
     Multiple = false;
-    ResetPatternMove(ObjectDisplay());
+    ResetTurnAndMove();
 }
 
 bool frmEllipticalHole::ReadParameters() {

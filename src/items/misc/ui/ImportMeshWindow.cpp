@@ -83,11 +83,7 @@ void frmImportMesh::InitDisplay() {
     PatternSettings()->LapEnable = 0;
     PatternSettings()->HalfPatternDisable = true;
     Multiple = false;
-    CObjectDisplay& display = ObjectDisplay();
-    display.RotationAngle = 0;
-    display.RotationPoint = std::make_shared<C3DPoint>();
-    display.MovePoint1 = std::make_shared<C3DPoint>();
-    display.MovePoint2 = std::make_shared<C3DPoint>();
+    ResetTurnAndMove();
 }
 
 void frmImportMesh::btnImportMesh_Click(int index) {

@@ -1,12 +1,10 @@
 #pragma once
-// What the Auger and Elliptical Hole windows share: their boxes' size, their diagrams'
-// resource paths and the display's start without a rotation or move of the pattern.
+// What the Auger and Elliptical Hole windows share: their boxes' size and their diagrams'
+// resource paths.
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
-#include "display/ObjectDisplay.h"
 #include "shell/ui/frmItem.h"
 
 namespace tessaro {
@@ -16,13 +14,5 @@ inline ItemBoxSpec MiscBox(std::int16_t type, double left, double top) { return 
 
 // The resource path of a diagram of resources/diagrams.
 inline std::string MiscDiagram(const std::string& name) { return ":/diagrams/" + name + ".svg"; }
-
-// No rotation, the rotation point and both move points at the origin.
-inline void ResetPatternMove(CObjectDisplay& display) {
-    display.RotationAngle = 0;
-    display.RotationPoint = std::make_shared<C3DPoint>();
-    display.MovePoint1 = std::make_shared<C3DPoint>();
-    display.MovePoint2 = std::make_shared<C3DPoint>();
-}
 
 } // namespace tessaro

@@ -48,11 +48,7 @@ void frmRectTee::InitDisplay() {
     PatternSettings()->JoinAngleDisable = true;
     PatternSettings()->LapEnable = 7;
     Multiple = false;
-    CObjectDisplay& display = ObjectDisplay();
-    display.RotationAngle = 0;
-    display.RotationPoint = std::make_shared<C3DPoint>();
-    display.MovePoint1 = std::make_shared<C3DPoint>();
-    display.MovePoint2 = std::make_shared<C3DPoint>();
+    ResetTurnAndMove();
 }
 
 bool frmRectTee::ReadParameters() {

@@ -32,11 +32,7 @@ void RoundToRoundWindow::InitDisplay() {
     PatternSettings()->LapEnable = 7;
     Multiple = false;
     // A fresh pattern is drawn neither turned nor moved.
-    CObjectDisplay& display = ObjectDisplay();
-    display.RotationAngle = 0;
-    display.RotationPoint = std::make_shared<C3DPoint>();
-    display.MovePoint1 = std::make_shared<C3DPoint>();
-    display.MovePoint2 = std::make_shared<C3DPoint>();
+    ResetTurnAndMove();
 }
 
 bool RoundToRoundWindow::ReadParameters() {

@@ -58,11 +58,7 @@ void frmTransitionItem::InitSections(int helpContext, bool diagonals, std::int16
     PatternSettings()->JoinAngleDisable = true;
     PatternSettings()->LapEnable = lapEnable;
     Multiple = false;
-    CObjectDisplay& display = ObjectDisplay();
-    display.RotationAngle = 0;
-    display.RotationPoint = std::make_shared<C3DPoint>();
-    display.MovePoint1 = std::make_shared<C3DPoint>();
-    display.MovePoint2 = std::make_shared<C3DPoint>();
+    ResetTurnAndMove();
 }
 
 void frmTransitionItem::InitTransition(int helpContext, bool diagonals) {

@@ -91,12 +91,7 @@ TEST_P(BendEndToEnd, FromThePictureMenuToAReopenedFile) {
     ASSERT_NO_FATAL_FAILURE(SaveAs(tsr, run.item, 0));
 
     // Export DXF of the patterns, read back by a strict reader: cut outlines and fold lines
-    w->btnView[9]->click();
-    testsupport::DxfReadBack read;
-    ASSERT_NO_FATAL_FAILURE(ExportDxf(Path("item.dxf"), read));
-    const auto layers = testing::CountCutFold(read);
-    EXPECT_GT(layers.cut, 0);
-    EXPECT_GT(layers.fold, 0);
+    ASSERT_NO_FATAL_FAILURE(ExportPatternDxf(*w, Path("item.dxf")));
 
     // close without saving, open again: the boxes, the choice and the drawing come back
     CloseWithoutSaving();

@@ -32,6 +32,8 @@ namespace tessaro {
 namespace {
 
 using testing::App;
+using testing::Enter;
+using testing::LabelsOn;
 
 template <class W>
 struct Open : W {
@@ -43,17 +45,6 @@ struct Open : W {
 template <class W>
 std::unique_ptr<Open<W>> Make(const std::string& category) {
     return testing::ShowItemWindow<Open<W>>(category);
-}
-
-
-void Enter(frmItem& w, const std::vector<std::pair<int, const char*>>& entries) {
-    for (const auto& [i, t] : entries) w.SetParameterText(i, t);
-}
-
-std::set<std::string> LabelsOn(QWidget* page) {
-    std::set<std::string> out;
-    for (QLabel* l : page->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) out.insert(l->text().toStdString());
-    return out;
 }
 
 class BendWindows : public testing::ItemWindowsTest {};

@@ -19,12 +19,14 @@
 #include "settings/AppContext.h"
 #include "settings/ui/WidgetEntry.h"
 #include "shell/ui/ItemWindowRegistry.h"
+#include "support/ui/ItemEndToEnd.h"
 #include "support/ui/TestApplication.h"
 
 namespace tessaro {
 namespace {
 
 using testing::App;
+using testing::DrawnPixels;
 
 struct Open : frmBends {
     using frmItem::btnView_Click;
@@ -43,16 +45,6 @@ std::vector<std::string> Lines(const LabelsPtr& labels) {
     std::vector<std::string> out;
     for (const auto& l : *labels) out.push_back(l.LabelString);
     return out;
-}
-
-int DrawnPixels(frmItem& w) {
-    const QImage image = w.pboxGraphicWindow->grab().toImage();
-    const QRgb background = image.pixel(0, 0);
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != background) ++n;
-    return n;
 }
 
 class BendsWindow : public ::testing::Test {

@@ -27,6 +27,9 @@
 namespace tessaro {
 namespace {
 
+using testing::Enter;
+using testing::LabelsOn;
+
 struct Open : frmSegBendOval {
     using frmItem::btnPoint_Click;
     using frmItem::btnView_Click;
@@ -34,16 +37,6 @@ struct Open : frmSegBendOval {
 };
 
 std::unique_ptr<Open> Make() { return testing::ShowItemWindow<Open>("Oval Segmented Bend"); }
-
-void Enter(frmItem& w, const std::vector<std::pair<int, const char*>>& entries) {
-    for (const auto& [i, t] : entries) w.SetParameterText(i, t);
-}
-
-std::set<std::string> LabelsOn(QWidget* page) {
-    std::set<std::string> out;
-    for (QLabel* l : page->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) out.insert(l->text().toStdString());
-    return out;
-}
 
 // A right-angle bend of a section 100 wide and 220 long on a bend radius of 150 in five
 // pieces.

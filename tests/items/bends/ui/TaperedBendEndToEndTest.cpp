@@ -53,12 +53,7 @@ TEST_F(TaperedBendEndToEnd, FromThePictureMenuToAReopenedFile) {
     const std::string tsr = Path("tapered.Tsr");
     ASSERT_NO_FATAL_FAILURE(SaveAs(tsr, "Tapered Bend", 0));
 
-    w->btnView[9]->click();
-    testsupport::DxfReadBack read;
-    ASSERT_NO_FATAL_FAILURE(ExportDxf(Path("tapered.dxf"), read));
-    const auto layers = testing::CountCutFold(read);
-    EXPECT_GT(layers.cut, 0);
-    EXPECT_GT(layers.fold, 0);
+    ASSERT_NO_FATAL_FAILURE(ExportPatternDxf(*w, Path("tapered.dxf")));
 
     CloseWithoutSaving();
     ASSERT_NO_FATAL_FAILURE(Reopen(tsr, w));

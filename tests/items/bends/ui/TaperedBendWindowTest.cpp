@@ -22,13 +22,11 @@
 namespace tessaro {
 namespace {
 
+using testing::Enter;
+
 struct OpenTapered : FrmSegBendTapered {
     using frmItem::btnPoint_Click;
 };
-
-void SetBoxes(frmItem& w, const std::vector<std::pair<int, const char*>>& entries) {
-    for (const auto& [i, t] : entries) w.SetParameterText(i, t);
-}
 
 std::vector<std::string> LabelsOn(QWidget* page) {
     std::vector<std::string> out;
@@ -79,7 +77,7 @@ TEST_F(TaperedBendWindow, OpensOnType1WithItsBoxesLabelsAndNote) {
 // without a message; then a good bend is drawn and the item has what the boxes say.
 TEST_F(TaperedBendWindow, ChecksPiecesPastTheRangeAndTheHandOver) {
     auto w = testing::ShowItemWindow<OpenTapered>("Tapered Bend");
-    SetBoxes(*w, {{0, "200"}, {1, "120"}, {2, "300"}, {3, "1"}});
+    Enter(*w, {{0, "200"}, {1, "120"}, {2, "300"}, {3, "1"}});
     w->ViewList()->Add(CViewPoint());
     w->Redraw();
     EXPECT_FALSE(w->ModelValid());
@@ -87,12 +85,12 @@ TEST_F(TaperedBendWindow, ChecksPiecesPastTheRangeAndTheHandOver) {
     EXPECT_EQ(w->focusWidget(), w->txtParameter[3]);
 
     messages_->Clear();
-    SetBoxes(*w, {{3, "70000"}});
+    Enter(*w, {{3, "70000"}});
     w->Redraw();
     EXPECT_FALSE(w->ModelValid());
     EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
 
-    SetBoxes(*w, {{3, "5"}});
+    Enter(*w, {{3, "5"}});
     w->PatternSettings()->KerfSpacing = 4;
     w->Comment1() = "job 7";
     w->Redraw();
@@ -116,14 +114,14 @@ TEST_F(TaperedBendWindow, Type2TakesAnyAngleAbove0) {
     auto w = testing::ShowItemWindow<OpenTapered>("Tapered Bend");
     w->btnPoint_Click(0);
     ASSERT_EQ(w->Dtype(), 1);
-    SetBoxes(*w, {{4, "200"}, {5, "120"}, {6, "300"}, {7, "0"}, {8, "3"}});
+    Enter(*w, {{4, "200"}, {5, "120"}, {6, "300"}, {7, "0"}, {8, "3"}});
     w->ViewList()->Add(CViewPoint());
     w->Redraw();
     EXPECT_EQ(messages_->Prompts(), std::vector<std::string>{"This dimension must be greater than 0"});
     EXPECT_EQ(w->focusWidget(), w->txtParameter[7]);
 
     messages_->Clear();
-    SetBoxes(*w, {{7, "400"}});
+    Enter(*w, {{7, "400"}});
     w->Redraw();
     EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
     ASSERT_TRUE(w->ModelValid());

@@ -88,12 +88,7 @@ TEST_P(BreechTwoPieceEndToEnd, DrawSaveExportReopen) {
                                               run.flush ? "True" : "False", "End Flush Side Option Buttons", " "};
     EXPECT_EQ(Section(tsr, "Start Flush Side Option Buttons"), section);
 
-    w->btnView[9]->click();
-    testsupport::DxfReadBack read;
-    ASSERT_NO_FATAL_FAILURE(ExportDxf(Path(std::string(run.file) + ".dxf"), read));
-    const testing::CutFoldCounts counts = testing::CountCutFold(read);
-    EXPECT_GT(counts.cut, 0);
-    EXPECT_GT(counts.fold, 0);
+    ASSERT_NO_FATAL_FAILURE(ExportPatternDxf(*w, Path(std::string(run.file) + ".dxf")));
 
     CloseWithoutSaving();
 

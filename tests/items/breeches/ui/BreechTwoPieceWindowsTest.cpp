@@ -24,11 +24,15 @@
 #include "platform/MessageSeam.h"
 #include "settings/ui/WidgetEntry.h"
 #include "shell/ui/ItemWindowRegistry.h"
+#include "support/ui/ItemEndToEnd.h"
 #include "support/ui/ItemWindows.h"
 #include "support/ui/TestApplication.h"
 
 namespace tessaro {
 namespace {
+
+using testing::Enter;
+using testing::DrawnPixels;
 
 template <class W>
 struct Open : W {
@@ -39,20 +43,6 @@ struct Open : W {
 template <class W>
 std::unique_ptr<Open<W>> Make(const char* category) {
     return testing::ShowItemWindow<Open<W>>(category);
-}
-
-void SetBoxes(frmItem& w, const std::vector<std::pair<int, const char*>>& entries) {
-    for (const auto& [i, t] : entries) w.SetParameterText(i, t);
-}
-
-int DrawnPixels(frmItem& w) {
-    const QImage image = w.pboxGraphicWindow->grab().toImage();
-    const QRgb background = image.pixel(0, 0);
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != background) ++n;
-    return n;
 }
 
 class BreechTwoPieceWindows : public testing::ItemWindowsTest {
@@ -126,7 +116,7 @@ TEST_F(BreechTwoPieceWindows, ParallelTopOpens) {
 
 TEST_F(BreechTwoPieceWindows, AngleTopDrawsBothPiecesAndDevelopsOne) {
     auto w = Make<frmBreechTwoPieceAngleTop>("Reducing Breech - Two Piece - Angle Top");
-    SetBoxes(*w, {{0, "200"}, {1, "100"}, {2, "300"}, {3, "90"}});
+    Enter(*w, {{0, "200"}, {1, "100"}, {2, "300"}, {3, "90"}});
     w->btnView_Click(0);
     ASSERT_TRUE(w->ModelValid()) << messages_->Last();
     auto& b = dynamic_cast<CBreechReducing2Prt&>(*w->Item());
@@ -150,7 +140,7 @@ TEST_F(BreechTwoPieceWindows, AngleTopDrawsBothPiecesAndDevelopsOne) {
 // " Flush side" takes effect at the next redraw: both tops move to y = ConeRad - PipeRad.
 TEST_F(BreechTwoPieceWindows, ParallelTopFlushSide) {
     auto w = Make<frmBreechTwoPieceParallelTop>("Reducing Breech - Two Piece - Parallel Top");
-    SetBoxes(*w, {{0, "200"}, {1, "100"}, {2, "150"}, {3, "300"}});
+    Enter(*w, {{0, "200"}, {1, "100"}, {2, "150"}, {3, "300"}});
     w->PatternSettings()->Thickness = 2;
     w->PatternSettings()->InOutMean = 1;
     w->btnView_Click(0);

@@ -26,6 +26,7 @@
 #include "settings/AppContext.h"
 #include "settings/ui/WidgetEntry.h"
 #include "shell/ui/ItemWindowRegistry.h"
+#include "support/ui/ItemEndToEnd.h"
 #include "support/ui/ItemWindows.h"
 #include "support/ui/TestApplication.h"
 
@@ -33,6 +34,8 @@ namespace tessaro {
 namespace {
 
 using testing::App;
+using testing::Enter;
+using testing::DrawnPixels;
 
 template <class W>
 struct Open : W {
@@ -43,21 +46,6 @@ struct Open : W {
 template <class W>
 std::unique_ptr<Open<W>> Make(const char* category) {
     return testing::ShowItemWindow<Open<W>>(category);
-}
-
-
-void SetBoxes(frmItem& w, const std::vector<std::pair<int, const char*>>& entries) {
-    for (const auto& [i, t] : entries) w.SetParameterText(i, t);
-}
-
-int DrawnPixels(frmItem& w) {
-    const QImage image = w.pboxGraphicWindow->grab().toImage();
-    const QRgb background = image.pixel(0, 0);
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != background) ++n;
-    return n;
 }
 
 class BreechWindows : public testing::ItemWindowsTest {};
@@ -121,7 +109,7 @@ TEST_F(BreechWindows, BreechOpensOnType1) {
 
 TEST_F(BreechWindows, BreechDrawsAndALayoutChoiceWaitsForTheRedraw) {
     auto w = Make<frmBreech>("Breech");
-    SetBoxes(*w, {{0, "100"}, {1, "100"}, {2, "120"}, {3, "120"}});
+    Enter(*w, {{0, "100"}, {1, "100"}, {2, "120"}, {3, "120"}});
     w->btnView_Click(0);
     ASSERT_TRUE(w->ModelValid()) << messages_->Last();
     auto& b = dynamic_cast<CBreech&>(*w->Item());
@@ -151,7 +139,7 @@ TEST_F(BreechWindows, BreechDrawsAndALayoutChoiceWaitsForTheRedraw) {
 
 TEST_F(BreechWindows, AZeroDiameterPassesTheChecksAndDrawsNothing) {
     auto w = Make<frmBreech>("Breech");
-    SetBoxes(*w, {{0, "100"}, {1, "100"}, {2, "120"}, {3, "120"}});
+    Enter(*w, {{0, "100"}, {1, "100"}, {2, "120"}, {3, "120"}});
     w->btnView_Click(0);
     ASSERT_TRUE(w->ModelValid());
     auto& b = dynamic_cast<CBreech&>(*w->Item());
@@ -161,7 +149,7 @@ TEST_F(BreechWindows, AZeroDiameterPassesTheChecksAndDrawsNothing) {
 
     // The checks let a zero diameter through; the pipes cannot be built, so the redraw
     // ends silently with nothing drawn and the item keeps its earlier model.
-    SetBoxes(*w, {{0, "0"}});
+    Enter(*w, {{0, "0"}});
     w->Redraw();
     EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
     EXPECT_TRUE(w->ModelValid());
@@ -191,7 +179,7 @@ TEST_F(BreechWindows, ReducingBreechOpensOnType1) {
 
 TEST_F(BreechWindows, ReducingBreechDrawsTheChosenPiece) {
     auto w = Make<frmBreechReducing>("Reducing Breech");
-    SetBoxes(*w, {{0, "200"}, {1, "100"}, {2, "300"}, {3, "300"}, {4, "60"}});
+    Enter(*w, {{0, "200"}, {1, "100"}, {2, "300"}, {3, "300"}, {4, "60"}});
     w->btnView_Click(0);
     ASSERT_TRUE(w->ModelValid()) << messages_->Last();
     auto& b = dynamic_cast<CBreechReducing&>(*w->Item());
@@ -211,7 +199,7 @@ TEST_F(BreechWindows, ReducingBreechBothType2AnglesZeroEndSilently) {
     auto w = Make<frmBreechReducing>("Reducing Breech");
     w->btnPoint_Click(0);
     ASSERT_EQ(w->Dtype(), 1);
-    SetBoxes(*w, {{5, "200"}, {6, "100"}, {7, "300"}, {8, "300"}, {9, "0"}, {10, "0"}});
+    Enter(*w, {{5, "200"}, {6, "100"}, {7, "300"}, {8, "300"}, {9, "0"}, {10, "0"}});
     w->btnView_Click(0);
     EXPECT_FALSE(w->ModelValid());
     EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
@@ -221,7 +209,7 @@ TEST_F(BreechWindows, ReducingBreechBothType2AnglesZeroEndSilently) {
 TEST_F(BreechWindows, ReducingBreechBranchInsideTheSphereDrawsNothing) {
     auto w = Make<frmBreechReducing>("Reducing Breech");
     w->btnPoint_Click(0);
-    SetBoxes(*w, {{5, "200"}, {6, "100"}, {7, "300"}, {8, "300"}, {9, "45"}, {10, "45"}});
+    Enter(*w, {{5, "200"}, {6, "100"}, {7, "300"}, {8, "300"}, {9, "45"}, {10, "45"}});
     w->btnView_Click(0);
     ASSERT_TRUE(w->ModelValid()) << messages_->Last();
     auto& b = dynamic_cast<CBreechReducing&>(*w->Item());
@@ -229,7 +217,7 @@ TEST_F(BreechWindows, ReducingBreechBranchInsideTheSphereDrawsNothing) {
     // Type 2 does not check the branch length against the pipe radius: a branch of 60
     // (its outlet rim 78 from the junction, inside the sphere of radius 100) passes the
     // checks, and the redraw ends silently with nothing drawn.
-    SetBoxes(*w, {{8, "60"}});
+    Enter(*w, {{8, "60"}});
     w->Redraw();
     EXPECT_TRUE(w->ModelValid());
     EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();

@@ -21,6 +21,7 @@
 #include "settings/AppContext.h"
 #include "settings/ui/WidgetEntry.h"
 #include "shell/ui/ItemWindowRegistry.h"
+#include "support/ui/ItemEndToEnd.h"
 #include "support/ui/ItemWindows.h"
 #include "support/ui/TestApplication.h"
 
@@ -28,6 +29,8 @@ namespace tessaro {
 namespace {
 
 using testing::App;
+using testing::Enter;
+using testing::DrawnPixels;
 
 struct Open : frmOffsetCone {
     using frmItem::btnPoint_Click;
@@ -44,22 +47,7 @@ std::unique_ptr<Open> Make() {
     return w;
 }
 
-
 COffsetCone& ConeOf(frmItem& w) { return dynamic_cast<COffsetCone&>(*w.Item()); }
-
-void SetBoxes(frmItem& w, const std::vector<std::pair<int, const char*>>& entries) {
-    for (const auto& [i, t] : entries) w.SetParameterText(i, t);
-}
-
-int DrawnPixels(frmItem& w) {
-    const QImage image = w.pboxGraphicWindow->grab().toImage();
-    const QRgb background = image.pixel(0, 0);
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != background) ++n;
-    return n;
-}
 
 class OffsetConeWindow : public ::testing::Test {
 protected:
@@ -114,7 +102,7 @@ TEST_F(OffsetConeWindow, OpensOnType1AndTheFirstRedrawStopsAtTheBaseDiameter) {
 // check leaves it there.
 TEST_F(OffsetConeWindow, FailingChecksSwitchNoPage) {
     auto w = Make();
-    SetBoxes(*w, {{0, "100"}, {1, "50"}, {2, "40"}});
+    Enter(*w, {{0, "100"}, {1, "50"}, {2, "40"}});
     w->btnMore_Click(0);
     ASSERT_TRUE(w->pboxMore[0]->isVisible());
     w->ViewList()->Add(CViewPoint());
@@ -128,7 +116,7 @@ TEST_F(OffsetConeWindow, FailingChecksSwitchNoPage) {
 
 TEST_F(OffsetConeWindow, Type1HandsTheApexFromTheOffsetAndDescribesTheItem) {
     auto w = Make();
-    SetBoxes(*w, {{0, "100"}, {1, "50"}, {2, "40"}, {3, "20"}});
+    Enter(*w, {{0, "100"}, {1, "50"}, {2, "40"}, {3, "20"}});
     w->PatternSettings()->Thickness = 1.5;
     w->Comment1() = "job 7";
     w->ViewList()->Add(CViewPoint());
@@ -157,7 +145,7 @@ TEST_F(OffsetConeWindow, Type2PutsTheApexAboveTheBaseEdgeWithThatGeneratorVertic
     w->btnPoint_Click(0);
     ASSERT_EQ(w->Dtype(), 1);
     EXPECT_EQ(w->lblDtype->text().toStdString(), "Type 2");
-    SetBoxes(*w, {{4, "100"}, {5, "50"}, {6, "40"}, {3, "not read"}});
+    Enter(*w, {{4, "100"}, {5, "50"}, {6, "40"}, {3, "not read"}});
     w->ViewList()->Add(CViewPoint());
     messages_->Clear();  // (the box already said so while it was typed)
     w->Redraw();
@@ -191,7 +179,7 @@ TEST_F(OffsetConeWindow, Type2PutsTheApexAboveTheBaseEdgeWithThatGeneratorVertic
 TEST_F(OffsetConeWindow, AnApexJustAboveTheBaseCircleDrawsTheModelButNoPattern) {
     auto w = Make();
     w->btnPoint_Click(0);
-    SetBoxes(*w, {{4, "100"}, {5, "50"}, {6, "0.01"}});
+    Enter(*w, {{4, "100"}, {5, "50"}, {6, "0.01"}});
     w->PatternSettings()->segs = 12;
     w->btnView_Click(0);
     ASSERT_TRUE(w->ModelValid());

@@ -30,6 +30,7 @@ namespace tessaro {
 namespace {
 
 using testing::App;
+using testing::Enter;
 
 template <class W>
 struct Open : W {
@@ -41,11 +42,6 @@ struct Open : W {
 template <class W>
 std::unique_ptr<Open<W>> Make(const std::string& category) {
     return testing::ShowItemWindow<Open<W>>(category, 1000, 760);
-}
-
-
-void Enter(frmItem& w, const std::vector<std::pair<int, const char*>>& entries) {
-    for (const auto& [i, t] : entries) w.SetParameterText(i, t);
 }
 
 std::string DiagramOf(const QLabel* page) { return page->property("diagram").toString().toStdString(); }

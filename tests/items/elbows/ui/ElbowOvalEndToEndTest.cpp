@@ -71,12 +71,7 @@ TEST_P(ElbowOvalEndToEnd, FromThePictureMenuToAFileAndBack) {
     const std::string tsr = Path(std::string(run.file) + ".Tsr");
     ASSERT_NO_FATAL_FAILURE(SaveAs(tsr, "Oval Elbow", run.typeSteps));
 
-    w->btnView[9]->click();
-    testsupport::DxfReadBack read;
-    ASSERT_NO_FATAL_FAILURE(ExportDxf(Path(std::string(run.file) + ".dxf"), read));
-    const testing::CutFoldCounts lines = testing::CountCutFold(read);
-    EXPECT_GT(lines.cut, 0);
-    EXPECT_GT(lines.fold, 0);
+    ASSERT_NO_FATAL_FAILURE(ExportPatternDxf(*w, Path(std::string(run.file) + ".dxf")));
 
     CloseWithoutSaving();
 

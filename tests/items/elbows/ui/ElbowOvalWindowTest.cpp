@@ -27,13 +27,11 @@
 namespace tessaro {
 namespace {
 
+using testing::Enter;
+
 struct OpenElbowOval : frmElbowOval {
     using frmItem::btnPoint_Click;
 };
-
-void SetBoxes(frmItem& w, const std::vector<std::pair<int, const char*>>& entries) {
-    for (const auto& [i, t] : entries) w.SetParameterText(i, t);
-}
 
 // Which page of the current type is in view.
 bool MainShown(frmItem& w) {
@@ -97,7 +95,7 @@ TEST_F(ElbowOvalWindow, FailingChecksBringTheirPageForward) {
     EXPECT_EQ(w->focusWidget(), w->txtParameter[0]);
     EXPECT_EQ(testing::LabelLines(w->LabelList()), (std::vector<std::string>{"", ""}));
 
-    SetBoxes(*w, {{0, "100"}, {10, "99.9"}});
+    Enter(*w, {{0, "100"}, {10, "99.9"}});
     messages_->Clear();
     w->btnBack[0]->click();
     w->Redraw();
@@ -105,7 +103,7 @@ TEST_F(ElbowOvalWindow, FailingChecksBringTheirPageForward) {
     EXPECT_FALSE(MainShown(*w));
     EXPECT_EQ(w->focusWidget(), w->txtParameter[10]);
 
-    SetBoxes(*w, {{10, "300"}});
+    Enter(*w, {{10, "300"}});
     messages_->Clear();
     w->Redraw();
     EXPECT_EQ(messages_->Prompts(), std::vector<std::string>{"This dimension must be greater than 0"});
@@ -113,7 +111,7 @@ TEST_F(ElbowOvalWindow, FailingChecksBringTheirPageForward) {
     EXPECT_EQ(w->focusWidget(), w->txtParameter[3]);
 
     // outside dimensions, thickness 2: a diameter of 3.9 leaves less than the thickness
-    SetBoxes(*w, {{0, "3.9"}, {1, "120"}, {2, "90"}, {3, "90"}});
+    Enter(*w, {{0, "3.9"}, {1, "120"}, {2, "90"}, {3, "90"}});
     w->PatternSettings()->Thickness = 2;
     w->PatternSettings()->InOutMean = 2;
     for (bool onMain : {true, false}) {
@@ -134,7 +132,7 @@ TEST_F(ElbowOvalWindow, Type3HandsTheElbowItsLegsAndSection) {
     w->btnPoint_Click(0);
     w->btnPoint_Click(0);
     ASSERT_EQ(w->Dtype(), 2);
-    SetBoxes(*w, {{7, "100"}, {12, "300"}, {8, "150"}, {9, "60"}});
+    Enter(*w, {{7, "100"}, {12, "300"}, {8, "150"}, {9, "60"}});
     w->PatternSettings()->Thickness = 1.25;
     w->PatternSettings()->InOutMean = 1;
     w->PatternSettings()->KerfSpacing = 4;

@@ -65,12 +65,7 @@ TEST_P(ElbowPipeConeEndToEnd, EnterDrawSaveExportReopen) {
     const std::string tsr = Path(std::string(c.file) + ".Tsr");
     ASSERT_NO_FATAL_FAILURE(SaveAs(tsr, c.item, c.typeSteps));
 
-    w->btnView[9]->click();
-    testsupport::DxfReadBack read;
-    ASSERT_NO_FATAL_FAILURE(ExportDxf(Path(std::string(c.file) + ".dxf"), read));
-    const testing::CutFoldCounts counts = testing::CountCutFold(read);
-    EXPECT_GT(counts.cut, 0);
-    EXPECT_GT(counts.fold, 0);
+    ASSERT_NO_FATAL_FAILURE(ExportPatternDxf(*w, Path(std::string(c.file) + ".dxf")));
 
     CloseWithoutSaving();
     ASSERT_NO_FATAL_FAILURE(Reopen(tsr, w));

@@ -25,16 +25,14 @@
 namespace tessaro {
 namespace {
 
+using testing::Enter;
+
 template <class W>
 struct Open : W {
     using frmItem::btnPoint_Click;
     using frmItem::btnView_Click;
     using frmItem::m_LabelList;
 };
-
-void Enter(frmItem& w, const std::vector<std::pair<int, const char*>>& entries) {
-    for (const auto& [i, t] : entries) w.SetParameterText(i, t);
-}
 
 class ElbowPipeConeWindows : public testing::ItemWindowsTest {};
 

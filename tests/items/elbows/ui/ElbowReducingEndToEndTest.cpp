@@ -57,12 +57,7 @@ TEST_F(ElbowReducingEndToEnd, Type2FromThePictureMenuToAReopenedFile) {
     const std::string tsr = Path("reducing.Tsr");
     ASSERT_NO_FATAL_FAILURE(SaveAs(tsr, "Reducing Elbow", 1));
 
-    w->btnView[9]->click();
-    testsupport::DxfReadBack read;
-    ASSERT_NO_FATAL_FAILURE(ExportDxf(Path("reducing.dxf"), read));
-    const auto layers = testing::CountCutFold(read);
-    EXPECT_GT(layers.cut, 0);
-    EXPECT_GT(layers.fold, 0);
+    ASSERT_NO_FATAL_FAILURE(ExportPatternDxf(*w, Path("reducing.dxf")));
 
     CloseWithoutSaving();
     ASSERT_NO_FATAL_FAILURE(Reopen(tsr, w));

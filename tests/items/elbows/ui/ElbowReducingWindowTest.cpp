@@ -21,13 +21,11 @@
 namespace tessaro {
 namespace {
 
+using testing::Enter;
+
 struct OpenReducing : frmElbowReducing {
     using frmItem::btnPoint_Click;
 };
-
-void SetBoxes(frmItem& w, const std::vector<std::pair<int, const char*>>& entries) {
-    for (const auto& [i, t] : entries) w.SetParameterText(i, t);
-}
 
 class ElbowReducingWindow : public testing::ItemWindowsTest {};
 
@@ -61,7 +59,7 @@ TEST_F(ElbowReducingWindow, OpensOnType1WithItsNoteAndDiagrams) {
 // 50 and 250 pass and draw.
 TEST_F(ElbowReducingWindow, TheCrossedLegLimitsAndTheHandOver) {
     auto w = testing::ShowItemWindow<OpenReducing>("Reducing Elbow");
-    SetBoxes(*w, {{0, "200"}, {1, "100"}, {2, "300"}, {3, "99"}});
+    Enter(*w, {{0, "200"}, {1, "100"}, {2, "300"}, {3, "99"}});
     w->ViewList()->Add(CViewPoint());
     w->Redraw();
     EXPECT_FALSE(w->ModelValid());
@@ -69,7 +67,7 @@ TEST_F(ElbowReducingWindow, TheCrossedLegLimitsAndTheHandOver) {
     EXPECT_EQ(w->focusWidget(), w->txtParameter[3]);
 
     messages_->Clear();
-    SetBoxes(*w, {{2, "50"}, {3, "250"}});
+    Enter(*w, {{2, "50"}, {3, "250"}});
     w->PatternSettings()->KerfSpacing = 2;
     w->Redraw();
     EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
@@ -93,14 +91,14 @@ TEST_F(ElbowReducingWindow, Type2TakesAnglesFrom90ToBelow180) {
     auto w = testing::ShowItemWindow<OpenReducing>("Reducing Elbow");
     w->btnPoint_Click(0);
     ASSERT_EQ(w->Dtype(), 1);
-    SetBoxes(*w, {{4, "200"}, {5, "100"}, {6, "300"}, {7, "250"}, {8, "180"}});
+    Enter(*w, {{4, "200"}, {5, "100"}, {6, "300"}, {7, "250"}, {8, "180"}});
     w->ViewList()->Add(CViewPoint());
     w->Redraw();
     EXPECT_EQ(messages_->Prompts(), std::vector<std::string>{"This dimension must be less than 180"});
     EXPECT_EQ(w->focusWidget(), w->txtParameter[8]);
 
     messages_->Clear();
-    SetBoxes(*w, {{8, "135"}});
+    Enter(*w, {{8, "135"}});
     w->Redraw();
     EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
     ASSERT_TRUE(w->ModelValid());

@@ -28,6 +28,7 @@ namespace tessaro {
 namespace {
 
 using testing::App;
+using testing::Enter;
 
 struct OpenElbow : frmElbow {
     using frmItem::btnPoint_Click;
@@ -41,11 +42,6 @@ std::unique_ptr<W> Make(const char* category) {
     w->resize(1000, 700);
     w->show();
     return w;
-}
-
-
-void SetBoxes(frmItem& w, const std::vector<std::pair<int, const char*>>& entries) {
-    for (const auto& [i, t] : entries) w.SetParameterText(i, t);
 }
 
 class ElbowWindows : public testing::ItemWindowsTest {};
@@ -77,7 +73,7 @@ TEST_F(ElbowWindows, ElbowOpensOnType1WithItsNoteAndDiagrams) {
     EXPECT_EQ(w->lblAngle->parentWidget(), w->Picture1[1]);
 
     // D 100, angle 90: a leg of 49.9 is refused with the least length 50.
-    SetBoxes(*w, {{0, "100"}, {1, "49.9"}, {2, "60"}, {3, "90"}});
+    Enter(*w, {{0, "100"}, {1, "49.9"}, {2, "60"}, {3, "90"}});
     w->ViewList()->Add(CViewPoint());
     w->Redraw();
     EXPECT_FALSE(w->ModelValid());
@@ -89,7 +85,7 @@ TEST_F(ElbowWindows, Type2WithAZeroDiameterDrawsAnItemOfNoWidth) {
     auto w = Make<OpenElbow>("Elbow");
     w->btnPoint_Click(0);
     ASSERT_EQ(w->Dtype(), 1);
-    SetBoxes(*w, {{4, "0"}, {5, "120"}, {6, "80"}});
+    Enter(*w, {{4, "0"}, {5, "120"}, {6, "80"}});
     w->Comment1() = "job 4";
     w->ViewList()->Add(CViewPoint());
     w->Redraw();
@@ -129,7 +125,7 @@ TEST_F(ElbowWindows, TavlinMitreHasOneTypeAndStopsAtTheRadiusUntilFilled) {
     EXPECT_EQ(testing::LabelLines(w->LabelList()), (std::vector<std::string>{"", ""}));
 
     // Half pattern changes only the description line.
-    SetBoxes(*w, {{0, "40.00"}, {1, "150"}, {2, "300"}, {3, "250"}, {4, "200"}});
+    Enter(*w, {{0, "40.00"}, {1, "150"}, {2, "300"}, {3, "250"}, {4, "200"}});
     w->PatternSettings()->HalfPattern = true;
     messages_->Clear();
     w->Redraw();

@@ -22,6 +22,7 @@
 #include "platform/MessageSeam.h"
 #include "settings/AppContext.h"
 #include "shell/ui/ItemWindowRegistry.h"
+#include "support/ui/ItemEndToEnd.h"
 #include "support/ui/ItemWindows.h"
 #include "support/ui/TestApplication.h"
 
@@ -29,6 +30,8 @@ namespace tessaro {
 namespace {
 
 using testing::App;
+using testing::Enter;
+using testing::DrawnPixels;
 
 struct OpenAuger : frmAuger {
     using frmItem::btnPoint_Click;
@@ -46,21 +49,6 @@ std::unique_ptr<W> Make(const char* category) {
     w->resize(1000, 700);
     w->show();
     return w;
-}
-
-
-void SetBoxes(frmItem& w, const std::vector<std::pair<int, const char*>>& entries) {
-    for (const auto& [i, t] : entries) w.SetParameterText(i, t);
-}
-
-int DrawnPixels(frmItem& w) {
-    const QImage image = w.pboxGraphicWindow->grab().toImage();
-    const QRgb background = image.pixel(0, 0);
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != background) ++n;
-    return n;
 }
 
 class MiscWindows : public testing::ItemWindowsTest {};
@@ -115,7 +103,7 @@ TEST_F(MiscWindows, AugerTypesHandTheirDiametersToTheFlight) {
         auto w = Make<OpenAuger>("Auger");
         for (int i = 0; i < c.type; ++i) w->btnPoint_Click(0);
         ASSERT_EQ(w->Dtype(), c.type);
-        SetBoxes(*w, c.entries);
+        Enter(*w, c.entries);
         messages_->Clear();
         w->btnView_Click(9);
         ASSERT_TRUE(w->ModelValid()) << messages_->Last();
@@ -143,7 +131,7 @@ TEST_F(MiscWindows, AugerTypesHandTheirDiametersToTheFlight) {
 
 TEST_F(MiscWindows, AugerWithAHalfPatternSetRefusesItOnceADrawing) {
     auto w = Make<OpenAuger>("Auger");
-    SetBoxes(*w, {{0, "400"}, {1, "250"}, {2, "500"}, {3, "100"}});
+    Enter(*w, {{0, "400"}, {1, "250"}, {2, "500"}, {3, "100"}});
     w->PatternSettings()->HalfPattern = true;  // as a parameter file may bring it
     w->ViewList()->Add(CViewPoint());
     w->Redraw();
@@ -178,7 +166,7 @@ TEST_F(MiscWindows, EllipticalHoleOpensAndDrawsTheExamplePlate) {
     // as a view button that finds no valid model, give the view back
     w->ViewList()->Remove(1);
     messages_->Clear();
-    SetBoxes(*w, {{0, "100"}, {1, "60"}, {2, "300"}, {3, "200"}, {4, "150"}, {5, "100"}});
+    Enter(*w, {{0, "100"}, {1, "60"}, {2, "300"}, {3, "200"}, {4, "150"}, {5, "100"}});
     w->btnView_Click(9);
     ASSERT_TRUE(w->ModelValid()) << messages_->Last();
     EXPECT_TRUE(messages_->shown.empty());

@@ -37,22 +37,14 @@
 #include "shell/ui/frmItem.h"
 #include "shell/ui/frmMain.h"
 #include "support/DxfReader.h"
+#include "support/ui/ItemEndToEnd.h"
 #include "support/ui/TestApplication.h"
 
 namespace tessaro {
 namespace {
 
 using testing::App;
-
-int DrawnPixels(frmItem& w) {
-    const QImage image = w.pboxGraphicWindow->grab().toImage();
-    const QRgb background = image.pixel(0, 0);
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != background) ++n;
-    return n;
-}
+using testing::DrawnPixels;
 
 // A parameter file as the program writes one: the item, its type, a model view from the
 // front, 8 segments and nothing else set, the boxes' texts, two comment lines.

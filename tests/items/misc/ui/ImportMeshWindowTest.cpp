@@ -32,12 +32,14 @@
 #include "settings/AppContext.h"
 #include "shell/ui/FileDialogs.h"
 #include "shell/ui/ItemWindowRegistry.h"
+#include "support/ui/ItemEndToEnd.h"
 #include "support/ui/TestApplication.h"
 
 namespace tessaro {
 namespace {
 
 using testing::App;
+using testing::DrawnPixels;
 using Strings = std::vector<std::string>;
 
 const std::string k85 = "The item has no extents";
@@ -57,16 +59,6 @@ std::unique_ptr<Open> Make() {
     w->resize(1000, 700);
     w->show();
     return w;
-}
-
-int DrawnPixels(frmItem& w) {
-    const QImage image = w.pboxGraphicWindow->grab().toImage();
-    const QRgb background = image.pixel(0, 0);
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != background) ++n;
-    return n;
 }
 
 CImportMesh& MeshItem(frmItem& w) { return dynamic_cast<CImportMesh&>(*w.Item()); }

@@ -17,27 +17,19 @@
 #include "items/misc/ui/RectTeeWindow.h"
 #include "platform/MessageSeam.h"
 #include "settings/AppContext.h"
+#include "support/ui/ItemEndToEnd.h"
 #include "support/ui/TestApplication.h"
 
 namespace tessaro {
 namespace {
 
 using testing::App;
+using testing::DrawnPixels;
 
 struct Open : frmRectTee {
     using frmItem::btnPoint_Click;
     using frmItem::btnView_Click;
 };
-
-int DrawnPixels(frmItem& w) {
-    const QImage image = w.pboxGraphicWindow->grab().toImage();
-    const QRgb background = image.pixel(0, 0);
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != background) ++n;
-    return n;
-}
 
 class RectTeeWindow : public ::testing::Test {
 protected:

@@ -24,6 +24,7 @@ namespace tessaro {
 namespace {
 
 using testing::App;
+using testing::Enter;
 
 // A window with the template's private buttons open to the test.
 template <class W>
@@ -36,11 +37,6 @@ struct Open : W {
 template <class W>
 std::unique_ptr<Open<W>> Make(const std::string& category) {
     return testing::ShowItemWindow<Open<W>>(category);
-}
-
-
-void Enter(frmItem& w, const std::vector<std::pair<int, const char*>>& entries) {
-    for (const auto& [i, t] : entries) w.SetParameterText(i, t);
 }
 
 class RoundToRoundWindows : public testing::ItemWindowsTest {};

@@ -27,6 +27,7 @@ namespace tessaro {
 namespace {
 
 using testing::App;
+using testing::Enter;
 
 template <class W>
 struct Open : W {
@@ -38,12 +39,7 @@ std::unique_ptr<Open<W>> Make(const std::string& category) {
     return testing::ShowItemWindow<Open<W>>(category);
 }
 
-
 CTransition& ItemOf(frmItem& w) { return dynamic_cast<CTransition&>(*w.Item()); }
-
-void SetBoxes(frmItem& w, const std::vector<std::pair<int, const char*>>& entries) {
-    for (const auto& [i, t] : entries) w.SetParameterText(i, t);
-}
 
 class FoldedOvalWindows : public testing::ItemWindowsTest {};
 
@@ -111,7 +107,7 @@ TEST_F(FoldedOvalWindows, TheItemComesWithTheFirstGoodReadingAndKeepsItOnAFailur
     auto w = Make<frmRectToRectRad>("Rectangle to Rectangle (folded)");
     w->Comment1() = "Job 7";
     w->ViewList()->Add(CViewPoint());
-    SetBoxes(*w, {{0, "300"}, {1, "200"}, {4, "500"}, {2, "400"}, {13, "20"}, {10, "30"}});
+    Enter(*w, {{0, "300"}, {1, "200"}, {4, "500"}, {2, "400"}, {13, "20"}, {10, "30"}});
     w->Redraw();  // height still 0
     EXPECT_EQ(messages_->Last(), "This dimension cannot be equal to 0");
     EXPECT_TRUE(w->pboxMore[0]->isVisible());
@@ -163,12 +159,12 @@ TEST_F(FoldedOvalWindows, OffsetYSwitchesTheHalfPatternOffOnce) {
         if (oval) {
             auto o = Make<frmOvalToOval>("Oval to Oval");
             o->btnPoint_Click(0);
-            SetBoxes(*o, {{4, "600"}, {5, "300"}, {6, "300"}, {7, "120"}, {8, "15"}, {9, "10"}, {11, "400"}});
+            Enter(*o, {{4, "600"}, {5, "300"}, {6, "300"}, {7, "120"}, {8, "15"}, {9, "10"}, {11, "400"}});
             w = std::move(o);
         } else {
             auto f = Make<frmRectToRectRad>("Rectangle to Rectangle (folded)");
             f->btnPoint_Click(0);
-            SetBoxes(*f, {{6, "300"}, {5, "200"}, {7, "500"}, {8, "400"}, {12, "15"}, {14, "10"}, {9, "250"},
+            Enter(*f, {{6, "300"}, {5, "200"}, {7, "500"}, {8, "400"}, {12, "15"}, {14, "10"}, {9, "250"},
                           {15, "20"}, {11, "30"}});
             w = std::move(f);
         }
@@ -200,7 +196,7 @@ TEST_F(FoldedOvalWindows, OffsetYSwitchesTheHalfPatternOffOnce) {
 // A box of the other type that holds no number stops every redraw.
 TEST_F(FoldedOvalWindows, ABoxOfTheOtherTypeWithoutANumberStopsTheRedraw) {
     auto w = Make<frmOvalToOval>("Oval to Oval");
-    SetBoxes(*w, {{0, "600"}, {1, "300"}, {2, "300"}, {3, "120"}, {10, "400"}});
+    Enter(*w, {{0, "600"}, {1, "300"}, {2, "300"}, {3, "120"}, {10, "400"}});
     w->ViewList()->Add(CViewPoint());
     w->Redraw();
     ASSERT_TRUE(w->ModelValid()) << messages_->Last();
@@ -237,7 +233,7 @@ TEST_F(FoldedOvalWindows, AParameterFileRestoresEveryBox) {
         SCOPED_TRACE(c.name);
         const std::string path = (dir.path() + "/" + c.name + ".Tsr").toStdString();
         auto a = c.make();
-        SetBoxes(*a, c.boxes);
+        Enter(*a, c.boxes);
         if (std::string(c.name) == "folded") {
             // box 2 keeps its "00" until the base length Y is typed: refused, then typed
             a->ViewList()->Add(CViewPoint());
@@ -271,7 +267,7 @@ TEST_F(FoldedOvalWindows, TheFoldedWindowsOpeningTextOfBox2RoundTrips) {
     const std::string path = (dir.path() + "/t2.Tsr").toStdString();
     auto a = Make<frmRectToRectRad>("Rectangle to Rectangle (folded)");
     a->btnPoint_Click(0);
-    SetBoxes(*a, {{6, "300"}, {5, "200"}, {7, "500"}, {8, "400"}, {9, "250"}, {15, "20"}, {11, "30"}});
+    Enter(*a, {{6, "300"}, {5, "200"}, {7, "500"}, {8, "400"}, {9, "250"}, {15, "20"}, {11, "30"}});
     a->ViewList()->Add(CViewPoint());
     a->Redraw();
     ASSERT_TRUE(a->ModelValid()) << messages_->Last();

@@ -29,6 +29,7 @@ namespace tessaro {
 namespace {
 
 using testing::App;
+using testing::Enter;
 
 template <class W>
 struct Open : W {
@@ -41,12 +42,7 @@ std::unique_ptr<Open<W>> Make(const std::string& category) {
     return testing::ShowItemWindow<Open<W>>(category);
 }
 
-
 CTransition& ItemOf(frmItem& w) { return dynamic_cast<CTransition&>(*w.Item()); }
-
-void SetBoxes(frmItem& w, const std::vector<std::pair<int, const char*>>& entries) {
-    for (const auto& [i, t] : entries) w.SetParameterText(i, t);
-}
 
 class TransitionWindows : public testing::ItemWindowsTest {};
 
@@ -109,7 +105,7 @@ TEST_F(TransitionWindows, OpenOnType1WithBothAxesAboutYAndTheFirstRedrawStops) {
 TEST_F(TransitionWindows, FailingChecksBringTheirPageForward) {
     auto w = Make<frmRectRound1>("Rectangle to Round");
     w->ViewList()->Add(CViewPoint());
-    SetBoxes(*w, {{0, "50"}, {1, "100"}, {2, "60"}});
+    Enter(*w, {{0, "50"}, {1, "100"}, {2, "60"}});
     w->Redraw();
     EXPECT_EQ(messages_->Last(), "This dimension cannot be equal to 0");
     EXPECT_TRUE(w->pboxMore[0]->isVisible());
@@ -133,7 +129,7 @@ TEST_F(TransitionWindows, AnAngleWithoutAnAxisIsRefused) {
     auto w = Make<frmRectEllipse>("Rectangle to Ellipse");
     w->btnPoint_Click(0);
     ASSERT_EQ(w->Dtype(), 1);
-    SetBoxes(*w, {{4, "400"}, {13, "200"}, {5, "600"}, {6, "500"}, {11, "50"}, {9, "300"}, {14, "10"}});
+    Enter(*w, {{4, "400"}, {13, "200"}, {5, "600"}, {6, "500"}, {11, "50"}, {9, "300"}, {14, "10"}});
     w->ChooseOption(OptionArray::optTopAngle, 1, false);
     EXPECT_FALSE(w->OptionChosen(OptionArray::optTopAngle, 0));
     EXPECT_FALSE(w->OptionChosen(OptionArray::optTopAngle, 1));
@@ -158,7 +154,7 @@ TEST_F(TransitionWindows, AnAngleWithoutAnAxisIsRefused) {
 TEST_F(TransitionWindows, HalfPatternSwitchedOffStaysOff) {
     auto w = Make<frmRectRound2>("Rectangle (Radius) to Round");
     w->btnPoint_Click(0);
-    SetBoxes(*w, {{4, "400"}, {5, "600"}, {6, "500"}, {11, "50"}, {9, "300"}, {8, "5"}});
+    Enter(*w, {{4, "400"}, {5, "600"}, {6, "500"}, {11, "50"}, {9, "300"}, {8, "5"}});
     w->PatternSettings()->HalfPattern = true;
     w->ViewList()->Add(CViewPoint());
     w->Redraw();
@@ -184,10 +180,10 @@ TEST_F(TransitionWindows, DiagonalsFollowTheCornerRadius) {
         std::unique_ptr<frmItem> w;
         if (window == 0) {
             w = Make<frmRectRound2>("Rectangle (Radius) to Round");
-            SetBoxes(*w, {{0, "400"}, {1, "600"}, {2, "500"}, {3, "300"}});
+            Enter(*w, {{0, "400"}, {1, "600"}, {2, "500"}, {3, "300"}});
         } else {
             w = Make<frmRectEllipse>("Rectangle to Ellipse");
-            SetBoxes(*w, {{0, "400"}, {12, "200"}, {1, "600"}, {2, "500"}, {3, "300"}});
+            Enter(*w, {{0, "400"}, {12, "200"}, {1, "600"}, {2, "500"}, {3, "300"}});
         }
         w->ObjectDisplay().DiagonalsRequested = true;
         w->ViewList()->Add(CViewPoint());
@@ -204,7 +200,7 @@ TEST_F(TransitionWindows, DiagonalsFollowTheCornerRadius) {
     }
     // the rectangle to round never offers them
     auto w = Make<frmRectRound1>("Rectangle to Round");
-    SetBoxes(*w, {{0, "50"}, {1, "100"}, {2, "60"}, {3, "40"}});
+    Enter(*w, {{0, "50"}, {1, "100"}, {2, "60"}, {3, "40"}});
     w->ObjectDisplay().DiagonalsRequested = true;
     w->ViewList()->Add(CViewPoint());
     w->Redraw();
@@ -218,7 +214,7 @@ TEST_F(TransitionWindows, DiagonalsFollowTheCornerRadius) {
 TEST_F(TransitionWindows, TheItemGetsTheReadingAndKeepsItOnAFailure) {
     auto w = Make<frmRectRound2>("Rectangle (Radius) to Round");
     w->Comment1() = "Job 12";
-    SetBoxes(*w, {{0, "400"}, {1, "600"}, {2, "500"}, {10, "50"}, {3, "300"}});
+    Enter(*w, {{0, "400"}, {1, "600"}, {2, "500"}, {10, "50"}, {3, "300"}});
     w->PatternSettings()->Thickness = 2;
     w->PatternSettings()->InOutMean = 1;
     w->PatternSettings()->JoinAngle = 45;
@@ -264,7 +260,7 @@ TEST_F(TransitionWindows, ParameterFileCarriesBoxesAndAxisGroups) {
     const std::string path = (dir.path() + "/rr.Tsr").toStdString();
     auto a = Make<frmRectRound1>("Rectangle to Round");
     a->btnPoint_Click(0);
-    SetBoxes(*a, {{4, "50"}, {5, "100"}, {6, "60"}, {7, "3"}, {8, "4"}, {9, "40"}, {11, "12.5"}});
+    Enter(*a, {{4, "50"}, {5, "100"}, {6, "60"}, {7, "3"}, {8, "4"}, {9, "40"}, {11, "12.5"}});
     a->ChooseOption(OptionArray::optBaseAngle, 0, true);
     a->ChooseOption(OptionArray::optTopAngle, 1, false);
     a->ViewList()->Add(CViewPoint());
