@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "kernel/Checked.h"
 #include "kernel/Geometry.h"
 #include "kernel/NumberText.h"
 #include "kernel/UserNumbers.h"
@@ -41,6 +42,16 @@ CThickCompensator WindowCompensator(const CPatternSettings& settings, std::int16
     c.Position = settings.InOutMean;
     c.Shapetype = shapetype;
     return c;
+}
+
+double LeastElbowLeg(double r, double A) {
+    const double m = Finite(Div(r, std::tan(A / 2)), "least leg length");
+    if (m == 0) return m;
+    const int k = 11 - static_cast<int>(std::floor(std::log10(std::fabs(m))));
+    // (beyond the exact powers of ten the value is taken as it is)
+    if (k > 22 || k < -22) return m;
+    if (k >= 0) return std::round(m * std::pow(10.0, k)) / std::pow(10.0, k);
+    return std::round(m / std::pow(10.0, -k)) * std::pow(10.0, -k);
 }
 
 double OvalCentreDistance(const CPatternSettings& settings, double radius, double length) {

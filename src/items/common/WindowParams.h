@@ -42,6 +42,13 @@ using DescriptionLines = std::vector<std::string>;
 // The window's allowance for material thickness: the pattern settings' thickness and
 // position (mean, inside, outside) with the given shape type.
 CThickCompensator WindowCompensator(const CPatternSettings& settings, std::int16_t shapetype);
+// The shortest leg of a two-piece elbow whose throat keeps a length of 0 or more,
+// r / tan(A/2) for the angle A between the legs, to 12 significant digits: the degrees'
+// conversion leaves A/2 a hair under 45 degrees for a right angle, which would refuse a leg
+// of exactly r with "... equal to or greater than" r itself. A real shortfall is far above
+// that rounding.
+double LeastElbowLeg(double r, double A);
+
 // The length of each straight side of an oval duct's mean-line section: its overall length
 // as entered, allowed for thickness with shape type 3, less twice the compensated radius
 // of its half circles.

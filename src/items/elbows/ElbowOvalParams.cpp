@@ -17,20 +17,6 @@ struct SectionBoxes {
 };
 constexpr SectionBoxes kSection[] = {{0, 10}, {4, 11}, {7, 12}};
 
-// The shortest leg whose throat keeps a length of 0 or more, r / tan(A/2), to 12
-// significant digits: the degrees' conversion leaves A/2 a hair under 45 degrees for a
-// right angle, which would refuse a leg of exactly r with "... equal to or greater than"
-// r itself. A real shortfall is far above that rounding.
-double LeastLeg(double r, double A) {
-    const double m = Finite(Div(r, std::tan(A / 2)), "least leg length");
-    if (m == 0) return m;
-    const int k = 11 - static_cast<int>(std::floor(std::log10(std::fabs(m))));
-    // (beyond the exact powers of ten the value is taken as it is)
-    if (k > 22 || k < -22) return m;
-    if (k >= 0) return std::round(m * std::pow(10.0, k)) / std::pow(10.0, k);
-    return std::round(m / std::pow(10.0, -k)) * std::pow(10.0, -k);
-}
-
 } // namespace
 
 std::optional<ElbowOvalReading> ReadElbowOvalParameters(const ParameterInput& in) {
@@ -61,7 +47,7 @@ std::optional<ElbowOvalReading> ReadElbowOvalParameters(const ParameterInput& in
         if (CheckThicknessAllowance(in.Box(0), r, t / 2)) return std::nullopt;
         if (CheckNotLessThan(in.Box(10), D, main, second)) return std::nullopt;
         if (NotStrictlyBetween(in, 3, 0, 180, second, main)) return std::nullopt;
-        const double least = LeastLeg(r, A);
+        const double least = LeastElbowLeg(r, A);
         if (CheckNotLessThan(in.Box(1), least, second, main) || CheckNotLessThan(in.Box(2), least, second, main))
             return std::nullopt;
         B = A;

@@ -25,8 +25,7 @@ std::optional<ElbowReading> ReadElbowParameters(const ParameterInput& in) {
         B = -DegToRad(in.Value(3));
         if (CheckThicknessAllowance(in.Box(0), r, t / 2)) return std::nullopt;
         if (NotStrictlyBetween(in, 3, 0, 180)) return std::nullopt;
-        // The shortest leg whose throat keeps a length of 0 or more.
-        const double least = Finite(-Div(r, std::tan(B / 2)), "least leg length");
+        const double least = LeastElbowLeg(r, -B);
         if (CheckNotLessThan(in.Box(1), least) || CheckNotLessThan(in.Box(2), least)) return std::nullopt;
         line("Pipe diameter = ", 0);
         line("Length 1 = ", 1);

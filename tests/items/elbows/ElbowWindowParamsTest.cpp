@@ -96,6 +96,9 @@ TEST(ElbowReading, LimitsThatPass) {
         {"Type 3 zero diameter", 2, Type3({{7, "0"}}), 0, 0},
         {"Type 3 angle 179.9", 2, Type3({{9, "179.9"}}), 0, 0},
         {"Type 2 legs equal to the radius", 1, Type2({{5, "50"}, {6, "50"}}), 0, 0},
+        // Type 1 at a right angle takes the same legs as Type 2, at least the radius
+        {"Type 1 legs equal to the radius at 90", 0, Type1({{1, "50"}, {2, "50"}}), 0, 0},
+        {"Type 1 inside, legs equal to the radius at 90", 0, Type1({{1, "51"}, {2, "51"}}), 2, 1},
         {"outside diameter exactly twice the thickness", 0, Type1({{0, "4"}, {1, "300"}}), 2, 2},
     };
     for (const auto& c : cases) {
