@@ -126,6 +126,8 @@ SurfPtr TransitionModel(std::int32_t segs) {
     s->List1 = NewPoints();
     s->List2 = NewPoints();
     const std::int32_t n = 2 * segs + 1;
+    s->List1->Reserve(n);
+    s->List2->Reserve(n);
     for (std::int32_t i = 0; i < n; ++i) {
         const double t = i * TWO_PI / (2 * segs);
         const double c = std::cos(t), sn = std::sin(t);

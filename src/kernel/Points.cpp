@@ -116,20 +116,29 @@ std::size_t GrowthCapacity(std::size_t count, std::size_t atLeast) {
 
 void ReleaseKeptPointBlocks() { PointBlocks::ReleaseAll(); }
 
+void CRefList<C3DPoint>::makeIndex(std::size_t more) {
+    if (!run_) return;
+    index_.reserve(count_ + more);
+    for (std::size_t k = 0; k < count_; ++k) index_.push_back(run_ + k);
+    run_ = nullptr;
+}
+
 void CRefList<C3DPoint>::grow(std::size_t n, bool exact) {
-    const std::size_t capacity = exact ? n : GrowthCapacity(index_.size(), n);
+    const std::size_t capacity = exact ? n : GrowthCapacity(count_, n);
     C3DPoint* first = static_cast<C3DPoint*>(PointBlocks::Take(capacity));
+    // Should making the owner fail, the owner's constructor has already given the block
+    // back (through BlockRelease); anything that fails later gives it back through b.
     Block b;
-    try {
-        b.points = std::shared_ptr<C3DPoint>(first, BlockRelease{capacity});
-    } catch (...) {
-        PointBlocks::Give(first, capacity);
-        throw;
+    b.points = std::shared_ptr<C3DPoint>(first, BlockRelease{capacity});
+    blocks_.reserve(blocks_.size() + 1);
+    // Points added into the new block no longer follow the run: the index takes over,
+    // with room for the whole block so that adding into it never moves the index.
+    if (count_ > 0) {
+        makeIndex(capacity);
+        index_.reserve(count_ + capacity);
     }
     b.capacity = capacity;
     blocks_.push_back(std::move(b));
-    // The index gets its room with the block, so adding into the block never moves it.
-    index_.reserve(index_.size() + capacity);
     next_ = first;
     end_ = first + capacity;
 }
@@ -137,8 +146,8 @@ void CRefList<C3DPoint>::grow(std::size_t n, bool exact) {
 void CRefList<C3DPoint>::Reserve(long long n) {
     if (n <= 0) return;
     const auto wanted = static_cast<std::size_t>(n);
-    const std::size_t room = index_.size() + static_cast<std::size_t>(end_ - next_);
-    if (wanted > room) grow(wanted - index_.size(), true);  // a new block takes all that is still to come
+    const std::size_t room = count_ + static_cast<std::size_t>(end_ - next_);
+    if (wanted > room) grow(wanted - count_, true);  // a new block takes all that is still to come
 }
 
 C3DPoint* CRefList<C3DPoint>::appendRun(std::int32_t n) {
@@ -146,13 +155,17 @@ C3DPoint* CRefList<C3DPoint>::appendRun(std::int32_t n) {
     const auto count = static_cast<std::size_t>(n);
     if (static_cast<std::size_t>(end_ - next_) < count) grow(count, true);
     C3DPoint* first = next_;
-    for (std::size_t k = 0; k < count; ++k) index_.push_back(::new (static_cast<void*>(next_ + k)) C3DPoint());
+    for (std::size_t k = 0; k < count; ++k) ::new (static_cast<void*>(next_ + k)) C3DPoint();
+    if (count_ == 0) run_ = first;
+    else if (!run_)
+        for (std::size_t k = 0; k < count; ++k) index_.push_back(first + k);
     next_ += count;
+    count_ += count;
     return first;
 }
 
 CRefList<C3DPoint>::Ptr CRefList<C3DPoint>::ItemPtr(std::int32_t index) const {
-    C3DPoint* p = index_[checked(index)];
+    C3DPoint* p = &at(checked(index));
     const std::less<const C3DPoint*> before;
     for (auto b = blocks_.rbegin(); b != blocks_.rend(); ++b) {
         const C3DPoint* first = b->points.get();

@@ -78,23 +78,30 @@ protected:
 // shares the points (as a copy of the pointers would) and adds into blocks of its own.
 // Blocks that are let go are kept for reuse by later lists (see PointBlocks in
 // Points.cpp), so developing and drawing again and again asks the allocator for little.
+//
+// A list whose points all lie one after another in one block (the usual case: a list
+// reserved or filled at once) finds them from its first point and keeps no index; it
+// builds its index of point addresses only once that stops being so (it goes on in a new
+// block, or a point is removed).
 template <>
 class CRefList<C3DPoint> {
 public:
     using Ptr = std::shared_ptr<C3DPoint>;
 
     CRefList() = default;
-    CRefList(const CRefList& other) : index_(other.index_), blocks_(other.blocks_) {}
+    CRefList(const CRefList& other)
+        : index_(other.index_), blocks_(other.blocks_), run_(other.run_), count_(other.count_) {}
     CRefList(CRefList&& other) noexcept
-        : index_(std::move(other.index_)), blocks_(std::move(other.blocks_)), next_(other.next_), end_(other.end_) {
-        other.index_.clear();
-        other.blocks_.clear();
-        other.next_ = other.end_ = nullptr;
+        : index_(std::move(other.index_)), blocks_(std::move(other.blocks_)), run_(other.run_),
+          count_(other.count_), next_(other.next_), end_(other.end_) {
+        other.forget();
     }
     CRefList& operator=(const CRefList& other) {
         if (this != &other) {
             index_ = other.index_;
             blocks_ = other.blocks_;
+            run_ = other.run_;
+            count_ = other.count_;
             next_ = end_ = nullptr;  // the shared blocks' free room belongs to their first list
         }
         return *this;
@@ -103,51 +110,68 @@ public:
         if (this != &other) {
             index_ = std::move(other.index_);
             blocks_ = std::move(other.blocks_);
+            run_ = other.run_;
+            count_ = other.count_;
             next_ = other.next_;
             end_ = other.end_;
-            other.index_.clear();
-            other.blocks_.clear();
-            other.next_ = other.end_ = nullptr;
+            other.forget();
         }
         return *this;
     }
     ~CRefList() = default;
 
-    std::int32_t Count() const { return static_cast<std::int32_t>(index_.size()); }
+    std::int32_t Count() const { return static_cast<std::int32_t>(count_); }
 
     // The stored point at a 1-based index; raises InvalidIndex outside 1..Count.
-    C3DPoint& Item(std::int32_t index) const { return *index_[checked(index)]; }
+    C3DPoint& Item(std::int32_t index) const { return at(checked(index)); }
     Ptr ItemPtr(std::int32_t index) const;
 
     // The later points move down by one; the removed point lives on while it is held.
-    void Remove(std::int32_t index) { index_.erase(index_.begin() + static_cast<std::ptrdiff_t>(checked(index))); }
+    void Remove(std::int32_t index) {
+        const std::size_t k = checked(index);
+        makeIndex(0);
+        index_.erase(index_.begin() + static_cast<std::ptrdiff_t>(k));
+        --count_;
+    }
 
+    // Walks the run of consecutive points, or the index once the list has one.
     class Iterator {
     public:
-        explicit Iterator(std::vector<C3DPoint*>::const_iterator it) : it_(it) {}
-        C3DPoint& operator*() const { return **it_; }
-        Iterator& operator++() { ++it_; return *this; }
-        bool operator!=(const Iterator& o) const { return it_ != o.it_; }
-        bool operator==(const Iterator& o) const { return it_ == o.it_; }
+        Iterator(C3DPoint* const* slot, C3DPoint* point) : slot_(slot), point_(point) {}
+        C3DPoint& operator*() const { return slot_ ? **slot_ : *point_; }
+        Iterator& operator++() {
+            if (slot_) ++slot_;
+            else ++point_;
+            return *this;
+        }
+        bool operator!=(const Iterator& o) const { return slot_ != o.slot_ || point_ != o.point_; }
+        bool operator==(const Iterator& o) const { return !(*this != o); }
     private:
-        std::vector<C3DPoint*>::const_iterator it_;
+        C3DPoint* const* slot_;
+        C3DPoint* point_;
     };
-    Iterator begin() const { return Iterator(index_.begin()); }
-    Iterator end() const { return Iterator(index_.end()); }
+    Iterator begin() const { return run_ || count_ == 0 ? Iterator(nullptr, run_) : Iterator(index_.data(), nullptr); }
+    Iterator end() const {
+        return run_ || count_ == 0 ? Iterator(nullptr, run_ + count_) : Iterator(index_.data() + count_, nullptr);
+    }
 
     // Makes room for n points in all ahead of adding them; nothing for n of 0 or less.
     void Reserve(long long n);
 
 protected:
     std::size_t checked(std::int32_t index) const {
-        if (index < 1 || index > Count()) [[unlikely]] throw TessaroError(ErrorKind::InvalidIndex, "Subscript out of range");
+        if (index < 1 || static_cast<std::size_t>(index) > count_) [[unlikely]]
+            throw TessaroError(ErrorKind::InvalidIndex, "Subscript out of range");
         return static_cast<std::size_t>(index - 1);
     }
+    C3DPoint& at(std::size_t k) const { return run_ ? run_[k] : *index_[k]; }
     C3DPoint& append(const C3DPoint& p) {
         if (next_ == end_) [[unlikely]] grow(1, false);
         C3DPoint* q = ::new (static_cast<void*>(next_)) C3DPoint(p);
         ++next_;
-        index_.push_back(q);
+        if (count_ == 0) run_ = q;
+        else if (!run_) index_.push_back(q);
+        ++count_;
         return *q;
     }
     // n new points (0, 0, 0, flag 0) at the end, stored one after another; the first.
@@ -160,9 +184,21 @@ private:
     };
     // A new block for at least n more points (exactly n when exact).
     void grow(std::size_t n, bool exact);
+    // Gives up the run for an index of the points, with room for `more` of them.
+    void makeIndex(std::size_t more);
+    void forget() noexcept {
+        index_.clear();
+        blocks_.clear();
+        run_ = next_ = end_ = nullptr;
+        count_ = 0;
+    }
 
-    std::vector<C3DPoint*> index_;  // the stored points in list order
+    // Exactly one of run_ and index_ tells where the points are (an empty list has neither):
+    // run_ is the first of count_ consecutive points, ending where this list adds next.
+    std::vector<C3DPoint*> index_;
     std::vector<Block> blocks_;
+    C3DPoint* run_ = nullptr;
+    std::size_t count_ = 0;
     C3DPoint* next_ = nullptr;  // free room at the end of the last block of this list
     C3DPoint* end_ = nullptr;
 };

@@ -2,10 +2,12 @@
 
 #include "kernel/Checked.h"
 #include "kernel/Geometry.h"
+#include "kernel/GeometryInline.h"
 
 namespace tessaro {
 
 void CTriangulation::DevelopSurface() {
+    namespace gi = geometry_inline;  // the same procedures, inlined into the loop
     const SurfPtr S = ModelSurface;
     if (!S || !S->List1 || !S->List2) throw TessaroError(ErrorKind::AbsentObject, "Object variable not set");
     const C3DPoints& L1 = *S->List1;
@@ -33,21 +35,21 @@ void CTriangulation::DevelopSurface() {
         const C3DPoint& A1 = L1.Item(j);
         const C3DPoint& B1 = L2.Item(j);
 
-        double g = Distance3D(A, B);
-        double a = Distance3D(A, A1);
-        double b = Distance3D(B, B1);
-        double d1 = Distance3D(A, B1);
-        double d2 = Distance3D(B, A1);
+        double g = gi::Distance3D(A, B);
+        double a = gi::Distance3D(A, A1);
+        double b = gi::Distance3D(B, B1);
+        double d1 = gi::Distance3D(A, B1);
+        double d2 = gi::Distance3D(B, A1);
 
         // The angles at A from the ruling A->B to A->A' and to A->B'. Sides close to
         // zero are zeroed in these variables and the later steps use the zeroed values.
-        const double t1 = AngleFromSides(d2, a, g);
-        const double t2 = AngleFromSides(b, g, d1);
+        const double t1 = gi::AngleFromSides(d2, a, g);
+        const double t2 = gi::AngleFromSides(b, g, d1);
 
-        C3DPoint bFlat = PolarPoint(*P, phi, g);
-        const C3DPoint aNext = PolarPoint(*P, phi - t1, a);
-        const C3DPoint bNext = PolarPoint(*P, phi - t2, d1);
-        phi = PlanAngle(aNext, bNext);
+        C3DPoint bFlat = gi::PolarPoint(*P, phi, g);
+        const C3DPoint aNext = gi::PolarPoint(*P, phi - t1, a);
+        const C3DPoint bNext = gi::PolarPoint(*P, phi - t2, d1);
+        phi = gi::PlanAngle2D(aNext.x, aNext.y, bNext.x, bNext.y);
 
         P->Flag = A.Flag;
         bFlat.Flag = B.Flag;

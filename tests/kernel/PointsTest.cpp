@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "kernel/Constants.h"
 #include "kernel/Points.h"
@@ -255,4 +256,54 @@ TEST(Points, AddPointsGivesConsecutiveNewPoints) {
     run[4] = C3DPoint(1, 2, 3, 7);
     EXPECT_EQ(l.Item(6).Flag, 7);
     EXPECT_EQ(l.Item(1).Flag, 3);
+}
+
+// Every way a list's points come to lie (one run, a run that goes on in a new block, a
+// run with a point removed, a copy that adds apart, a list emptied and filled again):
+// Item, ItemPtr and enumeration give the same stored points in the same order.
+TEST(Points, ListsGiveTheirPointsInOrderWhateverTheirLayout) {
+    auto expectList = [](const C3DPoints& l, const std::vector<const C3DPoint*>& want, const char* what) {
+        ASSERT_EQ(l.Count(), static_cast<std::int32_t>(want.size())) << what;
+        std::size_t k = 0;
+        for (const C3DPoint& p : l) {
+            ASSERT_LT(k, want.size()) << what;
+            EXPECT_EQ(&p, want[k]) << what << " point " << k + 1;
+            ++k;
+        }
+        EXPECT_EQ(k, want.size()) << what;
+        for (std::size_t i = 0; i < want.size(); ++i) {
+            const auto index = static_cast<std::int32_t>(i + 1);
+            EXPECT_EQ(&l.Item(index), want[i]) << what << " point " << index;
+            EXPECT_EQ(l.ItemPtr(index).get(), want[i]) << what << " point " << index;
+        }
+    };
+    C3DPoints l;
+    std::vector<const C3DPoint*> want;
+    l.Reserve(3);
+    for (int i = 1; i <= 3; ++i) want.push_back(&l.Add(i, 0, 0));
+    expectList(l, want, "one run");
+    const C3DPoints copy = l;
+    want.push_back(&l.Add(4, 0, 0));  // past the reserved room: a new block
+    want.push_back(&l.Add(5, 0, 0));
+    expectList(l, want, "run gone on in a new block");
+    expectList(copy, {want[0], want[1], want[2]}, "copy of the run");
+
+    C3DPoints m;
+    C3DPoint* run = m.AddPoints(4);
+    m.Remove(2);
+    expectList(m, {run, run + 2, run + 3}, "run with a point removed");
+    const C3DPoint* added = &m.Add(7, 0, 0);
+    expectList(m, {run, run + 2, run + 3, added}, "added after a removal");
+    for (int i = 0; i < 4; ++i) m.Remove(1);
+    expectList(m, {}, "emptied");
+    const C3DPoint* again = &m.Add(8, 0, 0);
+    expectList(m, {again}, "filled again");
+    EXPECT_EQ(m.Item(1).x, 8);
+
+    C3DPoints c = copy;
+    const C3DPoint* own = &c.Add(9, 0, 0);
+    expectList(c, {want[0], want[1], want[2], own}, "copy that adds apart");
+    C3DPoints empty;
+    expectList(empty, {}, "never filled");
+    EXPECT_THROW(empty.Item(1), TessaroError);
 }

@@ -1,0 +1,60 @@
+#pragma once
+// The bodies of the geometry procedures that run once or more per ruling in every
+// development, for the kernel's own hot loops to inline. Geometry.cpp defines the
+// procedures of Geometry.h with these, so there is one definition of each computation.
+
+#include <cmath>
+
+#include "kernel/Checked.h"
+#include "kernel/Constants.h"
+#include "kernel/Points.h"
+
+namespace tessaro::geometry_inline {
+
+inline C3DPoint PolarPoint(const C3DPoint& P, double angle, double d) {
+    return C3DPoint(Finite(P.x + std::cos(angle) * d, "PolarPoint"), Finite(P.y + std::sin(angle) * d, "PolarPoint"),
+                    P.z, 0);
+}
+
+inline double Distance3D(const C3DPoint& A, const C3DPoint& B) {
+    return Sqrt((std::pow(B.x - A.x, 2) + std::pow(B.y - A.y, 2)) + std::pow(B.z - A.z, 2));
+}
+
+inline double ArcCos(double x) {
+    Finite(x, "ArcCos");
+    // x rounded to 8 places (halves to even) is 1 exactly when x * 1e8, as rounded in
+    // double, lies in [99999999.5, 100000000.5] (the half below goes up to the even
+    // 100000000, the half above stays), and -1 in the mirror interval: the same test
+    // without the rounding.
+    const double s = x * 1e8;
+    if (s >= 99999999.5 && s <= 100000000.5) return 0;
+    if (s <= -99999999.5 && s >= -100000000.5) return PI;
+    return std::atan(Div(-x, Sqrt(-x * x + 1))) + 2 * std::atan(1.0);
+}
+
+inline double AngleFromSides(double& a, double& b, double& c) {
+    // The tiny-side test is made in single precision, as sides always have been tested.
+    const float lim = 1e-8f;
+    for (double* s : {&a, &b, &c}) {
+        Finite(*s, "AngleFromSides");
+        if (std::fabs(*s) >= 1.0) continue;  // far from the limit, and no float overflow
+        float f = static_cast<float>(*s);
+        if (f < lim && f > -lim) *s = 0;
+    }
+    if (a == 0 || b == 0 || c == 0) return 0;
+    double num = Finite((std::pow(b, 2) + std::pow(c, 2)) - std::pow(a, 2), "AngleFromSides");
+    return ArcCos(Div(num, Finite((b + b) * c, "AngleFromSides")));
+}
+
+inline double PlanAngle2D(double au, double av, double bu, double bv) {
+    double dx = Finite(bu - au, "PlanAngle"), dy = Finite(bv - av, "PlanAngle");
+    if (dx == 0) {
+        if (dy == 0) return 0;
+        return dy > 0 ? HALF_PI : THREE_HALF_PI;
+    }
+    if (dx > 0 && dy >= 0) return std::atan(Div(dy, dx));
+    if (dx < 0) return std::atan(Div(dy, dx)) + PI;
+    return std::atan(Div(dy, dx)) + TWO_PI;
+}
+
+} // namespace tessaro::geometry_inline
