@@ -4,10 +4,16 @@
 // intermediate.
 
 #include <QFont>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
+#include "items/common/ui/PieceChoice.h"
+#include "settings/ui/WidgetEntry.h"
 #include "shell/ui/frmItem.h"
 
 namespace tessaro::bend_windows {
@@ -33,6 +39,18 @@ inline void AddPieceChoice(ItemWindowSpec& spec, const std::string& endsCaption)
     ends.width = 2600;
     ends.caption = endsCaption;
     spec.options = {full, ends};
+}
+
+// Lays out the frame "Select Pattern" of a loaded window: the piece choice's long second
+// caption is too long to stand beside the pattern button, so it takes the frame's last row
+// across its whole width, and the text size the row under "Full Pattern".
+inline void LayPieceChoice(frmItem& window) {
+    PlacePieceChoice(window);
+    const double width = PixelsToTwips(window.fraControls2->width());
+    PlaceInTwips(*window.Options.at(OptionArray::optPatternSelect).at(1), 60, 930, width - 90, 285);
+    const double labelWidth = PixelsToTwips(window.lblTextSize->sizeHint().width());
+    PlaceInTwips(*window.lblTextSize, 100, 650, labelWidth, 285);
+    PlaceInTwips(*window.txtTextSize, std::max(840.0, 100 + labelWidth + 60), 600, 600, 285);
 }
 
 // The captions of the piece choice fit the narrow frame in a smaller type.

@@ -14,7 +14,10 @@ using bend_windows::Diagram;
 
 // ---- Segmented Bend --------------------------------------------------------------------------
 
-frmSegBendParallel::frmSegBendParallel() : frmItem(Spec()) { Load(); }
+frmSegBendParallel::frmSegBendParallel() : frmItem(Spec()) {
+    Load();
+    bend_windows::LayPieceChoice(*this);
+}
 
 ItemWindowSpec frmSegBendParallel::Spec() {
     ItemWindowSpec spec;

@@ -41,15 +41,7 @@ ItemTypeSpec OvalBendType(int number) {
 
 frmSegBendOval::frmSegBendOval() : frmItem(Spec()) {
     Load();
-    PlacePieceChoice(*this);
-    // "First, Last, Single intermediate" is too long to stand beside the pattern button:
-    // it takes the frame's last row across its whole width, and the text size the row
-    // under "Full Pattern".
-    const double width = PixelsToTwips(fraControls2->width());
-    PlaceInTwips(*Options.at(OptionArray::optPatternSelect).at(1), 60, 930, width - 90, 285);
-    const double labelWidth = PixelsToTwips(lblTextSize->sizeHint().width());
-    PlaceInTwips(*lblTextSize, 100, 650, labelWidth, 285);
-    PlaceInTwips(*txtTextSize, std::max(840.0, 100 + labelWidth + 60), 600, 600, 285);
+    bend_windows::LayPieceChoice(*this);
 }
 
 ItemWindowSpec frmSegBendOval::Spec() {

@@ -23,6 +23,7 @@
 #include "items/bends/PipeToBend.h"
 #include "items/bends/SegBendParallel.h"
 #include "items/bends/ui/BendWindows.h"
+#include "items/bends/ui/SegBendOvalWindow.h"
 #include "platform/MessageSeam.h"
 #include "settings/AppContext.h"
 #include "support/ui/ItemWindows.h"
@@ -48,6 +49,29 @@ std::unique_ptr<Open<W>> Make(const std::string& category) {
 }
 
 class BendWindows : public testing::ItemWindowsTest {};
+
+// Neither segmented bend's "Select Pattern" frame lays one control over another, and each
+// stands inside the frame: the long caption of the end pieces' choice takes its own row.
+template <class W>
+void ExpectPieceChoiceApart(const std::string& category) {
+    SCOPED_TRACE(category);
+    auto w = Make<W>(category);
+    const auto& options = w->Options.at(OptionArray::optPatternSelect);
+    ASSERT_EQ(options.size(), 2u);
+    const std::vector<QWidget*> controls = {options[0], options[1], w->lblTextSize, w->txtTextSize};
+    const QRect frame(QPoint(0, 0), w->fraControls2->size());
+    for (size_t i = 0; i < controls.size(); ++i) {
+        EXPECT_EQ(controls[i]->parentWidget(), w->fraControls2) << i;
+        EXPECT_TRUE(frame.contains(controls[i]->geometry())) << i;
+        for (size_t j = i + 1; j < controls.size(); ++j)
+            EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry())) << i << " over " << j;
+    }
+}
+
+TEST_F(BendWindows, PieceChoiceControlsStandApart) {
+    ExpectPieceChoiceApart<frmSegBendParallel>("Segmented Bend");
+    ExpectPieceChoiceApart<frmSegBendOval>("Oval Segmented Bend");
+}
 
 TEST_F(BendWindows, SegmentedBendOpensWithItsLabelsTabOrderAndPatternFrame) {
     auto w = Make<frmSegBendParallel>("Segmented Bend");
