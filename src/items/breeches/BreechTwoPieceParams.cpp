@@ -20,11 +20,8 @@ std::optional<BreechTwoPieceReading> ReadBreechTwoPieceParameters(const Paramete
     const double coneRad = R(1);
     const double third = in.Value(2);   // cone length, or the height of the top centres
     const double fourth = angleTop ? DegToRad(in.Value(3)) : in.Value(3);  // included angle, or centre distance
-    const double t2 = settings.Thickness / 2;
-    if (CheckThicknessAllowance(in.Box(0), pipeRad, t2) || CheckThicknessAllowance(in.Box(1), coneRad, t2))
-        return std::nullopt;
+    if (ConeEndsRefused(in, 0, 1, pipeRad, coneRad)) return std::nullopt;
     const double offset = flushSide ? coneRad - pipeRad : 0;
-    if (CheckLessThan(in.Box(1), in.Value(0))) return std::nullopt;
     if (angleTop) {
         if (CheckNotLessThan(in.Box(2), pipeRad) || CheckGreaterThan(in.Box(3), 0) ||
             CheckNotGreaterThan(in.Box(3), 180))

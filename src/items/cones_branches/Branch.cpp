@@ -11,10 +11,6 @@ namespace tessaro {
 
 namespace {
 
-// The complement of the axial angle is taken from this constant, not from the double
-// nearest to pi/2: the heights of the curves depend on it.
-constexpr double kRightAngle = 1.570796326794895;
-
 // A radicand R^2 - y^2 that is negative by no more than this share of R^2 comes from
 // rounding at a touching pair (a tangent inlet): the point lies on the trunk's surface.
 constexpr double kTouchingShare = 1e-9;
@@ -34,7 +30,7 @@ C3DPoint CBranch::IntersectionPoint(double theta, double a0, double rCosTheta, d
     double radicand = R * R - y * y;
     if (radicand < 0 && radicand >= -kTouchingShare * R * R) radicand = 0;
     const double x = Sqrt(radicand);
-    const double c = std::tan(kRightAngle - AxialAngle);
+    const double c = std::tan(HALF_PI - AxialAngle);
     const double z = c * (R - x) + Div(rCosTheta, std::sin(AxialAngle)) - c * (1 - std::cos(a0)) * R;
     return FinitePoint(C3DPoint(x, y, z));
 }

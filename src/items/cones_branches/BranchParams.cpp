@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "kernel/Checked.h"
+#include "kernel/Constants.h"
 #include "kernel/Geometry.h"
 #include "kernel/NumberText.h"
 #include "platform/MessageSeam.h"
@@ -12,9 +13,6 @@
 namespace tessaro {
 
 namespace {
-
-// The right angle as the branch windows compare with it: a little under pi/2.
-constexpr double kRightAngle = 1.570796326794895;
 
 // Message 29 in a plain box: the branch (or the offset) is too large for the trunk.
 void ShowTooLarge() { MsgBox(MessageText(29), MsgButtons::OK, MsgIcon::None, ""); }
@@ -50,7 +48,7 @@ BranchMembers Checked(BranchMembers m) {
 double BranchAngComp(double a, double alpha, double t) {
     try {
         const double b = Div(2 * a - t, std::sin(alpha));
-        const double c = Sqrt(Finite(b * b + t * t - 2 * b * t * std::cos(kRightAngle - alpha), "side"));
+        const double c = Sqrt(Finite(b * b + t * t - 2 * b * t * std::cos(HALF_PI - alpha), "side"));
         return Finite(ArcCos(Div(c * c + b * b - t * t, 2 * c * b)), "heel angle");
     } catch (const TessaroError&) {
         return 0;
@@ -119,7 +117,7 @@ std::optional<BranchReading> ReadBranchParameters(const ParameterInput& in, cons
     const CThickCompensator compB = WallCompensator(settings, tB);
     m.Dtype = in.dtype;
 
-    double A = kRightAngle;
+    double A = HALF_PI;
     double offset = 0;
     double r = 0;
     double R = 0;
@@ -132,7 +130,7 @@ std::optional<BranchReading> ReadBranchParameters(const ParameterInput& in, cons
         r = compA.NewDistance(in.Value(0) / 2, 0, 0);
         R = compB.NewDistance(in.Value(1) / 2, 0, 0);
         if (atLeast(2, R + tB / 2)) return std::nullopt;
-        A = kRightAngle;
+        A = HALF_PI;
         if (atLeast(3, r) || atLeast(4, m.LengthToIP + r)) return std::nullopt;
         if (offset != 0 && offsetOutside(11, R, r)) return std::nullopt;
         line("Branch pipe diameter = ", 0);
@@ -177,7 +175,7 @@ std::optional<BranchReading> ReadBranchParameters(const ParameterInput& in, cons
     if (NoPatternChosen(choices.PatternSelect, choices.PatternView)) return std::nullopt;
 
     // Heel compensation: Set-On, asked for, and an angled branch only.
-    if (choices.InOrOnType == kSetOn && choices.HeelCompensation == 1 && A < kRightAngle) {
+    if (choices.InOrOnType == kSetOn && choices.HeelCompensation == 1 && A < HALF_PI) {
         A -= BranchAngComp(r, A, tA);
         // A wall nearly as thick as the branch is wide would turn the branch past the
         // trunk axis: the branch diameter must allow for it.
@@ -277,13 +275,13 @@ std::optional<BranchReading> ReadCycloneParameters(const ParameterInput& in, con
     m.LengthPipeA = in.Value(length);
     m.LengthToIP = in.Value(distance);
     m.LengthPipeB = in.Value(bodyLength);
-    double A = angled ? DegToRad(in.Value(10)) : kRightAngle;
+    double A = angled ? DegToRad(in.Value(10)) : HALF_PI;
     const double r = compA.NewDistance(in.Value(inlet) / 2, 0, 0);
     const double R = compB.NewDistance(in.Value(body) / 2, 0, 0);
     if (!CheckRadii(in, r, R, tA, tB, inlet, body, choices)) return std::nullopt;
     if (atLeast(length, R + tB / 2)) return std::nullopt;
     if (!angled) {
-        A = kRightAngle;
+        A = HALF_PI;
         if (atLeast(distance, r) || atLeast(bodyLength, r + m.LengthToIP)) return std::nullopt;
     } else {
         if (CheckGreaterThan(in.Box(10), 0) || CheckNotGreaterThan(in.Box(10), 90)) return std::nullopt;

@@ -47,10 +47,7 @@ std::optional<ElbowPipeToConeReading> ReadElbowPipeToConeParameters(const Parame
     const double L1 = in.Value(b.length1);
     const double L2 = in.Value(b.length2);
     const double A = b.angle < 0 ? HALF_PI : DegToRad(in.Value(b.angle));
-    if (CheckThicknessAllowance(in.Box(b.wide), wideRad, t / 2) ||
-        CheckThicknessAllowance(in.Box(b.narrow), narrowRad, t / 2))
-        return std::nullopt;
-    if (CheckLessThan(in.Box(b.narrow), in.Value(b.wide))) return std::nullopt;
+    if (ConeEndsRefused(in, b.wide, b.narrow, wideRad, narrowRad)) return std::nullopt;
     if (b.angle >= 0) {
         if (CheckNotLessThan(in.Box(b.angle), 90) || CheckLessThan(in.Box(b.angle), 180)) return std::nullopt;
     }

@@ -7,6 +7,7 @@
 
 #include "items/bends/Bends.h"
 #include "items/bends/BendsParams.h"
+#include "items/bends/ui/BendWindowParts.h"
 #include "items/common/ui/WindowInput.h"
 #include "settings/ui/WidgetEntry.h"
 #include "shell/ui/ItemWindowRegistry.h"
@@ -15,7 +16,6 @@ namespace tessaro {
 
 namespace {
 
-constexpr double kBoxWidth = 500;
 constexpr double kColumns[3] = {960, 1560, 2160};               // x, y, radius
 constexpr double kRows[6] = {780, 1080, 1380, 1680, 1980, 2280};  // start, bends 1 to 4, end
 
@@ -59,9 +59,9 @@ frmBends::frmBends() : frmItem(Spec()) {
 ItemWindowSpec frmBends::Spec() {
     ItemWindowSpec spec;
     spec.types = {{"", "", false}};
-    spec.boxes.push_back(ItemBoxSpec{0, 900, 120, kBoxWidth, false});  // plate width
+    spec.boxes.push_back(bend_windows::At(0, 900, 120));  // plate width
     for (double top : kRows)
-        for (double left : kColumns) spec.boxes.push_back(ItemBoxSpec{0, left, top, kBoxWidth, false});
+        for (double left : kColumns) spec.boxes.push_back(bend_windows::At(0, left, top));
     return spec;
 }
 

@@ -69,16 +69,11 @@ ItemWindowSpec frmSegBendOval::Spec() {
 std::shared_ptr<CItem> frmSegBendOval::NewItem() { return std::make_shared<CSegBendParallelOval>(); }
 
 void frmSegBendOval::InitDisplay() {
-    Dtype() = 0;
+    StartMultiPieceDisplay(2);
     HelpContextID = 2410;
-    DiagonalsAvailable = true;
     CPatternSettings& settings = *PatternSettings();
-    settings.JoinAngleDisable = true;
-    settings.LapEnable = 2;
     settings.KerfEnabled = true;
     settings.HalfPatternDisable = true;
-    Multiple = true;
-    ResetTurnAndMove();
     bend_windows::FitPieceChoice(*this);
     {
         QLineEdit* box = txtParameter.at(static_cast<size_t>(kType2Length));
