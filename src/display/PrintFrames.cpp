@@ -7,6 +7,7 @@
 #include "display/DrawingCodes.h"
 #include "display/ObjectDisplay.h"
 #include "kernel/Checked.h"
+#include "kernel/CodePage.h"
 #include "kernel/NumberText.h"
 #include "kernel/UserNumbers.h"
 
@@ -35,25 +36,9 @@ PrintMeasures MeasuresFor(std::int16_t printUnits) {
 // 1; no wrap past Z), in UTF-8. Columns 64 to 95 land on the code page's own
 // characters between 128 and 159 (the euro sign for column 64), not on control codes.
 std::string ColumnLetter(std::int16_t column) {
-    static constexpr char32_t kHighControls[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
     const int code = 64 + column;
     if (code < 0 || code > 255) throw TessaroError(ErrorKind::InvalidArgument, "Invalid procedure call or argument");
-    const char32_t c = (code >= 0x80 && code < 0xA0) ? kHighControls[code - 0x80] : static_cast<char32_t>(code);
-    std::string s;
-    if (c < 0x80) {
-        s += static_cast<char>(c);
-    } else if (c < 0x800) {
-        s += static_cast<char>(0xC0 | (c >> 6));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        s += static_cast<char>(0xE0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return s;
+    return Cp1252ToUtf8(std::string(1, static_cast<char>(code)));
 }
 
 } // namespace

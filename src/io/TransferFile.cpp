@@ -34,8 +34,6 @@ CTransferReader::CTransferReader(const std::string& path) : in_(path, std::ios::
     if (!in_) throw TessaroError(ErrorKind::Io, "Cannot open " + path);
 }
 
-bool CTransferReader::AtEnd() { return !unread_ && in_.peek() == std::char_traits<char>::eof(); }
-
 std::string CTransferReader::ReadLine() {
     std::string line;
     if (!std::getline(in_, line)) throw TessaroError(ErrorKind::Io, "Input past end of file");

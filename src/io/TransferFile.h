@@ -82,8 +82,6 @@ public:
     CTransferReader(const CTransferReader&) = delete;
     CTransferReader& operator=(const CTransferReader&) = delete;
 
-    // True when no line is left (and no pair was handed back).
-    bool AtEnd();
     // The next line without its line end, in UTF-8 (the file is in Windows-1252, with
     // DXF escapes "\U+XXXX" for the characters the code page lacks); raises
     // TessaroError past the end of the file.

@@ -33,9 +33,6 @@ std::string DecodeDxfUnicode(std::string_view utf8);
 // counts as such a character (U+FFFD).
 std::optional<char32_t> FirstCharOutsideCp1252(std::string_view utf8);
 
-// True when Windows-1252 holds every character of the text.
-inline bool FitsCp1252(std::string_view utf8) { return !FirstCharOutsideCp1252(utf8).has_value(); }
-
 // A character for a message: the character itself in quotes and its code point,
 // "\"Ω\" (U+03A9)".
 std::string CharacterName(char32_t c);
