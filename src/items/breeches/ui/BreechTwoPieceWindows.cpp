@@ -1,12 +1,12 @@
 #include "items/breeches/ui/BreechTwoPieceWindows.h"
 
-#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QToolButton>
 #include <string>
 
 #include "items/breeches/BreechReducing2Prt.h"
+#include "items/common/ui/PatternNote.h"
 #include "items/common/ui/WindowInput.h"
 #include "settings/ui/WidgetEntry.h"
 #include "shell/ui/ItemWindowRegistry.h"
@@ -23,20 +23,13 @@ ItemBoxSpec At(double left, double top) { return ItemBoxSpec{0, left, top, kBoxW
 
 frmBreechTwoPiece::frmBreechTwoPiece(BreechTwoPieceTop top, int helpContext)
     : frmItem(Spec(top)), top_(top), helpContext_(helpContext) {
-    lblNote = new QLabel(fraControls2);
-    lblNote->setText("Note: This shape is symmetrical. One branch only is developed.\n");
-    lblNote->setWordWrap(true);
-    QFont small = lblNote->font();
-    small.setPointSizeF(6);
-    lblNote->setFont(small);
-    lblNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblNote = AddPatternNote(*this, "Note: This shape is symmetrical. One branch only is developed.\n");
     Load();
     // Under the text size (placed by the load, below the frame's caption) and beside the
     // pattern button.
     const double noteTop = PixelsToTwips(txtTextSize->geometry().bottom()) + 40;
     const double noteRight = PixelsToTwips(btnView[9]->geometry().left()) - 60;
     PlaceInTwips(*lblNote, 100, noteTop, noteRight - 100, PixelsToTwips(fraControls2->height()) - noteTop - 40);
-    lblNote->lower();
 }
 
 ItemWindowSpec frmBreechTwoPiece::Spec(BreechTwoPieceTop top) {
