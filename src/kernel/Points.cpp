@@ -22,6 +22,9 @@ namespace tessaro {
 
 namespace {
 
+// The bytes of a block of `capacity` points with its header.
+std::size_t BlockBytes(std::size_t capacity) { return sizeof(detail::PointBlock) + capacity * sizeof(C3DPoint); }
+
 // Blocks of points let go by the lists of this thread, kept for the next lists that ask
 // for the same room: a development that runs again and again takes its blocks back
 // instead of going to the allocator (and the system) for them each time. Bounded in
@@ -34,7 +37,7 @@ public:
     ~PointBlocks() {
         destroyed_ = true;
         for (const Entry& e : free_) {
-            TESSARO_UNPOISON(e.memory, e.capacity * sizeof(C3DPoint));
+            TESSARO_UNPOISON(e.memory, BlockBytes(e.capacity));
             ::operator delete(e.memory);
         }
     }
@@ -45,18 +48,18 @@ public:
             for (std::size_t i = pool.free_.size(); i-- > 0;) {
                 if (pool.free_[i].capacity != capacity) continue;
                 void* memory = pool.free_[i].memory;
-                pool.bytes_ -= capacity * sizeof(C3DPoint);
+                pool.bytes_ -= BlockBytes(capacity);
                 pool.free_[i] = pool.free_.back();
                 pool.free_.pop_back();
-                TESSARO_UNPOISON(memory, capacity * sizeof(C3DPoint));
+                TESSARO_UNPOISON(memory, BlockBytes(capacity));
                 return memory;
             }
         }
-        return ::operator new(capacity * sizeof(C3DPoint));
+        return ::operator new(BlockBytes(capacity));
     }
 
     static void Give(void* memory, std::size_t capacity) noexcept {
-        const std::size_t bytes = capacity * sizeof(C3DPoint);
+        const std::size_t bytes = BlockBytes(capacity);
         if (!destroyed_) {
             PointBlocks& pool = Instance();
             if (pool.free_.size() < kMaxBlocks && pool.bytes_ + bytes <= kMaxBytes) {
@@ -73,7 +76,7 @@ public:
         if (destroyed_) return;
         PointBlocks& pool = Instance();
         for (const Entry& e : pool.free_) {
-            TESSARO_UNPOISON(e.memory, e.capacity * sizeof(C3DPoint));
+            TESSARO_UNPOISON(e.memory, BlockBytes(e.capacity));
             ::operator delete(e.memory);
         }
         pool.free_.clear();
@@ -100,11 +103,6 @@ private:
 
 thread_local bool PointBlocks::destroyed_ = false;
 
-struct BlockRelease {
-    std::size_t capacity;
-    void operator()(C3DPoint* first) const noexcept { PointBlocks::Give(first, capacity); }
-};
-
 // Room of a block that is not given by a reservation: as much again as the list holds,
 // from 16 up to 4096 points.
 std::size_t GrowthCapacity(std::size_t count, std::size_t atLeast) {
@@ -112,65 +110,135 @@ std::size_t GrowthCapacity(std::size_t count, std::size_t atLeast) {
     return c < atLeast ? atLeast : c;
 }
 
+// The most points a list can count.
+constexpr std::size_t kMaxListPoints = 0x7fffffff;
+
+// A new block for `capacity` points, with one owner.
+detail::BlockRef NewBlock(std::size_t capacity) {
+    void* memory = PointBlocks::Take(capacity);
+    return detail::BlockRef(::new (memory) detail::PointBlock{{1}, capacity});
+}
+
+// The owning pointer to p in b: the block lives while the pointer does.
+CRefList<C3DPoint>::Ptr SharePoint(detail::PointBlock* b, C3DPoint* p) {
+    struct Release {
+        detail::PointBlock* block;
+        void operator()(C3DPoint*) const noexcept { detail::ReleasePointBlock(block); }
+    };
+    b->owners.fetch_add(1, std::memory_order_relaxed);
+    return CRefList<C3DPoint>::Ptr(p, Release{b});  // lets the block go again should this fail
+}
+
 }  // namespace
 
 void ReleaseKeptPointBlocks() { PointBlocks::ReleaseAll(); }
 
-void CRefList<C3DPoint>::makeIndex(std::size_t more) {
-    if (!run_) return;
-    index_.reserve(count_ + more);
-    for (std::size_t k = 0; k < count_; ++k) index_.push_back(run_ + k);
-    run_ = nullptr;
+bool detail::PointBlock::holds(const C3DPoint* p) noexcept {
+    const std::less<const C3DPoint*> before;
+    return !before(p, points()) && before(p, points() + capacity);
+}
+
+void detail::ReleasePointBlock(PointBlock* b) noexcept {
+    if (!b || b->owners.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+    const std::size_t capacity = b->capacity;
+    b->~PointBlock();
+    PointBlocks::Give(b, capacity);
+}
+
+CRefList<C3DPoint>::CRefList(const CRefList& other) : block_(other.block_), count_(other.count_) {
+    // The free room of the shared blocks stays with the list that made them.
+    if (other.spread_) {
+        spread_ = std::make_unique<Spread>();
+        spread_->index = other.spread_->index;
+        spread_->blocks = other.spread_->blocks;
+    }
+}
+
+CRefList<C3DPoint>::~CRefList() = default;
+
+void CRefList<C3DPoint>::spread(std::size_t more) {
+    if (spread_) return;
+    auto s = std::make_unique<Spread>();
+    s->index.reserve(count_ + more);
+    C3DPoint* p = first();
+    for (std::size_t k = 0; k < count_; ++k) s->index.push_back(p + k);
+    if (block_) s->blocks.push_back(std::move(block_));
+    if (room_ != 0) {
+        s->next = p + count_;
+        s->end = s->next + room_;
+    }
+    room_ = 0;
+    spread_ = std::move(s);
 }
 
 void CRefList<C3DPoint>::grow(std::size_t n, bool exact) {
-    const std::size_t capacity = exact ? n : GrowthCapacity(count_, n);
-    C3DPoint* first = static_cast<C3DPoint*>(PointBlocks::Take(capacity));
-    // Should making the owner fail, the owner's constructor has already given the block
-    // back (through BlockRelease); anything that fails later gives it back through b.
-    Block b;
-    b.points = std::shared_ptr<C3DPoint>(first, BlockRelease{capacity});
-    blocks_.reserve(blocks_.size() + 1);
-    // Points added into the new block no longer follow the run: the index takes over,
-    // with room for the whole block so that adding into it never moves the index.
-    if (count_ > 0) {
-        makeIndex(capacity);
-        index_.reserve(count_ + capacity);
+    if (n > kMaxListPoints - count_) throw TessaroError(ErrorKind::Overflow, "Overflow");
+    std::size_t capacity = exact ? n : GrowthCapacity(count_, n);
+    if (capacity > kMaxListPoints - count_) capacity = kMaxListPoints - count_;
+    detail::BlockRef b = NewBlock(capacity);
+    if (!spread_ && count_ == 0) {
+        // Nothing kept yet: the new block simply takes the old one's place.
+        block_ = std::move(b);
+        room_ = static_cast<std::uint32_t>(capacity);
+        return;
     }
-    b.capacity = capacity;
-    blocks_.push_back(std::move(b));
-    next_ = first;
-    end_ = first + capacity;
+    // Points added into the new block no longer follow the first ones: the index takes
+    // over, with room for the whole block so that adding into it never moves the index.
+    spread(capacity);
+    spread_->index.reserve(count_ + capacity);
+    spread_->blocks.reserve(spread_->blocks.size() + 1);
+    spread_->next = b->points();
+    spread_->end = spread_->next + capacity;
+    spread_->blocks.push_back(std::move(b));
+}
+
+C3DPoint& CRefList<C3DPoint>::appendElsewhere(const C3DPoint& p) {
+    if (!spread_ || spread_->next == spread_->end) grow(1, false);
+    if (!spread_) return append(p);  // a first block: room_ is set
+    C3DPoint* q = ::new (static_cast<void*>(spread_->next)) C3DPoint(p);
+    ++spread_->next;
+    spread_->index.push_back(q);
+    ++count_;
+    return *q;
 }
 
 void CRefList<C3DPoint>::Reserve(long long n) {
     if (n <= 0) return;
+    if (static_cast<unsigned long long>(n) > kMaxListPoints) throw TessaroError(ErrorKind::Overflow, "Overflow");
     const auto wanted = static_cast<std::size_t>(n);
-    const std::size_t room = count_ + static_cast<std::size_t>(end_ - next_);
-    if (wanted > room) grow(wanted - count_, true);  // a new block takes all that is still to come
+    const std::size_t free = spread_ ? static_cast<std::size_t>(spread_->end - spread_->next) : room_;
+    if (wanted > count_ + free) grow(wanted - count_, true);  // a new block takes all that is still to come
 }
 
 C3DPoint* CRefList<C3DPoint>::appendRun(std::int32_t n) {
     if (n <= 0) return nullptr;
     const auto count = static_cast<std::size_t>(n);
-    if (static_cast<std::size_t>(end_ - next_) < count) grow(count, true);
-    C3DPoint* first = next_;
-    for (std::size_t k = 0; k < count; ++k) ::new (static_cast<void*>(next_ + k)) C3DPoint();
-    if (count_ == 0) run_ = first;
-    else if (!run_)
-        for (std::size_t k = 0; k < count; ++k) index_.push_back(first + k);
-    next_ += count;
-    count_ += count;
-    return first;
+    const std::size_t free = spread_ ? static_cast<std::size_t>(spread_->end - spread_->next) : room_;
+    if (free < count) grow(count, true);
+    C3DPoint* run = spread_ ? spread_->next : block_->points() + count_;
+    for (std::size_t k = 0; k < count; ++k) ::new (static_cast<void*>(run + k)) C3DPoint();
+    if (spread_) {
+        for (std::size_t k = 0; k < count; ++k) spread_->index.push_back(run + k);
+        spread_->next += count;
+    } else {
+        room_ -= static_cast<std::uint32_t>(count);
+    }
+    count_ += static_cast<std::uint32_t>(count);
+    return run;
+}
+
+void CRefList<C3DPoint>::Remove(std::int32_t index) {
+    const std::size_t k = checked(index);
+    spread(0);
+    spread_->index.erase(spread_->index.begin() + static_cast<std::ptrdiff_t>(k));
+    --count_;
 }
 
 CRefList<C3DPoint>::Ptr CRefList<C3DPoint>::ItemPtr(std::int32_t index) const {
     C3DPoint* p = &at(checked(index));
-    const std::less<const C3DPoint*> before;
-    for (auto b = blocks_.rbegin(); b != blocks_.rend(); ++b) {
-        const C3DPoint* first = b->points.get();
-        if (!before(p, first) && before(p, first + b->capacity)) return Ptr(b->points, p);
-    }
+    if (!spread_) return SharePoint(block_.get(), p);
+    for (auto b = spread_->blocks.rbegin(); b != spread_->blocks.rend(); ++b)
+        if ((*b)->holds(p)) return SharePoint(b->get(), p);
     throw TessaroError(ErrorKind::General, "A point outside its list's blocks");
 }
 

@@ -3,10 +3,12 @@
 // shares. These are reference objects: lists and surfaces hold shared pointers, and
 // Item() hands back the stored object itself.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "kernel/Error.h"
@@ -71,6 +73,49 @@ protected:
     std::vector<Ptr> items_;
 };
 
+namespace detail {
+
+// A block of consecutive points and the count of its owners: the lists that keep points in
+// it and the pointers ItemPtr handed out. The points follow this header in the same
+// allocation; the block is given back when its last owner lets go.
+struct PointBlock {
+    std::atomic<std::size_t> owners;
+    std::size_t capacity;
+
+    C3DPoint* points() noexcept {
+        return reinterpret_cast<C3DPoint*>(reinterpret_cast<char*>(this) + sizeof(PointBlock));
+    }
+    bool holds(const C3DPoint* p) noexcept;
+};
+
+// Lets one owner of b go (nothing for nullptr).
+void ReleasePointBlock(PointBlock* b) noexcept;
+
+// One owner's hold on a block.
+class BlockRef {
+public:
+    BlockRef() = default;
+    explicit BlockRef(PointBlock* adopted) noexcept : block_(adopted) {}
+    BlockRef(const BlockRef& o) noexcept : block_(o.block_) {
+        if (block_) block_->owners.fetch_add(1, std::memory_order_relaxed);
+    }
+    BlockRef(BlockRef&& o) noexcept : block_(o.block_) { o.block_ = nullptr; }
+    BlockRef& operator=(BlockRef o) noexcept {
+        std::swap(block_, o.block_);
+        return *this;
+    }
+    ~BlockRef() { ReleasePointBlock(block_); }
+
+    PointBlock* get() const noexcept { return block_; }
+    PointBlock* operator->() const noexcept { return block_; }
+    explicit operator bool() const noexcept { return block_ != nullptr; }
+
+private:
+    PointBlock* block_ = nullptr;
+};
+
+} // namespace detail
+
 // Point lists keep their points by value, in blocks of consecutive points that never
 // move: a stored point keeps its address for as long as anything refers to it. Item
 // hands out the stored point itself and ItemPtr a pointer that shares ownership of the
@@ -79,46 +124,37 @@ protected:
 // Blocks that are let go are kept for reuse by later lists (see PointBlocks in
 // Points.cpp), so developing and drawing again and again asks the allocator for little.
 //
-// A list whose points all lie one after another in one block (the usual case: a list
-// reserved or filled at once) finds them from its first point and keeps no index; it
-// builds its index of point addresses only once that stops being so (it goes on in a new
-// block, or a point is removed).
+// A list whose points all lie one after another at the start of one block (the usual
+// case: a list reserved or filled at once) keeps only that block and its count. Once that
+// stops being so (it goes on in a new block, or a point is removed) it keeps an index of
+// its point addresses and every block they lie in.
 template <>
 class CRefList<C3DPoint> {
 public:
     using Ptr = std::shared_ptr<C3DPoint>;
 
     CRefList() = default;
-    CRefList(const CRefList& other)
-        : index_(other.index_), blocks_(other.blocks_), run_(other.run_), count_(other.count_) {}
+    CRefList(const CRefList& other);
     CRefList(CRefList&& other) noexcept
-        : index_(std::move(other.index_)), blocks_(std::move(other.blocks_)), run_(other.run_),
-          count_(other.count_), next_(other.next_), end_(other.end_) {
-        other.forget();
+        : block_(std::move(other.block_)), count_(other.count_), room_(other.room_),
+          spread_(std::move(other.spread_)) {
+        other.count_ = other.room_ = 0;
     }
     CRefList& operator=(const CRefList& other) {
-        if (this != &other) {
-            index_ = other.index_;
-            blocks_ = other.blocks_;
-            run_ = other.run_;
-            count_ = other.count_;
-            next_ = end_ = nullptr;  // the shared blocks' free room belongs to their first list
-        }
+        if (this != &other) *this = CRefList(other);
         return *this;
     }
     CRefList& operator=(CRefList&& other) noexcept {
         if (this != &other) {
-            index_ = std::move(other.index_);
-            blocks_ = std::move(other.blocks_);
-            run_ = other.run_;
+            block_ = std::move(other.block_);
+            spread_ = std::move(other.spread_);
             count_ = other.count_;
-            next_ = other.next_;
-            end_ = other.end_;
-            other.forget();
+            room_ = other.room_;
+            other.count_ = other.room_ = 0;
         }
         return *this;
     }
-    ~CRefList() = default;
+    ~CRefList();
 
     std::int32_t Count() const { return static_cast<std::int32_t>(count_); }
 
@@ -127,14 +163,9 @@ public:
     Ptr ItemPtr(std::int32_t index) const;
 
     // The later points move down by one; the removed point lives on while it is held.
-    void Remove(std::int32_t index) {
-        const std::size_t k = checked(index);
-        makeIndex(0);
-        index_.erase(index_.begin() + static_cast<std::ptrdiff_t>(k));
-        --count_;
-    }
+    void Remove(std::int32_t index);
 
-    // Walks the run of consecutive points, or the index once the list has one.
+    // Walks the points of the block, or the index once the list has one.
     class Iterator {
     public:
         Iterator(C3DPoint* const* slot, C3DPoint* point) : slot_(slot), point_(point) {}
@@ -150,66 +181,66 @@ public:
         C3DPoint* const* slot_;
         C3DPoint* point_;
     };
-    Iterator begin() const { return run_ || count_ == 0 ? Iterator(nullptr, run_) : Iterator(index_.data(), nullptr); }
+    Iterator begin() const { return spread_ ? Iterator(spread_->index.data(), nullptr) : Iterator(nullptr, first()); }
     Iterator end() const {
-        return run_ || count_ == 0 ? Iterator(nullptr, run_ + count_) : Iterator(index_.data() + count_, nullptr);
+        return spread_ ? Iterator(spread_->index.data() + count_, nullptr) : Iterator(nullptr, first() + count_);
     }
 
     // Makes room for n points in all ahead of adding them; nothing for n of 0 or less.
+    // Raises Overflow past the 2,147,483,647 points a list can count.
     void Reserve(long long n);
 
 protected:
     std::size_t checked(std::int32_t index) const {
-        if (index < 1 || static_cast<std::size_t>(index) > count_) [[unlikely]]
+        if (index < 1 || static_cast<std::uint32_t>(index) > count_) [[unlikely]]
             throw TessaroError(ErrorKind::InvalidIndex, "Subscript out of range");
         return static_cast<std::size_t>(index - 1);
     }
-    C3DPoint& at(std::size_t k) const { return run_ ? run_[k] : *index_[k]; }
-    C3DPoint& append(const C3DPoint& p) {
-        if (next_ == end_) [[unlikely]] grow(1, false);
-        C3DPoint* q = ::new (static_cast<void*>(next_)) C3DPoint(p);
-        ++next_;
-        if (count_ == 0) run_ = q;
-        else if (!run_) index_.push_back(q);
-        ++count_;
-        return *q;
+    C3DPoint& at(std::size_t k) const { return spread_ ? *spread_->index[k] : first()[k]; }
+    // A new point at the end, made from args as a C3DPoint is. It is made where it is
+    // stored: a temporary point copied in would cost a stall on every point.
+    template <typename... Args>
+    C3DPoint& append(const Args&... args) {
+        if (room_ != 0) [[likely]] {
+            C3DPoint* q = ::new (static_cast<void*>(block_->points() + count_)) C3DPoint(args...);
+            ++count_;
+            --room_;
+            return *q;
+        }
+        return appendElsewhere(C3DPoint(args...));
     }
     // n new points (0, 0, 0, flag 0) at the end, stored one after another; the first.
     C3DPoint* appendRun(std::int32_t n);
 
 private:
-    struct Block {
-        std::shared_ptr<C3DPoint> points;  // the first point; owns the block
-        std::size_t capacity = 0;
+    // Where the points of a list lie once they are not the start of one block.
+    struct Spread {
+        std::vector<C3DPoint*> index;
+        std::vector<detail::BlockRef> blocks;  // every block a point of the list lies in
+        C3DPoint* next = nullptr;  // free room at the end of the last block of this list
+        C3DPoint* end = nullptr;
     };
-    // A new block for at least n more points (exactly n when exact).
-    void grow(std::size_t n, bool exact);
-    // Gives up the run for an index of the points, with room for `more` of them.
-    void makeIndex(std::size_t more);
-    void forget() noexcept {
-        index_.clear();
-        blocks_.clear();
-        run_ = next_ = end_ = nullptr;
-        count_ = 0;
-    }
 
-    // Exactly one of run_ and index_ tells where the points are (an empty list has neither):
-    // run_ is the first of count_ consecutive points, ending where this list adds next.
-    std::vector<C3DPoint*> index_;
-    std::vector<Block> blocks_;
-    C3DPoint* run_ = nullptr;
-    std::size_t count_ = 0;
-    C3DPoint* next_ = nullptr;  // free room at the end of the last block of this list
-    C3DPoint* end_ = nullptr;
+    C3DPoint* first() const { return block_ ? block_->points() : nullptr; }
+    C3DPoint& appendElsewhere(const C3DPoint& p);
+    // Room for at least n more points (exactly n when exact) in a new block.
+    void grow(std::size_t n, bool exact);
+    // Gives up the one block for an index of the points, with room for `more` of them.
+    void spread(std::size_t more);
+
+    // Exactly one of block_ and spread_ tells where the points are (an empty list may have
+    // neither): the first count_ points of block_, or spread_'s index.
+    detail::BlockRef block_;
+    std::uint32_t count_ = 0;
+    std::uint32_t room_ = 0;  // free points after the last in block_ that this list may fill
+    std::unique_ptr<Spread> spread_;
 };
 
 class C3DPoints : public CRefList<C3DPoint> {
 public:
     // Stores a new point with the coordinates and flag of p; returns the stored point.
-    C3DPoint& Add(const C3DPoint& p) { return append(p); }
-    C3DPoint& Add(double x, double y, double z = 0, std::int16_t flag = 0) {
-        return append(C3DPoint(x, y, z, flag));
-    }
+    C3DPoint& Add(const C3DPoint& p) { return append(p.x, p.y, p.z, p.Flag); }
+    C3DPoint& Add(double x, double y, double z = 0, std::int16_t flag = 0) { return append(x, y, z, flag); }
     // As Add(p); raises AbsentObject when p is absent.
     C3DPoint& Add(const std::shared_ptr<C3DPoint>& p) {
         if (!p) throw TessaroError(ErrorKind::AbsentObject, "Object variable not set");

@@ -57,6 +57,13 @@ TEST(Points, IndexesAreOneBasedAndBadIndexesChangeNothing) {
     CRuleSurfs surfs;
     EXPECT_THROW(surfs.Add(SurfPtr{}), TessaroError);
     EXPECT_EQ(surfs.Count(), 0);
+    // A list counts at most 2,147,483,647 points: asking room for more is refused and
+    // leaves the list as it was.
+    for (long long n : {2147483648LL, 1LL << 40}) {
+        try { l->Reserve(n); FAIL() << n; } catch (const TessaroError& e) { EXPECT_EQ(e.kind(), ErrorKind::Overflow); }
+        ASSERT_EQ(l->Count(), 2);
+        EXPECT_EQ(l->Item(2).x, 3);
+    }
 }
 
 TEST(Points, SurfsAddSharesListsWhileMoveReplacesThem) {

@@ -157,8 +157,8 @@ void CRightCone::DevelopModel() {
 
     auto p1 = NewPoints();
     auto p2 = NewPoints();
-    p1->Reserve(m + 1LL);
-    p2->Reserve(m + 1LL);
+    p1->Reserve(m);
+    p2->Reserve(m);
 
     double previous = 0;
     for (std::int32_t i = 1; i <= m; ++i) {
