@@ -72,6 +72,11 @@ protected:
     // Adds the lap tabs of the common lap members to a pattern (in place of it) when
     // JoinType is above 0; otherwise leaves it as it is.
     void AddLaps(SurfPtr& pattern) const;
+    // The room a pattern edge list of n points needs: one point more when AddLaps will
+    // add the seam tab (JoinType above 0 and LapSize1 above 0).
+    long long PatternListRoom(std::int32_t n) const {
+        return static_cast<long long>(n) + (JoinType > 0 && LapSize1 > 0 ? 1 : 0);
+    }
 
     // What the getters answer; the item classes replace these objects when they build.
     SurfPtr modelSurface_;

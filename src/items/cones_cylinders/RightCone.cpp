@@ -157,8 +157,8 @@ void CRightCone::DevelopModel() {
 
     auto p1 = NewPoints();
     auto p2 = NewPoints();
-    p1->Reserve(m);
-    p2->Reserve(m);
+    p1->Reserve(PatternListRoom(m));
+    p2->Reserve(PatternListRoom(m));
 
     double previous = 0;
     for (std::int32_t i = 1; i <= m; ++i) {

@@ -118,8 +118,8 @@ void CRightCylinder::DevelopModel() {
     // as they are. The model itself is not changed.
     auto p1 = NewPoints();
     auto p2 = NewPoints();
-    p1->Reserve(n + 1LL);
-    p2->Reserve(n + 1LL);
+    p1->Reserve(PatternListRoom(n));
+    p2->Reserve(PatternListRoom(n));
     for (std::int32_t i = 1; i <= n; ++i) {
         const C3DPoint& a = m1.Item(i);
         const C3DPoint& b = m2.Item(i);

@@ -78,8 +78,8 @@ void CRightCylinderOval::DevelopModel() {
 
     auto p1 = NewPoints();
     auto p2 = NewPoints();
-    p1->Reserve(count + 1LL);
-    p2->Reserve(count + 1LL);
+    p1->Reserve(PatternListRoom(count));
+    p2->Reserve(PatternListRoom(count));
 
     // Point k lies at (k-1)*s on the first half circle, one straight side further on the
     // second, and the closing point one more straight side on: the x of each is reached by
