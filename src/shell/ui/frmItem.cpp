@@ -819,28 +819,11 @@ void frmItem::CancelMouseModes() {
 
 // ---- guards ---------------------------------------------------------------------------------------
 
-std::string frmItem::WindowClassName() const {
-    std::string name = metaObject()->className();
-    const auto colons = name.rfind("::");
-    return colons == std::string::npos ? name : name.substr(colons + 2);
-}
-
 void frmItem::Guarded(const char* procedure, const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        ReportFailure(WindowClassName() + "." + procedure, e.what());
-    } catch (...) {
-        ReportFailure(WindowClassName() + "." + procedure, "");
-    }
+    if (const auto failure = RunGuarded(handler)) ReportFailure(ClassNameOf(*this) + "." + procedure, *failure);
 }
 
-void frmItem::Quietly(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (...) {
-    }
-}
+void frmItem::Quietly(const std::function<void()>& step) { RunGuarded(step); }
 
 // ---- handlers -------------------------------------------------------------------------------------
 

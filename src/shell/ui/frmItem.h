@@ -338,8 +338,6 @@ protected:
     void Guarded(const char* procedure, const std::function<void()>& handler);
     // The same for the steps that fail without a message.
     static void Quietly(const std::function<void()>& step);
-    // The window's class name ("frmRightCone1").
-    std::string WindowClassName() const;
 
     // ---- layout ----
     void InitItemWindow();
