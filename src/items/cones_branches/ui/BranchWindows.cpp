@@ -1,11 +1,9 @@
 #include "items/cones_branches/ui/BranchWindows.h"
 
-#include <QButtonGroup>
 #include <QGroupBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSvgRenderer>
 
 #include "items/cones_branches/Branch.h"
@@ -59,22 +57,12 @@ frmBranchItem::frmBranchItem(const ItemWindowSpec& spec, const char* trunk1, con
     // "Select Pattern" under the type buttons: the piece to develop and "More".
     fraPatternSelect = new QGroupBox("Select Pattern", fraControls1);
     PlaceInTwips(*fraPatternSelect, 120, 6420, 2750, 570);
-    auto* group = new QButtonGroup(this);
-    group->setExclusive(true);
-    std::vector<QRadioButton*>& buttons = Options[OptionArray::optPatternSelect];
-    const char* const captions[2] = {"Trunk", "Branch"};
-    for (int i = 0; i < 2; ++i) {
-        auto* b = new QRadioButton(captions[i], fraPatternSelect);
-        PlaceInTwips(*b, 100 + 800 * i, 230, i == 0 ? 780 : 1060, 285);
-        group->addButton(b, i);
-        buttons.push_back(b);
-        connect(b, &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) OptionClicked(OptionArray::optPatternSelect, i);
-        });
-    }
+    AddOptionButton(OptionArray::optPatternSelect, "Trunk", fraPatternSelect, TwipsRect(100, 230, 780, 285));
+    AddOptionButton(OptionArray::optPatternSelect, "Branch", fraPatternSelect, TwipsRect(900, 230, 1060, 285));
     btnPosition = new QPushButton("More", fraPatternSelect);
     PlaceInTwips(*btnPosition, 1980, 190, 680, 330);
-    connect(btnPosition, &QPushButton::clicked, this, [this] { btnPosition_Click(); });
+    connect(btnPosition, &QPushButton::clicked, this,
+            [this] { Guarded("btnPosition_Click", [this] { btnPosition_Click(); }); });
 }
 
 std::shared_ptr<CItem> frmBranchItem::NewItem() { return std::make_shared<CBranch>(); }
