@@ -1,13 +1,11 @@
 #include "items/cones_branches/ui/BranchWindows.h"
 
 #include <QGroupBox>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
-#include <QSvgRenderer>
 
 #include "items/cones_branches/Branch.h"
 #include "items/cones_branches/ui/frmBranchAdditional.h"
+#include "items/common/ui/PieceChoice.h"
 #include "items/common/ui/WindowInput.h"
 #include "settings/ui/WidgetEntry.h"
 #include "shell/ui/ItemWindowRegistry.h"
@@ -17,7 +15,6 @@ namespace tessaro {
 namespace {
 
 constexpr double kBoxWidth = 500;
-constexpr double kPanelSize = 2750;
 
 ItemBoxSpec At(std::int16_t type, double left, double top, bool onMorePage = false, double width = kBoxWidth) {
     return ItemBoxSpec{type, left, top, width, onMorePage};
@@ -28,15 +25,7 @@ std::string Diagram(const char* name) { return std::string(":/diagrams/") + name
 // A hidden picture box holding a diagram at the size of a type's panel.
 QLabel* HiddenPicture(QWidget* parent, const char* name) {
     auto* box = new QLabel(parent);
-    const QRect r = TwipsRect(0, 0, kPanelSize, kPanelSize);
-    QPixmap pixmap(r.size());
-    pixmap.fill(Qt::white);
-    QSvgRenderer renderer(QString::fromStdString(Diagram(name)));
-    if (renderer.isValid()) {
-        QPainter painter(&pixmap);
-        renderer.render(&painter);
-    }
-    box->setPixmap(pixmap);
+    ShowPageDiagram(*box, Diagram(name));
     box->setObjectName(name);
     box->hide();
     return box;
