@@ -36,6 +36,14 @@ CElbowPipeToCone Item(double R, double r, double L1, double P, const char* categ
     return e;
 }
 
+// The seam joined with a lap: laps 7, 10 (the seam's) and 7.
+void WithSeamLap(CElbowPipeToCone& e) {
+    e.JoinType = 1;
+    e.LapSize0 = 7;
+    e.LapSize1 = 10;
+    e.LapSize2 = 7;
+}
+
 struct Shape {
     double R, r, L1, P;
 };
@@ -291,10 +299,7 @@ TEST(ElbowPipeToConePattern, SeamLapBeyondTheSeamInBothOrientations) {
                 const std::int32_t n = bare.List1->Count();
 
                 CElbowPipeToCone lapped = plain;
-                lapped.JoinType = 1;
-                lapped.LapSize0 = 7;
-                lapped.LapSize1 = 10;
-                lapped.LapSize2 = 7;
+                WithSeamLap(lapped);
                 lapped.DevelopModel();
                 const CRuleSurf& s = lapped.PatternSurfaceList()->Item(1);
                 // the seam tab beyond the last ruling; the edges stay where they were
@@ -332,10 +337,7 @@ TEST(ElbowPipeToConePattern, SeamLapTurnedBackWarns) {
         ScopedScriptedMessages script;
         CElbowPipeToCone e = Item(60, 150, 150, c.P, kPipeToCone);
         e.Miscellaneous = 1;
-        e.JoinType = 1;
-        e.LapSize0 = 7;
-        e.LapSize1 = 10;
-        e.LapSize2 = 7;
+        WithSeamLap(e);
         e.DevelopModel();
         ASSERT_LT(e.ConeHalfAngle(), 0);
         const CRuleSurf& s = e.PatternSurfaceList()->Item(1);
