@@ -18,15 +18,6 @@ const C3DPoints& Need(const PointsPtr& L) {
 
 bool IsFoldFlag(std::int16_t flag) { return flag == 1 || flag == 3 || flag == 5 || flag == 7; }
 
-// A text or layer name stands on one line of its own: a line break inside it would shift
-// every later value of the entity, so breaks become blanks.
-std::string OneLine(const std::string& text) {
-    std::string s = text;
-    for (char& c : s)
-        if (c == '\r' || c == '\n') c = ' ';
-    return s;
-}
-
 } // namespace
 
 CDXF::~CDXF() = default;

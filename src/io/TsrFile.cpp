@@ -60,7 +60,7 @@ const std::string kEndComments = "End Comments";
 class LineWriter {
 public:
     void Line(std::string_view text) {
-        for (char c : text) out_ += (c == '\r' || c == '\n') ? ' ' : c;
+        out_ += OneLine(text);
         out_ += "\r\n";
     }
     void Line(double v) { Line(TextForm(v)); }
@@ -358,9 +358,7 @@ std::string CTsrFile::ReadLine() {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     // The writer makes a line break inside a value a blank; a carriage return left alone
     // inside a line means the same here.
-    for (char& c : line)
-        if (c == '\r') c = ' ';
-    return Trim(Cp1252ToUtf8(line));
+    return Trim(Cp1252ToUtf8(OneLine(line)));
 }
 
 void CTsrFile::SkipTo(const std::string& startLine) {

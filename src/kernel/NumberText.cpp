@@ -79,6 +79,13 @@ std::string Trim(std::string_view text) {
     return std::string(text.substr(b, e - b));
 }
 
+std::string OneLine(std::string_view text) {
+    std::string s(text);
+    for (char& c : s)
+        if (c == '\r' || c == '\n') c = ' ';
+    return s;
+}
+
 std::optional<double> ParseNumber(std::string_view text) {
     std::string t = Trim(text);
     if (t.empty()) return std::nullopt;

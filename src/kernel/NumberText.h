@@ -31,4 +31,9 @@ bool IsNumber(std::string_view text);
 // Trims blanks (spaces and tabs) at both ends.
 std::string Trim(std::string_view text);
 
+// The text with every carriage return and line feed made a blank: a value that stands on
+// one line of a file, where a line break inside it would shift every line after it, and
+// a line read back, where a carriage return left inside it means the same blank.
+std::string OneLine(std::string_view text);
+
 } // namespace tessaro

@@ -87,10 +87,7 @@ std::int32_t ColourLine(const std::string& line) { return WholeLine(line, 0, kLa
 // A layer name: blanks around it removed; a carriage return inside it is a blank, as the
 // writers of the DXF and the transfer file make it. An empty name is damaged.
 std::string LayerLine(const std::string& line) {
-    std::string name = line;
-    for (char& c : name)
-        if (c == '\r') c = ' ';
-    name = Trim(name);
+    const std::string name = Trim(OneLine(line));
     if (name.empty()) Damaged("is an empty layer name");
     return name;
 }

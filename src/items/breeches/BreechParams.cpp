@@ -88,7 +88,6 @@ std::optional<BreechReading> ReadBreechParameters(const ParameterInput& in, cons
     m.Thickness = settings.Thickness;
     RequireFinite({m.BaseRad, m.PipeLength1, m.PipeAngle1, m.PipeAngle2, m.PipeAngle3, m.PipeAngle4, m.KerfSpacing,
                    m.Thickness});
-    out.MinimumLength = minimum;
     return out;
 }
 
@@ -126,9 +125,7 @@ std::optional<BreechReducingReading> ReadBreechReducingParameters(const Paramete
         m.ConeLengthA = in.Value(8);
         m.CLAngleA = DegToRad(in.Value(9));
         m.CLAngleB = DegToRad(in.Value(10));
-        if (CheckThicknessAllowance(in.Box(5), m.PipeRad, t2) || CheckThicknessAllowance(in.Box(6), m.ConeRadA, t2))
-            return std::nullopt;
-        if (CheckLessThan(in.Box(6), in.Value(5))) return std::nullopt;
+        if (ConeEndsRefused(in, 5, 6, m.PipeRad, m.ConeRadA)) return std::nullopt;
         if (CheckNotLessThan(in.Box(9), 0) || CheckNotLessThan(in.Box(10), 0)) return std::nullopt;
         if (CheckNotGreaterThan(in.Box(9), 90) || CheckNotGreaterThan(in.Box(10), 90)) return std::nullopt;
         m.ConeRadB = m.ConeRadA;

@@ -48,7 +48,6 @@ struct BreechMembers {
 struct BreechReading {
     DescriptionLines lines;  // after the two comment lines
     BreechMembers members;
-    double MinimumLength = 0;  // the length the mitres need
 };
 
 // The reading; nothing when a check failed (it has shown its message and put the focus

@@ -18,4 +18,10 @@ namespace tessaro {
 // TessaroError when the ruling is not there or a point overflows.
 C3DPoint MoveTowardsApex(CRuleSurf& pattern, std::int32_t ruling, const C3DPoint& offset, double distance);
 
+// The warning of a cone pattern with seam laps: when the last point of List1 stands at a
+// smaller plan angle about the apex than the point before it, the lap tab reaches round
+// past the start of the pattern, and "Lap join along seam may be too large" (message 25)
+// is shown with an OK button. A List1 of fewer than two points shows nothing.
+void WarnOfSeamLapPastStart(const CRuleSurf& pattern, const C3DPoint& apex = C3DPoint(0, 0, 0));
+
 } // namespace tessaro

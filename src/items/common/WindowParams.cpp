@@ -37,8 +37,12 @@ bool NoPatternChosen(std::int16_t patternSelect, bool patternView) {
 }
 
 CThickCompensator WindowCompensator(const CPatternSettings& settings, std::int16_t shapetype) {
+    return WindowCompensator(settings, shapetype, settings.Thickness);
+}
+
+CThickCompensator WindowCompensator(const CPatternSettings& settings, std::int16_t shapetype, double thickness) {
     CThickCompensator c;
-    c.Thickness = settings.Thickness;
+    c.Thickness = thickness;
     c.Position = settings.InOutMean;
     c.Shapetype = shapetype;
     return c;

@@ -42,6 +42,8 @@ using DescriptionLines = std::vector<std::string>;
 // The window's allowance for material thickness: the pattern settings' thickness and
 // position (mean, inside, outside) with the given shape type.
 CThickCompensator WindowCompensator(const CPatternSettings& settings, std::int16_t shapetype);
+// The same for one wall of an item whose walls have thicknesses of their own.
+CThickCompensator WindowCompensator(const CPatternSettings& settings, std::int16_t shapetype, double thickness);
 // The shortest leg of a two-piece elbow whose throat keeps a length of 0 or more,
 // r / tan(A/2) for the angle A between the legs, to 12 significant digits: the degrees'
 // conversion leaves A/2 a hair under 45 degrees for a right angle, which would refuse a leg

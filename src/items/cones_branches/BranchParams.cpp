@@ -17,15 +17,6 @@ namespace {
 // Message 29 in a plain box: the branch (or the offset) is too large for the trunk.
 void ShowTooLarge() { MsgBox(MessageText(29), MsgButtons::OK, MsgIcon::None, ""); }
 
-// The compensator of one wall: shape type 1 (a round item), the settings' position.
-CThickCompensator WallCompensator(const CPatternSettings& settings, double thickness) {
-    CThickCompensator c;
-    c.Thickness = thickness;
-    c.Position = settings.InOutMean;
-    c.Shapetype = 1;
-    return c;
-}
-
 // The thickness lines, the branch-type line (messages 34, 35 and 38 to 40).
 void AddWallLines(DescriptionLines& lines, double tA, double tB, std::int16_t inOrOnType) {
     lines.push_back(MessageText(34) + TextForm(tA));
@@ -113,8 +104,8 @@ std::optional<BranchReading> ReadBranchParameters(const ParameterInput& in, cons
 
     const double tA = settings.ThicknessA;
     const double tB = settings.ThicknessB;
-    const CThickCompensator compA = WallCompensator(settings, tA);
-    const CThickCompensator compB = WallCompensator(settings, tB);
+    const CThickCompensator compA = WindowCompensator(settings, 1, tA);
+    const CThickCompensator compB = WindowCompensator(settings, 1, tB);
     m.Dtype = in.dtype;
 
     double A = HALF_PI;
@@ -263,8 +254,8 @@ std::optional<BranchReading> ReadCycloneParameters(const ParameterInput& in, con
 
     const double tA = settings.ThicknessA;
     const double tB = settings.ThicknessB;
-    const CThickCompensator compA = WallCompensator(settings, tA);
-    const CThickCompensator compB = WallCompensator(settings, tB);
+    const CThickCompensator compA = WindowCompensator(settings, 1, tA);
+    const CThickCompensator compB = WindowCompensator(settings, 1, tB);
     m.Dtype = in.dtype;
 
     const bool angled = in.dtype != 0;

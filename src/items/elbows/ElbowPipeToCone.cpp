@@ -4,12 +4,11 @@
 #include <utility>
 
 #include "items/common/Composite.h"
+#include "items/common/ConePatterns.h"
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
 #include "kernel/Geometry.h"
 #include "kernel/LapJoin.h"
-#include "platform/MessageSeam.h"
-#include "settings/Messages.h"
 
 namespace tessaro {
 
@@ -150,10 +149,7 @@ SurfPtr CElbowPipeToCone::DevelopCone() {
     std::swap(pattern->LapList1, pattern->LapList2);
     RequireFiniteSurface(*pattern);
     // The cone's own warning: the tab reaches round past the start of the pattern.
-    const C3DPoint apex(0, 0, 0);
-    const std::int32_t k = pattern->List1->Count();
-    if (k >= 2 && PlanAngle(apex, pattern->List1->Item(k - 1)) > PlanAngle(apex, pattern->List1->Item(k)))
-        MsgBox(MessageText(25), MsgButtons::OK, MsgIcon::None, "");
+    WarnOfSeamLapPastStart(*pattern);
     return pattern;
 }
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "kernel/Checked.h"
@@ -248,10 +249,8 @@ void frmOptions::Load() {
     cmbLanguage->clear();
     for (const char* t : kLanguages) cmbLanguage->addItem(t);
 
-    if (o.Decimals > 5)
-        SelectOrAdd(*cmbDecimals, Q(FileToUserNumberText("0." + std::string(o.Decimals, '0'))));
-    else
-        cmbDecimals->setCurrentIndex(o.Decimals < 0 ? 0 : o.Decimals);
+    // The settings file and this dialog keep the places within the list's 0 to 5.
+    cmbDecimals->setCurrentIndex(std::clamp<int>(o.Decimals, 0, kMostDecimals));
     SelectOrAdd(*CmbDefaultSegs, QString::number(o.DefaultSegs));
     SelectOrAdd(*cmbLanguage, Q(o.Language));
 

@@ -18,10 +18,7 @@ std::string ClassOf(const QObject* object) {
     if (const auto* widget = qobject_cast<const QWidget*>(object)) {
         if (const QWidget* window = widget->window()) object = window;
     }
-    std::string name = object->metaObject()->className();
-    const auto colons = name.rfind("::");
-    if (colons != std::string::npos) name = name.substr(colons + 2);
-    return name;
+    return ClassNameOf(*object);
 }
 
 std::string EventName(const QEvent* event) {
@@ -35,6 +32,23 @@ bool g_Reporting = false;
 
 } // namespace
 
+std::optional<std::string> RunGuarded(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const std::exception& e) {
+        return std::string(e.what());
+    } catch (...) {
+        return std::string();
+    }
+    return std::nullopt;
+}
+
+std::string ClassNameOf(const QObject& object) {
+    std::string name = object.metaObject()->className();
+    const auto colons = name.rfind("::");
+    return colons == std::string::npos ? name : name.substr(colons + 2);
+}
+
 void ReportFailure(const std::string& where, const std::string& detail) {
     std::string text = "Error in " + where;
     if (!detail.empty()) text += "\r\n" + detail;
@@ -42,21 +56,17 @@ void ReportFailure(const std::string& where, const std::string& detail) {
 }
 
 bool DeliverGuarded(QObject* receiver, QEvent* event, const std::function<bool()>& deliver) {
-    std::string detail;
     // The receiver may be gone once its handler failed.
     const QPointer<QObject> alive(receiver);
-    try {
-        return deliver();
-    } catch (const std::exception& e) {
-        detail = e.what();
-    } catch (...) {
-    }
+    bool handled = false;
+    const auto failure = RunGuarded([&] { handled = deliver(); });
+    if (!failure) return handled;
     // A paint that fails would fail again at every repaint the box itself causes.
     const bool painting = event && (event->type() == QEvent::Paint || event->type() == QEvent::UpdateRequest);
     if (g_Reporting || painting) return false;
     g_Reporting = true;
     try {
-        ReportFailure(ClassOf(alive.data()) + "." + EventName(event), detail);
+        ReportFailure(ClassOf(alive.data()) + "." + EventName(event), *failure);
     } catch (...) {
     }
     g_Reporting = false;

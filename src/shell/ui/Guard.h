@@ -5,11 +5,20 @@
 
 #include <QEvent>
 #include <functional>
+#include <optional>
 #include <string>
 
 class QObject;
 
 namespace tessaro {
+
+// Runs step and stops there any failure it raises: nothing when it ran through, else the
+// failure's own text ("" for a failure that has none). Every guard of the program is
+// built on it.
+std::optional<std::string> RunGuarded(const std::function<void()>& step);
+
+// The class name of object without its namespace ("frmRightCone1").
+std::string ClassNameOf(const QObject& object);
 
 // "Error in " and where (class and procedure, "frmRightCone1.btnView_Click"), the
 // failure's own text on the next line when it has one; OK button, exclamation icon.

@@ -212,26 +212,10 @@ void frmItem::BuildControls(const ItemWindowSpec& spec) {
     // The pattern frame is made here so that option buttons can sit in it.
     fraControls2 = new QGroupBox(fraControls1);
 
-    std::map<OptionArray, QButtonGroup*> groups;
     for (const ItemOptionSpec& o : spec.options) {
         QWidget* parent = o.inPatternFrame ? static_cast<QWidget*>(fraControls2) : pageOf(o.type, o.onMorePage);
-        auto* button = new QRadioButton(QString::fromStdString(o.caption), parent);
-        PlaceInTwips(*button, o.left, o.top, o.width, kBoxHeight);
-        QButtonGroup*& group = groups[o.array];
-        if (!group) {
-            group = new QButtonGroup(this);
-            group->setExclusive(true);
-        }
-        std::vector<QRadioButton*>& array = Options[o.array];
-        const int index = static_cast<int>(array.size());
-        group->addButton(button, index);
-        array.push_back(button);
-        const OptionArray which = o.array;
-        connect(button, &QRadioButton::toggled, this, [this, which, index](bool on) {
-            if (!on) return;
-            const std::string procedure = std::string(OptionArrayName(which)) + "_Click";
-            Guarded(procedure.c_str(), [&] { OptionClicked(which, index); });
-        });
+        AddOptionButton(o.array, o.caption, parent,
+                        TwipsRect(o.left, o.top, o.width, o.height > 0 ? o.height : kBoxHeight));
     }
 
     // Under the diagram: the nine view points, redraw, settings and close.
@@ -297,6 +281,27 @@ void frmItem::BuildControls(const ItemWindowSpec& spec) {
     });
     // At a new size the box shows the current drawing again.
     connect(pboxGraphicWindow, &CGraphicsBox::Resized, this, [this] { Quietly([this] { RedrawAtNewSize(); }); });
+}
+
+QRadioButton* frmItem::AddOptionButton(OptionArray array, const std::string& caption, QWidget* parent,
+                                      const QRect& place) {
+    auto* button = new QRadioButton(QString::fromStdString(caption), parent);
+    button->setGeometry(place);
+    QButtonGroup*& group = m_OptionGroups[array];
+    if (!group) {
+        group = new QButtonGroup(this);
+        group->setExclusive(true);
+    }
+    std::vector<QRadioButton*>& buttons = Options[array];
+    const int index = static_cast<int>(buttons.size());
+    group->addButton(button, index);
+    buttons.push_back(button);
+    connect(button, &QRadioButton::toggled, this, [this, array, index](bool on) {
+        if (!on) return;
+        const std::string procedure = std::string(OptionArrayName(array)) + "_Click";
+        Guarded(procedure.c_str(), [&] { OptionClicked(array, index); });
+    });
+    return button;
 }
 
 // ---- load and layout ----------------------------------------------------------------------------
@@ -819,28 +824,11 @@ void frmItem::CancelMouseModes() {
 
 // ---- guards ---------------------------------------------------------------------------------------
 
-std::string frmItem::WindowClassName() const {
-    std::string name = metaObject()->className();
-    const auto colons = name.rfind("::");
-    return colons == std::string::npos ? name : name.substr(colons + 2);
-}
-
 void frmItem::Guarded(const char* procedure, const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        ReportFailure(WindowClassName() + "." + procedure, e.what());
-    } catch (...) {
-        ReportFailure(WindowClassName() + "." + procedure, "");
-    }
+    if (const auto failure = RunGuarded(handler)) ReportFailure(ClassNameOf(*this) + "." + procedure, *failure);
 }
 
-void frmItem::Quietly(const std::function<void()>& step) {
-    try {
-        step();
-    } catch (...) {
-    }
-}
+void frmItem::Quietly(const std::function<void()>& step) { RunGuarded(step); }
 
 // ---- handlers -------------------------------------------------------------------------------------
 

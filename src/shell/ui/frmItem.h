@@ -60,6 +60,7 @@
 #include "settings/PatternSettings.h"
 #include "shell/ItemWindowInterface.h"
 
+class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -109,6 +110,7 @@ struct ItemOptionSpec {
     double width = 1200;
     std::string caption;
     bool onMorePage = false;
+    double height = 0;  // twips; 0: as high as a dimension box
     // In the pattern frame (fraControls2) below the diagram instead of on a page; left
     // and top are then twips in that frame.
     bool inPatternFrame = false;
@@ -307,6 +309,11 @@ protected:
     // itself: the first type, diagonals offered, the join angle fixed, lapEnable the laps
     // that may be chosen, Multiple, and the drawing neither turned nor moved.
     void StartMultiPieceDisplay(std::int16_t lapEnable);
+    // Adds the next button of the option array to parent at place: it joins the array's
+    // exclusive group and its click runs OptionClicked through the handler guard. The
+    // buttons of ItemWindowSpec::options are made with it; a window adds with it the ones
+    // in frames of its own.
+    QRadioButton* AddOptionButton(OptionArray array, const std::string& caption, QWidget* parent, const QRect& place);
     // The first box index of a type and the number of its boxes (diagram and "More" page).
     int FirstBoxOf(std::int16_t type) const;
     int BoxCountOf(std::int16_t type) const;
@@ -338,8 +345,6 @@ protected:
     void Guarded(const char* procedure, const std::function<void()>& handler);
     // The same for the steps that fail without a message.
     static void Quietly(const std::function<void()>& step);
-    // The window's class name ("frmRightCone1").
-    std::string WindowClassName() const;
 
     // ---- layout ----
     void InitItemWindow();
@@ -431,6 +436,7 @@ private:
     bool m_Placed = false;           // the first show has placed the window
     std::vector<int> m_TabOrder;          // the spec's tab order through the boxes
     std::string m_PatternFrameCaption;    // the spec's caption of fraControls2
+    std::map<OptionArray, QButtonGroup*> m_OptionGroups;  // one exclusive group per option array
     friend void DisplayItem(frmItem& window, const std::shared_ptr<CItem>& item, CObjectDisplay& display,
                             const std::shared_ptr<CPatternSettings>& patternSettings, const LabelsPtr& labelList,
                             const DimensionsPtr& dimensionList, const ViewListPtr& viewList, bool multiple,

@@ -343,13 +343,8 @@ void frmMain::RunCommand(MainCommand command) {
 }
 
 void frmMain::Dispatch(MainCommand command, bool reportFailure) {
-    try {
-        RunUnguarded(command);
-    } catch (const std::exception& e) {
-        if (reportFailure) ReportFailure(std::string("frmMain.") + CommandName(command), e.what());
-    } catch (...) {
-        if (reportFailure) ReportFailure(std::string("frmMain.") + CommandName(command), "");
-    }
+    const auto failure = RunGuarded([&] { RunUnguarded(command); });
+    if (failure && reportFailure) ReportFailure(std::string("frmMain.") + CommandName(command), *failure);
 }
 
 void frmMain::RunUnguarded(MainCommand command) {

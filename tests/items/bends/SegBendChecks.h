@@ -1,17 +1,25 @@
 #pragma once
-// What the tests of the round and the oval segmented bends share: the laps of a layout
-// beside their own patterns, and failed operations that keep the lists of the last one
-// that succeeded.
+// What the tests of the round and the oval segmented bends share: points that agree, the
+// laps of a layout beside their own patterns, and failed operations that keep the lists of
+// the last one that succeeded.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
+#include "items/cones_cylinders/RoundItemChecks.h"
 #include "kernel/Error.h"
 #include "kernel/Item.h"
 #include "kernel/Points.h"
 
 namespace tessaro::testing_round {
+
+// a and b agree in every coordinate (Close, to the scale given).
+inline void ExpectSamePoint(const C3DPoint& a, const C3DPoint& b, double scale) {
+    EXPECT_TRUE(Close(a.x, b.x, scale));
+    EXPECT_TRUE(Close(a.y, b.y, scale));
+    EXPECT_TRUE(Close(a.z, b.z, scale));
+}
 
 // Every pattern has a lap, and each lap lies beside its own pattern (within 10 of the
 // pattern's extent in y), not beside the first one.

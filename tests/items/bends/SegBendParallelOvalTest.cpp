@@ -36,12 +36,6 @@ CSegBendParallelOval Bend(std::int16_t joints = 4, double angle = HALF_PI) {
     return b;
 }
 
-void ExpectSamePoint(const C3DPoint& a, const C3DPoint& b, double scale) {
-    EXPECT_TRUE(Close(a.x, b.x, scale));
-    EXPECT_TRUE(Close(a.y, b.y, scale));
-    EXPECT_TRUE(Close(a.z, b.z, scale));
-}
-
 // The point turned back about the bend's centre line (x = -bendRadius, z = 0, along y) by
 // the angle the piece was turned into place.
 C3DPoint Unturned(const C3DPoint& p, double bendRadius, double turn) {

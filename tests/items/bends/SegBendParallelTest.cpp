@@ -31,12 +31,6 @@ CSegBendParallel Bend(std::int16_t joints = 4, double angle = HALF_PI) {
     return b;
 }
 
-void ExpectSamePoint(const C3DPoint& a, const C3DPoint& b, double scale) {
-    EXPECT_TRUE(Close(a.x, b.x, scale));
-    EXPECT_TRUE(Close(a.y, b.y, scale));
-    EXPECT_TRUE(Close(a.z, b.z, scale));
-}
-
 // Mean of the points of a full ring (the repeated last point left out).
 C3DPoint RingCentre(const C3DPoints& l) {
     C3DPoint c;

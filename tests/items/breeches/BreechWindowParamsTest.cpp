@@ -42,6 +42,7 @@ TEST(BreechReading, ChecksFailWithTheirMessageAndFocus) {
             {"angle 1 of 360", 0, With(kThree, {{2, "360"}}), kLess + "360", 2},
             {"no closing angle left", 0, With(kThree, {{2, "200"}, {3, "160"}}), kLess + "160", 3},
             {"angle 3 of four pipes", 1, With(kFour, {{8, "180"}}), kLess + "180", 8},
+            {"120/120: the mitres need R / tan 60", 0, With(kThree, {{1, "28.86"}}), kNotLess + "28.9", 1},
             {"90/90: the minimum is R", 0, With(kThree, {{2, "90"}, {3, "90"}, {1, "49.5"}}), kNotLess + "50", 1},
             {"a small fourth angle", 2, With(kFive, {{10, "186"}}), kNotLess + "186.6", 10},
             {"the closing angle counts", 0, With(kThree, {{2, "170"}, {3, "170"}, {1, "10"}}), kNotLess + "283.6",
@@ -67,7 +68,6 @@ TEST(BreechReading, MembersAndLines) {
     EXPECT_EQ(m.PipeAngle3, 0);
     EXPECT_EQ(m.PipeAngle4, 0);
     EXPECT_EQ(m.Miscellaneous, 2);
-    EXPECT_NEAR(r->MinimumLength, 28.87, 0.005);
     const std::vector<std::string> lines = {"Pipe diameter = 100", "Pipe length = 100", "Number of pipes = 3",
                                             "Angle 1 = 120", "Angle 2 = 120", "Thickness = 0",
                                             "Breech  Full pattern  " + ShortDateText()};
@@ -78,6 +78,11 @@ TEST(BreechReading, MembersAndLines) {
     ApplyBreech(m, breech);
     EXPECT_EQ(breech.PipeAngle4, 0);
     EXPECT_EQ(breech.Miscellaneous, 2);
+
+    // The shortest pipe the mitres allow, R / tan 60 = 28.868 (a hair less is refused above).
+    b.Set({{1, "28.87"}});
+    EXPECT_TRUE(ReadBreechParameters(b.Input(0, "Breech"), {2, true}));
+    EXPECT_TRUE(script->shown.empty()) << script->Last();
 
     // Five pipes, inside, with kerf and template type handed on; the boxes' texts as typed.
     Boxes five(kBreechBoxes);

@@ -11,6 +11,7 @@
 #include "items/elbows/ElbowPipeToCone.h"
 #include "kernel/Constants.h"
 #include "kernel/Error.h"
+#include "kernel/Geometry.h"
 #include "platform/MessageSeam.h"
 
 using namespace tessaro;
@@ -33,6 +34,14 @@ CElbowPipeToCone Item(double R, double r, double L1, double P, const char* categ
     e.JoinAngle = join;
     e.segs = segs;
     return e;
+}
+
+// The seam joined with a lap: laps 7, 10 (the seam's) and 7.
+void WithSeamLap(CElbowPipeToCone& e) {
+    e.JoinType = 1;
+    e.LapSize0 = 7;
+    e.LapSize1 = 10;
+    e.LapSize2 = 7;
 }
 
 struct Shape {
@@ -290,10 +299,7 @@ TEST(ElbowPipeToConePattern, SeamLapBeyondTheSeamInBothOrientations) {
                 const std::int32_t n = bare.List1->Count();
 
                 CElbowPipeToCone lapped = plain;
-                lapped.JoinType = 1;
-                lapped.LapSize0 = 7;
-                lapped.LapSize1 = 10;
-                lapped.LapSize2 = 7;
+                WithSeamLap(lapped);
                 lapped.DevelopModel();
                 const CRuleSurf& s = lapped.PatternSurfaceList()->Item(1);
                 // the seam tab beyond the last ruling; the edges stay where they were
@@ -316,6 +322,38 @@ TEST(ElbowPipeToConePattern, SeamLapBeyondTheSeamInBothOrientations) {
                 }
                 EXPECT_TRUE(script->shown.empty()) << script->Last();
             }
+}
+
+// A cone whose apex lies below its base warns, as the plain cone does, when the seam tab's
+// corner on List1 stands back at a smaller angle about the apex than the last ruling: "Lap
+// join along seam may be too large", once, and the pattern is still made.
+TEST(ElbowPipeToConePattern, SeamLapTurnedBackWarns) {
+    const struct {
+        double P;
+        bool warns;
+    } cases[] = {{-HALF_PI, true}, {HALF_PI, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.P);
+        ScopedScriptedMessages script;
+        CElbowPipeToCone e = Item(60, 150, 150, c.P, kPipeToCone);
+        e.Miscellaneous = 1;
+        WithSeamLap(e);
+        e.DevelopModel();
+        ASSERT_LT(e.ConeHalfAngle(), 0);
+        const CRuleSurf& s = e.PatternSurfaceList()->Item(1);
+        const std::int32_t k = s.List1->Count();
+        ASSERT_EQ(k, 26);  // the edge of 24 segments and the seam tab
+        const C3DPoint apex(0, 0, 0);
+        EXPECT_EQ(PlanAngle(apex, s.List1->Item(k)) < PlanAngle(apex, s.List1->Item(k - 1)), c.warns);
+        if (c.warns) {
+            ASSERT_EQ(script->shown.size(), 1u);
+            EXPECT_EQ(script->shown[0].prompt, "Lap join along seam may be too large");
+            EXPECT_EQ(script->shown[0].buttons, MsgButtons::OK);
+            EXPECT_EQ(script->shown[0].icon, MsgIcon::None);
+        } else {
+            EXPECT_TRUE(script->shown.empty()) << script->Last();
+        }
+    }
 }
 
 // The values the geometry cannot take raise and leave the lists of the last operation that

@@ -1,11 +1,7 @@
 #include "items/breeches/ui/BreechWindows.h"
 
-#include <QButtonGroup>
 #include <QGroupBox>
-#include <QRadioButton>
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "items/breeches/Breech.h"
 #include "items/breeches/BreechParams.h"
@@ -24,36 +20,11 @@ ItemBoxSpec At(std::int16_t type, double left, double top) { return ItemBoxSpec{
 
 std::string Diagram(const char* name) { return std::string(":/diagrams/") + name + ".svg"; }
 
-// An option array of optPatternSelect made in a frame of the window's own.
-void AddPatternButtons(frmItem& window, QWidget* parent, const std::vector<const char*>& captions,
-                       const std::vector<QRect>& places, const std::function<void(int)>& clicked,
-                       std::vector<QRadioButton*>& buttons) {
-    auto* group = new QButtonGroup(&window);
-    group->setExclusive(true);
-    for (size_t i = 0; i < captions.size(); ++i) {
-        auto* b = new QRadioButton(captions[i], parent);
-        b->setGeometry(places[i]);
-        group->addButton(b, static_cast<int>(i));
-        buttons.push_back(b);
-        const int index = static_cast<int>(i);
-        QObject::connect(b, &QRadioButton::toggled, &window, [clicked, index](bool on) {
-            if (on) clicked(index);
-        });
-    }
-}
-
 } // namespace
 
 // ---- Breech -------------------------------------------------------------------------------
 
-frmBreech::frmBreech() : frmItem(Spec()) {
-    // Beside the pattern view button: how the pieces are laid out.
-    AddPatternButtons(
-        *this, fraControls2, {"Arrange Horizontally", "Arrange Vertically"},
-        {TwipsRect(100, 560, 1950, 230), TwipsRect(100, 760, 1950, 230)},
-        [this](int i) { OptionClicked(OptionArray::optPatternSelect, i); }, Options[OptionArray::optPatternSelect]);
-    Load();
-}
+frmBreech::frmBreech() : frmItem(Spec()) { Load(); }
 
 ItemWindowSpec frmBreech::Spec() {
     ItemWindowSpec spec;
@@ -64,6 +35,14 @@ ItemWindowSpec frmBreech::Spec() {
         At(1, 1125, 2330), At(1, 1650, 1650), At(1, 1830, 1620), At(1, 1830, 620), At(1, 420, 620),
         At(2, 1125, 2330), At(2, 1650, 1650), At(2, 1880, 1430), At(2, 1830, 560), At(2, 1125, 300), At(2, 440, 560),
     };
+    // Beside the pattern view button: how the pieces are laid out.
+    ItemOptionSpec horizontal{OptionArray::optPatternSelect, 0, 100, 560, 1950, "Arrange Horizontally"};
+    horizontal.height = 230;
+    horizontal.inPatternFrame = true;
+    ItemOptionSpec vertical = horizontal;
+    vertical.top = 760;
+    vertical.caption = "Arrange Vertically";
+    spec.options = {horizontal, vertical};
     return spec;
 }
 
@@ -90,10 +69,9 @@ bool frmBreech::ReadParameters() {
 frmBreechReducing::frmBreechReducing() : frmItem(Spec()) {
     fraPatternSelect = new QGroupBox(fraControls1);
     PlaceInTwips(*fraPatternSelect, 120, 6420, 2750, 450);
-    AddPatternButtons(
-        *this, fraPatternSelect, {"Trunk", "Left Branch", "Right Branch"},
-        {TwipsRect(80, 110, 760, 285), TwipsRect(850, 110, 900, 285), TwipsRect(1760, 110, 960, 285)},
-        [this](int i) { OptionClicked(OptionArray::optPatternSelect, i); }, Options[OptionArray::optPatternSelect]);
+    AddOptionButton(OptionArray::optPatternSelect, "Trunk", fraPatternSelect, TwipsRect(80, 110, 760, 285));
+    AddOptionButton(OptionArray::optPatternSelect, "Left Branch", fraPatternSelect, TwipsRect(850, 110, 900, 285));
+    AddOptionButton(OptionArray::optPatternSelect, "Right Branch", fraPatternSelect, TwipsRect(1760, 110, 960, 285));
     Load();
 }
 

@@ -1,15 +1,11 @@
 #include "items/cones_branches/ui/BranchWindows.h"
 
-#include <QButtonGroup>
 #include <QGroupBox>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QSvgRenderer>
 
 #include "items/cones_branches/Branch.h"
 #include "items/cones_branches/ui/frmBranchAdditional.h"
+#include "items/common/ui/PieceChoice.h"
 #include "items/common/ui/WindowInput.h"
 #include "settings/ui/WidgetEntry.h"
 #include "shell/ui/ItemWindowRegistry.h"
@@ -19,7 +15,6 @@ namespace tessaro {
 namespace {
 
 constexpr double kBoxWidth = 500;
-constexpr double kPanelSize = 2750;
 
 ItemBoxSpec At(std::int16_t type, double left, double top, bool onMorePage = false, double width = kBoxWidth) {
     return ItemBoxSpec{type, left, top, width, onMorePage};
@@ -30,15 +25,7 @@ std::string Diagram(const char* name) { return std::string(":/diagrams/") + name
 // A hidden picture box holding a diagram at the size of a type's panel.
 QLabel* HiddenPicture(QWidget* parent, const char* name) {
     auto* box = new QLabel(parent);
-    const QRect r = TwipsRect(0, 0, kPanelSize, kPanelSize);
-    QPixmap pixmap(r.size());
-    pixmap.fill(Qt::white);
-    QSvgRenderer renderer(QString::fromStdString(Diagram(name)));
-    if (renderer.isValid()) {
-        QPainter painter(&pixmap);
-        renderer.render(&painter);
-    }
-    box->setPixmap(pixmap);
+    ShowPageDiagram(*box, Diagram(name));
     box->setObjectName(name);
     box->hide();
     return box;
@@ -59,22 +46,12 @@ frmBranchItem::frmBranchItem(const ItemWindowSpec& spec, const char* trunk1, con
     // "Select Pattern" under the type buttons: the piece to develop and "More".
     fraPatternSelect = new QGroupBox("Select Pattern", fraControls1);
     PlaceInTwips(*fraPatternSelect, 120, 6420, 2750, 570);
-    auto* group = new QButtonGroup(this);
-    group->setExclusive(true);
-    std::vector<QRadioButton*>& buttons = Options[OptionArray::optPatternSelect];
-    const char* const captions[2] = {"Trunk", "Branch"};
-    for (int i = 0; i < 2; ++i) {
-        auto* b = new QRadioButton(captions[i], fraPatternSelect);
-        PlaceInTwips(*b, 100 + 800 * i, 230, i == 0 ? 780 : 1060, 285);
-        group->addButton(b, i);
-        buttons.push_back(b);
-        connect(b, &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) OptionClicked(OptionArray::optPatternSelect, i);
-        });
-    }
+    AddOptionButton(OptionArray::optPatternSelect, "Trunk", fraPatternSelect, TwipsRect(100, 230, 780, 285));
+    AddOptionButton(OptionArray::optPatternSelect, "Branch", fraPatternSelect, TwipsRect(900, 230, 1060, 285));
     btnPosition = new QPushButton("More", fraPatternSelect);
     PlaceInTwips(*btnPosition, 1980, 190, 680, 330);
-    connect(btnPosition, &QPushButton::clicked, this, [this] { btnPosition_Click(); });
+    connect(btnPosition, &QPushButton::clicked, this,
+            [this] { Guarded("btnPosition_Click", [this] { btnPosition_Click(); }); });
 }
 
 std::shared_ptr<CItem> frmBranchItem::NewItem() { return std::make_shared<CBranch>(); }

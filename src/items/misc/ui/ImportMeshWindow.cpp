@@ -50,7 +50,8 @@ frmImportMesh::frmImportMesh() : frmItem(Spec()) {
         QPushButton* b = WrappedButton(Picture1[0], ImportCaption(i));
         b->setObjectName(QString("btnImportMesh_%1").arg(i));
         PlaceInTwips(*b, 60 + i * (kButtonWidth + 50), kButtonTop, kButtonWidth, kButtonHeight);
-        connect(b, &QPushButton::clicked, this, [this, i] { btnImportMesh_Click(i); });
+        connect(b, &QPushButton::clicked, this,
+                [this, i] { Guarded("btnImportMesh_Click", [this, i] { btnImportMesh_Click(i); }); });
         btnImportMesh[static_cast<size_t>(i)] = b;
     }
     // No procedure reads the box; it stays for the parameter file's sake, out of sight.

@@ -1,5 +1,5 @@
 #pragma once
-// What the Auger and Elliptical Hole windows share: their boxes' size and their diagrams'
+// What the windows of the miscellaneous items share: their boxes' size and their diagrams'
 // resource paths.
 
 #include <cstdint>
