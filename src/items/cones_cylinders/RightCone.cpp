@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "items/common/ConePatterns.h"
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
 #include "kernel/Geometry.h"
@@ -190,9 +191,7 @@ void CRightCone::DevelopModel() {
             }
         }
         AddLaps(pattern);
-        const std::int32_t k = pattern->List1->Count();
-        if (k >= 2 && PlanAngle(apex, pattern->List1->Item(k - 1)) > PlanAngle(apex, pattern->List1->Item(k)))
-            MsgBox(MessageText(25), MsgButtons::OK, MsgIcon::None, "");
+        WarnOfSeamLapPastStart(*pattern, apex);
     }
 
     patternSurface_ = pattern;
