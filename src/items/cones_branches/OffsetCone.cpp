@@ -1,5 +1,6 @@
 #include "items/cones_branches/OffsetCone.h"
 
+#include "items/common/ConePatterns.h"
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
 #include "kernel/Geometry.h"
@@ -106,9 +107,7 @@ void COffsetCone::DevelopModel() {
 
     if (JoinType > 0) {
         AddLapJoins(pattern, JoinType, LapSize0, LapSize1, LapSize2);
-        const std::int32_t n = pattern->List1->Count();
-        if (PlanAngle(*Center, pattern->List1->Item(n - 1)) > PlanAngle(*Center, pattern->List1->Item(n)))
-            MsgBox(MessageText(25), MsgButtons::OK, MsgIcon::None, "");
+        WarnOfSeamLapPastStart(*pattern, *Center);
     }
 
     patternSurface_ = pattern;
