@@ -215,7 +215,7 @@ C3DPoint* CRefList<C3DPoint>::appendRun(std::int32_t n) {
     const auto count = static_cast<std::size_t>(n);
     const std::size_t free = spread_ ? static_cast<std::size_t>(spread_->end - spread_->next) : room_;
     if (free < count) grow(count, true);
-    C3DPoint* run = spread_ ? spread_->next : block_->points() + count_;
+    C3DPoint* run = spread_ ? spread_->next : block_.points() + count_;
     for (std::size_t k = 0; k < count; ++k) ::new (static_cast<void*>(run + k)) C3DPoint();
     if (spread_) {
         for (std::size_t k = 0; k < count; ++k) spread_->index.push_back(run + k);

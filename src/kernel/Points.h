@@ -91,27 +91,35 @@ struct PointBlock {
 // Lets one owner of b go (nothing for nullptr).
 void ReleasePointBlock(PointBlock* b) noexcept;
 
-// One owner's hold on a block.
+// One owner's hold on a block. It keeps the block's first point, which is what lists
+// read most; the header lies just before it.
 class BlockRef {
 public:
     BlockRef() = default;
-    explicit BlockRef(PointBlock* adopted) noexcept : block_(adopted) {}
-    BlockRef(const BlockRef& o) noexcept : block_(o.block_) {
-        if (block_) block_->owners.fetch_add(1, std::memory_order_relaxed);
+    explicit BlockRef(PointBlock* adopted) noexcept : points_(adopted ? adopted->points() : nullptr) {}
+    BlockRef(const BlockRef& o) noexcept : points_(o.points_) {
+        if (points_) get()->owners.fetch_add(1, std::memory_order_relaxed);
     }
-    BlockRef(BlockRef&& o) noexcept : block_(o.block_) { o.block_ = nullptr; }
+    BlockRef(BlockRef&& o) noexcept : points_(o.points_) { o.points_ = nullptr; }
     BlockRef& operator=(BlockRef o) noexcept {
-        std::swap(block_, o.block_);
+        std::swap(points_, o.points_);
         return *this;
     }
-    ~BlockRef() { ReleasePointBlock(block_); }
+    ~BlockRef() {
+        if (points_) ReleasePointBlock(get());
+    }
 
-    PointBlock* get() const noexcept { return block_; }
-    PointBlock* operator->() const noexcept { return block_; }
-    explicit operator bool() const noexcept { return block_ != nullptr; }
+    PointBlock* get() const noexcept {
+        return points_ ? reinterpret_cast<PointBlock*>(reinterpret_cast<char*>(points_) - sizeof(PointBlock))
+                       : nullptr;
+    }
+    PointBlock* operator->() const noexcept { return get(); }
+    explicit operator bool() const noexcept { return points_ != nullptr; }
+    // The block's first point; nullptr when there is no block.
+    C3DPoint* points() const noexcept { return points_; }
 
 private:
-    PointBlock* block_ = nullptr;
+    C3DPoint* points_ = nullptr;
 };
 
 } // namespace detail
@@ -196,13 +204,16 @@ protected:
             throw TessaroError(ErrorKind::InvalidIndex, "Subscript out of range");
         return static_cast<std::size_t>(index - 1);
     }
-    C3DPoint& at(std::size_t k) const { return spread_ ? *spread_->index[k] : first()[k]; }
+    C3DPoint& at(std::size_t k) const {
+        C3DPoint* const points = block_.points();
+        return points ? points[k] : *spread_->index[k];
+    }
     // A new point at the end, made from args as a C3DPoint is. It is made where it is
     // stored: a temporary point copied in would cost a stall on every point.
     template <typename... Args>
     C3DPoint& append(const Args&... args) {
         if (room_ != 0) [[likely]] {
-            C3DPoint* q = ::new (static_cast<void*>(block_->points() + count_)) C3DPoint(args...);
+            C3DPoint* q = ::new (static_cast<void*>(block_.points() + count_)) C3DPoint(args...);
             ++count_;
             --room_;
             return *q;
@@ -221,7 +232,7 @@ private:
         C3DPoint* end = nullptr;
     };
 
-    C3DPoint* first() const { return block_ ? block_->points() : nullptr; }
+    C3DPoint* first() const { return block_.points(); }
     C3DPoint& appendElsewhere(const C3DPoint& p);
     // Room for at least n more points (exactly n when exact) in a new block.
     void grow(std::size_t n, bool exact);
