@@ -13,6 +13,8 @@
 #include "kernel/Error.h"
 #include "platform/MessageSeam.h"
 
+namespace elbow_pipe_to_cone_test {
+
 using namespace tessaro;
 using namespace tessaro::testing_round;
 
@@ -356,3 +358,5 @@ TEST(ElbowPipeToConeFailures, RaiseAndKeepThePreviousLists) {
         EXPECT_EQ(e.ConeHalfAngle(), theta);
     }
 }
+
+}  // namespace elbow_pipe_to_cone_test
