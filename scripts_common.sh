@@ -1,7 +1,8 @@
 # Shared set-up for run.sh and test.sh: installs what a fresh Debian machine lacks.
 tessaro_packages="g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev libbenchmark-dev python3-ezdxf fonts-dejavu-core"
-# What test.sh needs on top: clang and its sanitizer and fuzzer runtimes for the fuzz build.
-tessaro_test_packages="clang libclang-rt-14-dev"
+# What test.sh needs on top: clang and its sanitizer and fuzzer runtimes for the fuzz build,
+# and lld, the faster linker of the sanitized test build.
+tessaro_test_packages="clang libclang-rt-14-dev lld"
 
 # Installs the packages of tessaro_packages, and any given as arguments, that are missing.
 tessaro_install_missing() {

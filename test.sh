@@ -10,8 +10,12 @@ tessaro_install_missing $tessaro_test_packages
 
 if [ "${1:-}" != "--fuzz-only" ]; then
   build=build-test
+  # Line tables only (-g1): the sanitizers' stack traces still name file and line, and the
+  # objects compile about a third faster than with full debug information. The test
+  # programs compile in batches of sources (unity build) and link with lld.
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTESSARO_SANITIZE=ON -DTESSARO_BENCH=ON \
-        -DCMAKE_CXX_FLAGS="-O1" >/dev/null
+        -DCMAKE_CXX_FLAGS="-O1" -DCMAKE_CXX_FLAGS_DEBUG="-g1" -DTESSARO_UNITY_TESTS=ON \
+        -DCMAKE_EXE_LINKER_FLAGS="-fuse-ld=lld" >/dev/null
   cmake --build "$build" -j "$(tessaro_jobs)"
   (
     export QT_QPA_PLATFORM=offscreen

@@ -12,6 +12,8 @@
 #include "kernel/Points.h"
 #include "kernel/Triangulation.h"
 
+namespace triangulation_test {
+
 using namespace tessaro;
 
 namespace {
@@ -326,3 +328,5 @@ TEST(Triangulation, BadModelsRaise) {
                                  [](int i, int) { return C3DPoint(i, 5, 1); });
     EXPECT_THROW(t.DevelopSurface(), TessaroError);
 }
+
+}  // namespace triangulation_test

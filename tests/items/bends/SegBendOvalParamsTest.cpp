@@ -14,6 +14,8 @@
 #include "kernel/Error.h"
 #include "platform/MessageSeam.h"
 
+namespace seg_bend_oval_params_test {
+
 using namespace tessaro;
 using namespace tessaro::testing_round;
 using namespace tessaro::testing_round::check_texts;
@@ -207,3 +209,5 @@ TEST(SegBendOvalWindowParams, PatternViewWithoutAChoice) {
     EXPECT_TRUE(ReadSegBendOvalParameters(b.Input(0, "Oval Segmented Bend"), 0, false)->patternChosen);
     EXPECT_TRUE(script->shown.empty());
 }
+
+}  // namespace seg_bend_oval_params_test

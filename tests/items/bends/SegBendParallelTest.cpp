@@ -13,6 +13,8 @@
 #include "kernel/Constants.h"
 #include "kernel/Error.h"
 
+namespace seg_bend_parallel_test {
+
 using namespace tessaro;
 using namespace tessaro::testing_round;
 
@@ -235,3 +237,5 @@ TEST(SegBendFailures, AFailedPieceRaisesAndKeepsThePreviousLists) {
         {"a stack that overflows", [](CSegBendParallel& x) { x.KerfSpacing = 1e308; }, false},
     });
 }
+
+}  // namespace seg_bend_parallel_test

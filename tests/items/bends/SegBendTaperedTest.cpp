@@ -16,6 +16,8 @@
 #include "platform/MessageSeam.h"
 #include "settings/Messages.h"
 
+namespace seg_bend_tapered_test {
+
 using namespace tessaro;
 using namespace tessaro::testing_round;
 using namespace tessaro::testing_cone;
@@ -254,3 +256,5 @@ TEST(TaperedBendFailures, RefusedValuesRaiseAndKeepTheLastLists) {
     EXPECT_TRUE(AllFinite(*wide.ModelSurfaceList()));
     EXPECT_TRUE(AllFinite(*wide.PatternSurfaceList()));
 }
+
+}  // namespace seg_bend_tapered_test

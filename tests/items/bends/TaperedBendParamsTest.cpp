@@ -13,6 +13,8 @@
 #include "kernel/Error.h"
 #include "platform/MessageSeam.h"
 
+namespace tapered_bend_params_test {
+
 using namespace tessaro;
 using namespace tessaro::testing_round;
 using namespace tessaro::testing_round::check_texts;
@@ -125,3 +127,5 @@ TEST(TaperedBendWindowParams, PiecesPastTheIntegerRangeEndTheReadingSilently) {
         EXPECT_EQ(script->Last(), kPositive);
     }
 }
+
+}  // namespace tapered_bend_params_test

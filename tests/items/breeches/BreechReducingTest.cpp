@@ -12,6 +12,8 @@
 #include "kernel/Constants.h"
 #include "kernel/Error.h"
 
+namespace breech_reducing_test {
+
 using namespace tessaro;
 
 namespace {
@@ -202,3 +204,5 @@ TEST(BreechReducing, ANarrowIncludedAngleStillFindsTheRidge) {
 }
 
 } // namespace
+
+}  // namespace breech_reducing_test

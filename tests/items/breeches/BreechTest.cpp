@@ -12,6 +12,8 @@
 #include "kernel/Constants.h"
 #include "kernel/Error.h"
 
+namespace breech_test {
+
 using namespace tessaro;
 
 namespace {
@@ -263,3 +265,5 @@ TEST(Breech, HalfPatternHalvesEveryPipe) {
 }
 
 } // namespace
+
+}  // namespace breech_test

@@ -14,6 +14,8 @@
 #include "kernel/Error.h"
 #include "kernel/Geometry.h"
 
+namespace branch_test {
+
 using namespace tessaro;
 
 namespace {
@@ -420,3 +422,5 @@ TEST(Branch, APairThatMissesTheTrunkIsRefused) {
     b.segs = 16384;
     EXPECT_THROW(b.ConstructModel(), TessaroError);
 }
+
+}  // namespace branch_test

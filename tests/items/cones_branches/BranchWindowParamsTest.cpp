@@ -18,6 +18,8 @@
 #include "platform/MessageSeam.h"
 #include "settings/AppContext.h"
 
+namespace branch_window_params_test {
+
 using namespace tessaro;
 using namespace tessaro::testing_round;
 
@@ -513,3 +515,5 @@ TEST(CycloneWindowParams, TheTangentInletDevelopsBothPieces) {
         }
     }
 }
+
+}  // namespace branch_window_params_test

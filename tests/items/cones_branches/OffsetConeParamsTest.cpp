@@ -15,6 +15,8 @@
 #include "items/common/WindowParamsBoxes.h"
 #include "platform/MessageSeam.h"
 
+namespace offset_cone_params_test {
+
 using namespace tessaro;
 using namespace tessaro::testing_round;
 
@@ -202,3 +204,5 @@ TEST(OffsetConeReading, DescriptionLines) {
 }
 
 }  // namespace
+
+}  // namespace offset_cone_params_test

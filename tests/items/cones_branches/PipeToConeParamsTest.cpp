@@ -15,6 +15,8 @@
 #include "kernel/Error.h"
 #include "platform/MessageSeam.h"
 
+namespace pipe_to_cone_params_test {
+
 using namespace tessaro;
 using namespace tessaro::testing_round;
 
@@ -397,3 +399,5 @@ TEST(CycloneConeParams, AHalfPatternIsRefused) {
     EXPECT_FALSE(ReadCycloneConeParameters(none.Input(0, "Cyclone (Cone)"), 0, true).has_value());
     EXPECT_EQ(script2->Prompts(), std::vector<std::string>{"A pattern must be selected"});
 }
+
+}  // namespace pipe_to_cone_params_test

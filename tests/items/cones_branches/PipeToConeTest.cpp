@@ -14,6 +14,8 @@
 #include "kernel/Constants.h"
 #include "kernel/Error.h"
 
+namespace pipe_to_cone_test {
+
 using namespace tessaro;
 using namespace tessaro::testing_round;
 
@@ -514,3 +516,5 @@ TEST(PipeToCone, ImpossibleMembersRaise) {
     CPipeToCone fresh = Horizontal();
     EXPECT_THROW(fresh.DevelopB(), TessaroError);  // no model yet
 }
+
+}  // namespace pipe_to_cone_test

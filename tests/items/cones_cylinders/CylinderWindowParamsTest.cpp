@@ -14,6 +14,8 @@
 #include "settings/AppContext.h"
 #include "items/common/WindowParamsBoxes.h"
 
+namespace cylinder_window_params_test {
+
 using namespace tessaro;
 using namespace tessaro::testing_round;
 
@@ -250,3 +252,5 @@ TEST(OvalCylinderWindowParams, HandOverAndLines) {
     EXPECT_NEAR(r3->members.CPHeight1, 75, kEps);
     EXPECT_NEAR(r3->members.CPAngle1, -std::atan(0.5), kEps);
 }
+
+}  // namespace cylinder_window_params_test

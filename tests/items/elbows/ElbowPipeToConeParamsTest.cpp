@@ -14,6 +14,8 @@
 #include "kernel/Error.h"
 #include "platform/MessageSeam.h"
 
+namespace elbow_pipe_to_cone_params_test {
+
 using namespace tessaro;
 using namespace tessaro::testing_round;
 
@@ -190,3 +192,5 @@ TEST(ElbowPipeToConeReading, PatternViewNeedsAPiece) {
         EXPECT_EQ(script->shown.size(), 1u);
     }
 }
+
+}  // namespace elbow_pipe_to_cone_params_test

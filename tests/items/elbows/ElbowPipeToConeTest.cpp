@@ -14,6 +14,8 @@
 #include "kernel/Geometry.h"
 #include "platform/MessageSeam.h"
 
+namespace elbow_pipe_to_cone_test {
+
 using namespace tessaro;
 using namespace tessaro::testing_round;
 
@@ -394,3 +396,5 @@ TEST(ElbowPipeToConeFailures, RaiseAndKeepThePreviousLists) {
         EXPECT_EQ(e.ConeHalfAngle(), theta);
     }
 }
+
+}  // namespace elbow_pipe_to_cone_test

@@ -12,6 +12,8 @@
 #include "kernel/Constants.h"
 #include "platform/MessageSeam.h"
 
+namespace elbow_reducing_params_test {
+
 using namespace tessaro;
 using namespace tessaro::testing_round;
 using namespace tessaro::testing_round::check_texts;
@@ -103,3 +105,5 @@ TEST(ReducingElbowWindowParams, HandOverAndDescription) {
         EXPECT_NO_THROW(item.DevelopModel());
     }
 }
+
+}  // namespace elbow_reducing_params_test

@@ -15,6 +15,8 @@
 #include "kernel/Geometry.h"
 #include "platform/MessageSeam.h"
 
+namespace elbow_reducing_test {
+
 using namespace tessaro;
 using namespace tessaro::testing_round;
 using namespace tessaro::testing_cone;
@@ -231,3 +233,5 @@ TEST(ReducingElbow, AFailedPieceKeepsTheLastLists) {
         EXPECT_EQ(bad.PatternSurfaceList(), pattern);
     }
 }
+
+}  // namespace elbow_reducing_test

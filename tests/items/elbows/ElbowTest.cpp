@@ -12,6 +12,8 @@
 #include "kernel/Constants.h"
 #include "kernel/Error.h"
 
+namespace elbow_test {
+
 using namespace tessaro;
 using namespace tessaro::testing_round;
 
@@ -248,3 +250,5 @@ TEST(ElbowComposite, AFailedPieceRaisesAndKeepsThePreviousLists) {
     EXPECT_FALSE(e.ModelSurface());
     EXPECT_FALSE(e.PatternSurface());
 }
+
+}  // namespace elbow_test

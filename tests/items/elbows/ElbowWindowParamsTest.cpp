@@ -14,6 +14,8 @@
 #include "kernel/Constants.h"
 #include "platform/MessageSeam.h"
 
+namespace elbow_window_params_test {
+
 using namespace tessaro;
 using namespace tessaro::testing_round;
 
@@ -201,3 +203,5 @@ TEST(TavlinMitreReading, MembersAndLines) {
                                               "Length 2 = 250", "Offset Distance = 200", "Thickness = 0"}));
     EXPECT_EQ(r->lines[6].rfind("Tavlin Mitre  Full pattern  ", 0), 0u) << r->lines[6];
 }
+
+}  // namespace elbow_window_params_test

@@ -12,6 +12,8 @@
 #include "items/elbows/MitreElbowParams.h"
 #include "kernel/Constants.h"
 
+namespace mitre_elbow_test {
+
 using namespace tessaro;
 using namespace tessaro::testing_round;
 
@@ -207,3 +209,5 @@ TEST(MitreElbowReading, FiveBoxesAsTypedWithTheAngleNegatedInRadians) {
 }
 
 }  // namespace
+
+}  // namespace mitre_elbow_test

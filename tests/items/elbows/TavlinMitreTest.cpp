@@ -11,6 +11,8 @@
 #include "kernel/Constants.h"
 #include "kernel/Error.h"
 
+namespace tavlin_mitre_test {
+
 using namespace tessaro;
 using namespace tessaro::testing_round;
 
@@ -185,3 +187,5 @@ TEST(TavlinMitreComposite, AFailedPieceRaisesAndKeepsThePreviousLists) {
     EXPECT_EQ(t.ModelSurfaceList(), model);
     EXPECT_EQ(t.PatternSurfaceList(), pattern);
 }
+
+}  // namespace tavlin_mitre_test

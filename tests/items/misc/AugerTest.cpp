@@ -13,6 +13,8 @@
 #include "kernel/Error.h"
 #include "platform/MessageSeam.h"
 
+namespace auger_test {
+
 using namespace tessaro;
 
 namespace {
@@ -347,3 +349,5 @@ TEST(AugerPattern, FlightReachingTheAxisDevelops) {
         for (int i = 1; i <= p.List1->Count(); ++i) EXPECT_NEAR(Dist(p.List1->Item(i), p.List2->Item(i)), 200, 1e-9);
     }
 }
+
+}  // namespace auger_test

@@ -8,6 +8,8 @@
 #include "items/misc/Baffle.h"
 #include "kernel/Error.h"
 
+namespace baffle_test {
+
 using namespace tessaro;
 
 namespace {
@@ -165,3 +167,5 @@ TEST(Baffle, PlateAlongThePipeOrNoSegmentsRaisesAndKeepsTheSurfaces) {
     EXPECT_EQ(b.ModelSurface(), model);
     EXPECT_EQ(b.PatternSurface(), pattern);
 }
+
+}  // namespace baffle_test

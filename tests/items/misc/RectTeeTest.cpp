@@ -12,6 +12,8 @@
 #include "items/misc/RectTeeParams.h"
 #include "kernel/Constants.h"
 
+namespace rect_tee_test {
+
 using namespace tessaro;
 using namespace tessaro::testing_round;
 
@@ -198,3 +200,5 @@ TEST(RectTeeReading, EachVariantReadsItsOwnBoxes) {
 }
 
 }  // namespace
+
+}  // namespace rect_tee_test

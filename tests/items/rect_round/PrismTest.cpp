@@ -10,6 +10,8 @@
 #include "kernel/Error.h"
 #include "platform/MessageSeam.h"
 
+namespace prism_test {
+
 using namespace tessaro;
 using namespace tessaro::testing_round;
 
@@ -216,3 +218,5 @@ TEST(Prism, FailuresRaiseAndKeepTheLastSurfaces) {
         EXPECT_EQ(q.PatternSurface(), pattern);
     }
 }
+
+}  // namespace prism_test

@@ -11,6 +11,8 @@
 #include "kernel/Error.h"
 #include "platform/MessageSeam.h"
 
+namespace pyramid_test {
+
 using namespace tessaro;
 using namespace tessaro::testing_round;
 
@@ -220,3 +222,5 @@ TEST(Pyramid, FailuresRaiseAndKeepTheLastSurfaces) {
     p.DevelopModel();
     EXPECT_NE(p.PatternSurface(), pattern);
 }
+
+}  // namespace pyramid_test

@@ -11,6 +11,8 @@
 #include "items/rect_round/RectToRect.h"
 #include "kernel/Error.h"
 
+namespace rect_to_rect_test {
+
 using namespace tessaro;
 
 namespace {
@@ -360,3 +362,5 @@ TEST(RectToRect, OverflowRaisesAndKeepsTheSurfaces) {
         EXPECT_EQ(bad.PatternSurface(), pattern);
     }
 }
+
+}  // namespace rect_to_rect_test

@@ -14,6 +14,8 @@
 #include "kernel/Geometry.h"
 #include "platform/MessageSeam.h"
 
+namespace round_to_round_params_test {
+
 using namespace tessaro;
 using namespace tessaro::testing_round;
 
@@ -277,3 +279,5 @@ TEST(OffsetCylinderWindowParams, DescriptionLinesLengthBeforeAngle) {
         EXPECT_EQ(lines, expected);
     }
 }
+
+}  // namespace round_to_round_params_test

@@ -15,6 +15,8 @@
 #include "kernel/Error.h"
 #include "platform/MessageSeam.h"
 
+namespace round_to_round_test {
+
 using namespace tessaro;
 using namespace tessaro::testing_round;
 
@@ -412,3 +414,5 @@ TEST(RoundToRoundFaults, ThirtyTwoThousandSevenHundredAndSixtySevenPointsStillDe
     EXPECT_EQ(r.PatternSurface()->List2->Count(), 32767);
     EXPECT_TRUE(Close(PolylineLength(*r.PatternSurface()->List2), 100 * TWO_PI, 100));
 }
+
+}  // namespace round_to_round_test

@@ -15,6 +15,8 @@
 #include "kernel/NumberText.h"
 #include "platform/MessageSeam.h"
 
+namespace folded_oval_transition_test {
+
 using namespace tessaro;
 using namespace tessaro::testing_round;
 
@@ -256,3 +258,5 @@ TEST(OvalTransitionDevelopment, AScaledConcentricOvalIsAConeAndDevelopsExactly) 
         }
     }
 }
+
+}  // namespace folded_oval_transition_test

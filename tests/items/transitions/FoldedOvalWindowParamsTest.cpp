@@ -15,6 +15,8 @@
 #include "items/transitions/TransitionParams.h"
 #include "platform/MessageSeam.h"
 
+namespace folded_oval_window_params_test {
+
 using namespace tessaro;
 using namespace tessaro::testing_round;
 
@@ -430,3 +432,5 @@ TEST(OvalToOvalWindowParams, HalfPatternOnlyWithoutOffsetY) {
     ExpectHalfPatternGuard(kOval, 12, 1, OO(1), {{{9, "5"}}, {{9, "-1"}}}, {{{8, "25"}}, {{9, "0.0"}}});
     ExpectHalfPatternGuard(kOval, 12, 0, OO(0, {{9, "5"}}), {}, {{}});
 }
+
+}  // namespace folded_oval_window_params_test

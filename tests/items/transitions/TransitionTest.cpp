@@ -13,6 +13,8 @@
 #include "kernel/Geometry.h"
 #include "platform/MessageSeam.h"
 
+namespace transition_test {
+
 using namespace tessaro;
 using namespace tessaro::testing_round;
 
@@ -342,3 +344,5 @@ TEST(TransitionDevelopment, SeamLapWarningOncePerDevelopmentAndThePatternKept) {
     EXPECT_FALSE(t.PatternSurface()->LapList1);
     EXPECT_FALSE(t.PatternSurface()->LapList2);
 }
+
+}  // namespace transition_test

@@ -14,6 +14,8 @@
 #include "kernel/Geometry.h"
 #include "platform/MessageSeam.h"
 
+namespace transition_window_params_test {
+
 using namespace tessaro;
 using namespace tessaro::testing_round;
 
@@ -460,3 +462,5 @@ TEST(RectEllipseWindowParams, TheEllipseIsTheTopAndTheRadiusTheBaseCorners) {
                            {{{{8, "2"}}, AboutY()}, {{{14, "2"}}, Axes(true, false, false, true)}},
                            {{{{7, "2"}}, AboutY()}, {{{14, "2"}, {15, "3"}}, AboutY()}});
 }
+
+}  // namespace transition_window_params_test

@@ -22,7 +22,7 @@
 #include "support/ui/ItemEndToEnd.h"
 #include "support/ui/TestApplication.h"
 
-namespace tessaro {
+namespace tessaro::bends_window_test {
 namespace {
 
 using testing::App;
@@ -152,4 +152,4 @@ TEST_F(BendsWindow, CatalogueOpensTheWindow) {
 }
 
 }  // namespace
-}  // namespace tessaro
+}  // namespace tessaro::bends_window_test

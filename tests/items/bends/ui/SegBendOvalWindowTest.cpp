@@ -24,7 +24,7 @@
 #include "support/ui/ItemWindows.h"
 #include "support/ui/TestApplication.h"
 
-namespace tessaro {
+namespace tessaro::seg_bend_oval_window_test {
 namespace {
 
 using testing::Enter;
@@ -203,4 +203,4 @@ TEST_F(SegBendOvalWindow, EveryDiagramIsInTheResources) {
 }
 
 }  // namespace
-}  // namespace tessaro
+}  // namespace tessaro::seg_bend_oval_window_test

@@ -19,7 +19,7 @@
 #include "shell/ui/ItemWindowRegistry.h"
 #include "support/ui/ItemWindows.h"
 
-namespace tessaro {
+namespace tessaro::tapered_bend_window_test {
 namespace {
 
 using testing::Enter;
@@ -132,4 +132,4 @@ TEST_F(TaperedBendWindow, Type2TakesAnyAngleAbove0) {
 }
 
 }  // namespace
-}  // namespace tessaro
+}  // namespace tessaro::tapered_bend_window_test

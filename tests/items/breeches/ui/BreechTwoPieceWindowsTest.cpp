@@ -28,7 +28,7 @@
 #include "support/ui/ItemWindows.h"
 #include "support/ui/TestApplication.h"
 
-namespace tessaro {
+namespace tessaro::breech_two_piece_windows_test {
 namespace {
 
 using testing::Enter;
@@ -169,4 +169,4 @@ TEST_F(BreechTwoPieceWindows, BothWindowsOpenFromTheCatalogue) {
 }
 
 } // namespace
-} // namespace tessaro
+}  // namespace tessaro::breech_two_piece_windows_test

@@ -30,7 +30,7 @@
 #include "support/ui/ItemWindows.h"
 #include "support/ui/TestApplication.h"
 
-namespace tessaro {
+namespace tessaro::breech_windows_test {
 namespace {
 
 using testing::App;
@@ -237,4 +237,4 @@ TEST_F(BreechWindows, BothWindowsOpenFromTheCatalogue) {
 }
 
 } // namespace
-} // namespace tessaro
+}  // namespace tessaro::breech_windows_test

@@ -31,7 +31,7 @@
 #include "support/ui/ItemWindows.h"
 #include "support/ui/TestApplication.h"
 
-namespace tessaro {
+namespace tessaro::branch_windows_test {
 namespace {
 
 using testing::App;
@@ -412,4 +412,4 @@ TEST_F(BranchWindows, HalfPatternIsDroppedWithAnOffset) {
     EXPECT_EQ(Item(*w).PatternSurfaceList()->Item(1).List3->Count(), 2 * w->PatternSettings()->segs + 1);
 }
 
-}  // namespace tessaro
+}  // namespace tessaro::branch_windows_test

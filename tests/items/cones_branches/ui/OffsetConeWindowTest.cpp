@@ -25,7 +25,7 @@
 #include "support/ui/ItemWindows.h"
 #include "support/ui/TestApplication.h"
 
-namespace tessaro {
+namespace tessaro::offset_cone_window_test {
 namespace {
 
 using testing::App;
@@ -211,4 +211,4 @@ TEST_F(OffsetConeWindow, CatalogueOpensTheWindow) {
 }
 
 }  // namespace
-}  // namespace tessaro
+}  // namespace tessaro::offset_cone_window_test

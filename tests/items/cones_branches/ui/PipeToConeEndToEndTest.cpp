@@ -38,7 +38,7 @@
 #include "support/DxfReader.h"
 #include "support/ui/ItemEndToEnd.h"
 
-namespace tessaro {
+namespace tessaro::pipe_to_cone_end_to_end_test {
 namespace {
 
 using testing::DrawnPixels;
@@ -143,4 +143,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RunCase>& info) { return info.index == 0 ? "PipeToCone" : "CycloneCone"; });
 
 }  // namespace
-}  // namespace tessaro
+}  // namespace tessaro::pipe_to_cone_end_to_end_test

@@ -26,7 +26,7 @@
 #include "support/ui/ItemWindows.h"
 #include "support/ui/TestApplication.h"
 
-namespace tessaro {
+namespace tessaro::pipe_to_cone_windows_test {
 namespace {
 
 using testing::App;
@@ -336,4 +336,4 @@ TEST_F(PipeToConeWindows, BothWindowsAreInTheCatalogue) {
 }
 
 }  // namespace
-}  // namespace tessaro
+}  // namespace tessaro::pipe_to_cone_windows_test

@@ -22,7 +22,7 @@
 #include "support/ui/ItemEndToEnd.h"
 #include "support/ui/TestApplication.h"
 
-namespace tessaro {
+namespace tessaro::mitre_elbow_window_test {
 namespace {
 
 using testing::App;
@@ -113,4 +113,4 @@ TEST_F(MitreElbowWindow, AnEmptyBoxStopsTheRedraw) {
 }
 
 }  // namespace
-}  // namespace tessaro
+}  // namespace tessaro::mitre_elbow_window_test

@@ -26,7 +26,7 @@
 #include "support/ui/ItemWindows.h"
 #include "support/ui/TestApplication.h"
 
-namespace tessaro {
+namespace tessaro::auger_baffle_windows_test {
 namespace {
 
 using testing::App;
@@ -198,4 +198,4 @@ TEST_F(MiscWindows, BothOpenFromTheCatalogue) {
 }
 
 }  // namespace
-}  // namespace tessaro
+}  // namespace tessaro::auger_baffle_windows_test

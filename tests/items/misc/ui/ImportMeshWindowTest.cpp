@@ -35,7 +35,7 @@
 #include "support/ui/ItemEndToEnd.h"
 #include "support/ui/TestApplication.h"
 
-namespace tessaro {
+namespace tessaro::import_mesh_window_test {
 namespace {
 
 using testing::App;
@@ -321,4 +321,4 @@ TEST_F(ImportMeshWindow, TheCatalogueOpensIt) {
 }
 
 } // namespace
-} // namespace tessaro
+}  // namespace tessaro::import_mesh_window_test

@@ -20,7 +20,7 @@
 #include "support/ui/ItemEndToEnd.h"
 #include "support/ui/TestApplication.h"
 
-namespace tessaro {
+namespace tessaro::rect_tee_window_test {
 namespace {
 
 using testing::App;
@@ -115,4 +115,4 @@ TEST_F(RectTeeWindow, TheAngledTeeTakesTheRunWidthForBothParts) {
 }
 
 }  // namespace
-}  // namespace tessaro
+}  // namespace tessaro::rect_tee_window_test

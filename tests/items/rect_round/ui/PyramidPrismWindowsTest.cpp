@@ -26,7 +26,7 @@
 #include "support/ui/ItemWindows.h"
 #include "support/ui/TestApplication.h"
 
-namespace tessaro {
+namespace tessaro::pyramid_prism_windows_test {
 namespace {
 
 using testing::App;
@@ -236,4 +236,4 @@ TEST_F(PyramidPrismWindows, CatalogueKnowsBothWindows) {
 }
 
 }  // namespace
-}  // namespace tessaro
+}  // namespace tessaro::pyramid_prism_windows_test

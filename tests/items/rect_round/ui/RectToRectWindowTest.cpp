@@ -23,7 +23,7 @@
 #include "shell/ui/ItemWindowRegistry.h"
 #include "support/ui/TestApplication.h"
 
-namespace tessaro {
+namespace tessaro::rect_to_rect_window_test {
 namespace {
 
 using testing::App;
@@ -278,4 +278,4 @@ TEST_F(RectToRectWindow, CatalogueOpensTheWindow) {
 }
 
 }  // namespace
-}  // namespace tessaro
+}  // namespace tessaro::rect_to_rect_window_test

@@ -37,7 +37,7 @@
 #include "support/DxfReader.h"
 #include "support/ui/ItemEndToEnd.h"
 
-namespace tessaro {
+namespace tessaro::round_to_round_end_to_end_test {
 namespace {
 
 using testing::DrawnPixels;
@@ -122,4 +122,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RunCase>& info) { return info.index == 0 ? "RoundToRound" : "OffsetCylinder"; });
 
 }  // namespace
-}  // namespace tessaro
+}  // namespace tessaro::round_to_round_end_to_end_test

@@ -20,7 +20,7 @@
 #include "support/ui/ItemWindows.h"
 #include "support/ui/TestApplication.h"
 
-namespace tessaro {
+namespace tessaro::round_to_round_windows_test {
 namespace {
 
 using testing::App;
@@ -232,4 +232,4 @@ TEST_F(RoundToRoundWindows, CatalogueKnowsTheTwoWindows) {
 }
 
 }  // namespace
-}  // namespace tessaro
+}  // namespace tessaro::round_to_round_windows_test

@@ -23,7 +23,7 @@
 #include "settings/AppContext.h"
 #include "shell/ui/ItemWindowRegistry.h"
 
-namespace tessaro {
+namespace tessaro::folded_oval_windows_test {
 namespace {
 
 using testing::App;
@@ -294,4 +294,4 @@ TEST_F(FoldedOvalWindows, TheCatalogueOpensBoth) {
 }
 
 }  // namespace
-}  // namespace tessaro
+}  // namespace tessaro::folded_oval_windows_test

@@ -25,7 +25,7 @@
 #include "settings/AppContext.h"
 #include "shell/ui/ItemWindowRegistry.h"
 
-namespace tessaro {
+namespace tessaro::transition_windows_test {
 namespace {
 
 using testing::App;
@@ -307,4 +307,4 @@ TEST_F(TransitionWindows, CatalogueKnowsTheThreeWindows) {
 }
 
 }  // namespace
-}  // namespace tessaro
+}  // namespace tessaro::transition_windows_test
