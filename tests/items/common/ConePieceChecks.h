@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "items/cones_cylinders/RoundItemChecks.h"
 #include "kernel/Points.h"
 
 namespace tessaro::testing_cone {
@@ -59,14 +60,7 @@ struct JointCurve {
     }
 };
 
-inline bool AllFinite(const CRuleSurfs& list) {
-    for (const CRuleSurf& s : list)
-        for (const PointsPtr& l : {s.List1, s.List2, s.LapList1, s.LapList2}) {
-            if (!l) continue;
-            for (const C3DPoint& p : *l)
-                if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return false;
-        }
-    return true;
-}
+// True when no point of any edge or lap list of the surfaces is NaN or infinite.
+inline bool AllFinite(const CRuleSurfs& list) { return testing_round::NoNaN(list); }
 
 }  // namespace tessaro::testing_cone

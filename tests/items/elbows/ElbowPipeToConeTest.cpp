@@ -66,16 +66,6 @@ double FromLine(const C3DPoint& p, const C3DPoint& a, double ux, double uy, doub
     return std::sqrt(std::pow(dy * uz - dz * uy, 2) + std::pow(dz * ux - dx * uz, 2) + std::pow(dx * uy - dy * ux, 2));
 }
 
-bool AllFinite(const CRuleSurfs& list) {
-    for (const CRuleSurf& s : list)
-        for (const PointsPtr& l : {s.List1, s.List2, s.LapList1, s.LapList2}) {
-            if (!l) continue;
-            for (const C3DPoint& p : *l)
-                if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return false;
-        }
-    return true;
-}
-
 }  // namespace
 
 TEST(ElbowPipeToConeGeometry, AnchorValues) {
@@ -160,7 +150,7 @@ TEST(ElbowPipeToConeGeometry, BothPiecesEndOnTheJointPlane) {
             EXPECT_NEAR((p.x - end.x) * ux + (p.z - end.z) * uz, 0, 1e-9 * scale);
             EXPECT_NEAR(Dist(p, end), s.r, 1e-9 * scale);
         }
-        EXPECT_TRUE(AllFinite(list));
+        EXPECT_TRUE(NoNaN(list));
     }
 }
 
