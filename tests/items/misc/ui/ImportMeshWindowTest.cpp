@@ -296,13 +296,22 @@ TEST_F(ImportMeshWindow, TheFileDialogOffersDxfFilesInAnyLetterCase) {
         dialog->setDirectory(dir_.path());
         dialog->selectNameFilter("All Files (*.Dxf)");
         const QModelIndex root = model->index(dir_.path());
-        if (model->rowCount(root) < 4) loaded.wait(5000);
-        QStringList offered;
-        for (int r = 0; r < model->rowCount(root); ++r) {
-            const QModelIndex i = model->index(r, 0, root);
-            if (model->flags(i) & Qt::ItemIsEnabled) offered << model->fileName(i);
+        // The model reads folders in the background, and may report another folder (the
+        // parent) first: wait until the three DXF files are in, for at most 5 s.
+        auto enabledNames = [&] {
+            QStringList names;
+            for (int r = 0; r < model->rowCount(root); ++r) {
+                const QModelIndex i = model->index(r, 0, root);
+                if (model->flags(i) & Qt::ItemIsEnabled) names << model->fileName(i);
+            }
+            names.sort();
+            return names;
+        };
+        QStringList offered = enabledNames();
+        for (int waited = 0; offered.size() < 3 && waited < 5000; waited += 50) {
+            loaded.wait(50);
+            offered = enabledNames();
         }
-        offered.sort();
         EXPECT_EQ(offered.join(",").toStdString(), "a.dxf,b.DXF,c.Dxf");
         return int(QDialog::Rejected);
     });
