@@ -126,11 +126,12 @@ void CBranch::ConstructModel() {
 }
 
 void CBranch::DevelopModel() {
+    // The old pattern goes first: a development that fails leaves no pattern behind to be
+    // drawn, printed or exported as if it belonged to the current dimensions.
+    patternSurfaceList_ = std::make_shared<CRuleSurfs>();
     ConstructModel();
-    auto list = std::make_shared<CRuleSurfs>();
-    if (Miscellaneous == 2) list->Add(DevelopBranch());
-    else if (Miscellaneous == 1) list->Add(DevelopTrunk());
-    patternSurfaceList_ = list;
+    if (Miscellaneous == 2) patternSurfaceList_->Add(DevelopBranch());
+    else if (Miscellaneous == 1) patternSurfaceList_->Add(DevelopTrunk());
 }
 
 SurfPtr CBranch::DevelopBranch() const {

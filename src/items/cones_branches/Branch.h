@@ -56,8 +56,8 @@ public:
 
     // ModelSurfaceList: Item(1) the branch, Item(2) the trunk.
     void ConstructModel() override;
-    // Builds the model, then PatternSurfaceList with the one developed piece (empty for a
-    // Miscellaneous other than 1 or 2).
+    // Empties PatternSurfaceList, builds the model, then adds the one developed piece
+    // (none for a Miscellaneous other than 1 or 2). A failure leaves the list empty.
     void DevelopModel() override;
 
     // The z of the trunk's first bottom-edge point before the model was moved down.

@@ -33,8 +33,9 @@ public:
 
     // Reads the mesh from the file FileName (see MeshDxfReader.h), shows the reader's
     // messages (150 with 151 in one box, 153, 152) in plain boxes and sets DXFMeshOK. The
-    // mesh, or nullptr when none was found. The file is closed on every path, and no
-    // failure leaves it as an exception.
+    // mesh, or nullptr when none was found. Only a regular file is read: a device, a FIFO
+    // or a folder gives message 152 at once, without waiting on it. The file is closed on
+    // every path, and no failure leaves it as an exception.
     SurfPtr ReadMeshDXF();
 };
 

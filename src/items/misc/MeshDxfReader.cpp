@@ -1,9 +1,11 @@
 #include "items/misc/MeshDxfReader.h"
 
+#include <cstdint>
 #include <optional>
 #include <streambuf>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "kernel/NumberText.h"
 
@@ -11,28 +13,36 @@ namespace tessaro {
 
 namespace {
 
-// The lines of the input, one at a time.
+// Raised when the input runs past kMaxMeshDxfLines or kMaxMeshDxfBytes: no mesh file is
+// that long, so the read ends without a mesh.
+struct PastTheBounds {};
+
+// The lines of the input, one at a time, taken from the stream in large pieces.
 class MeshDxfLines {
 public:
-    explicit MeshDxfLines(std::istream& in) : buffer_(in.rdbuf()) {}
+    explicit MeshDxfLines(std::istream& in) : source_(in.rdbuf()), piece_(kPiece) {}
 
     // True when no byte follows the current line.
-    bool AtEnd() const { return !buffer_ || Traits::eq_int_type(buffer_->sgetc(), Traits::eof()); }
+    bool AtEnd() { return !Fill(); }
 
     // Makes the next line the current one; false (and nothing read) at the end of the input.
     bool Next() {
         if (AtEnd()) return false;
+        if (++lines_ > kMaxMeshDxfLines) throw PastTheBounds{};
         line_.clear();
         overlong_ = false;
-        for (;;) {
-            const Traits::int_type c = buffer_->sbumpc();
-            if (Traits::eq_int_type(c, Traits::eof()) || c == '\n') break;
-            if (c == '\r') {
-                if (buffer_->sgetc() == '\n') buffer_->sbumpc();
+        while (Fill()) {
+            const char* begin = piece_.data() + pos_;
+            const char* end = piece_.data() + end_;
+            const char* stop = begin;
+            while (stop != end && *stop != '\n' && *stop != '\r') ++stop;
+            Keep(begin, stop);
+            Consume(static_cast<std::size_t>(stop - begin));
+            if (stop != end) {
+                Consume(1);
+                if (*stop == '\r' && Fill() && piece_[pos_] == '\n') Consume(1);
                 break;
             }
-            if (line_.size() < kMaxMeshDxfLine) line_.push_back(Traits::to_char_type(c));
-            else overlong_ = true;  // the rest of an over-long line is passed over
         }
         return true;
     }
@@ -40,33 +50,26 @@ public:
     // The current line, blanks at both ends removed and in upper case, equals text.
     bool Reads(std::string_view text) const {
         if (overlong_) return false;
-        std::string t = Trim(line_);
+        const std::string_view t = Trimmed();
         if (t.size() != text.size()) return false;
-        for (char& ch : t)
-            if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-        return t == text;
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            const char ch = t[i] >= 'a' && t[i] <= 'z' ? static_cast<char>(t[i] - 'a' + 'A') : t[i];
+            if (ch != text[i]) return false;
+        }
+        return true;
     }
 
     // The current line is exactly text.
     bool Is(std::string_view text) const { return !overlong_ && line_ == text; }
 
-    // The current line as a 16-bit whole number: optionally signed decimal digits.
+    // The current line as a 16-bit whole number: a number as the coordinates are written,
+    // taken to the nearest whole number, halves to even.
     std::optional<std::int16_t> Int16() const {
-        if (overlong_) return std::nullopt;
-        const std::string t = Trim(line_);
-        std::size_t i = 0;
-        bool negative = false;
-        if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
-        if (i == t.size()) return std::nullopt;
-        long value = 0;
-        for (; i < t.size(); ++i) {
-            if (t[i] < '0' || t[i] > '9') return std::nullopt;
-            value = value * 10 + (t[i] - '0');
-            if (value > 32768) return std::nullopt;
-        }
-        if (negative) value = -value;
-        if (value > 32767) return std::nullopt;
-        return static_cast<std::int16_t>(value);
+        const std::optional<double> value = Number();
+        if (!value) return std::nullopt;
+        const double whole = RoundHalfEven(*value, 0);
+        if (!(whole >= -32768.0 && whole <= 32767.0)) return std::nullopt;
+        return static_cast<std::int16_t>(whole);
     }
 
     // The current line as a coordinate: a finite decimal with ".".
@@ -76,8 +79,45 @@ public:
     }
 
 private:
-    using Traits = std::streambuf::traits_type;
-    std::streambuf* buffer_;
+    static constexpr std::size_t kPiece = 64 * 1024;
+
+    // True when a byte of the input is at hand in the piece.
+    bool Fill() {
+        if (pos_ < end_) return true;
+        if (!source_ || ended_) return false;
+        const std::streamsize got = source_->sgetn(piece_.data(), static_cast<std::streamsize>(piece_.size()));
+        pos_ = 0;
+        end_ = got > 0 ? static_cast<std::size_t>(got) : 0;
+        ended_ = end_ == 0;
+        return !ended_;
+    }
+
+    void Consume(std::size_t count) {
+        pos_ += count;
+        bytes_ += count;
+        if (bytes_ > kMaxMeshDxfBytes) throw PastTheBounds{};
+    }
+
+    // Adds the bytes to the current line as far as it may grow.
+    void Keep(const char* begin, const char* end) {
+        const std::size_t count = static_cast<std::size_t>(end - begin);
+        const std::size_t room = kMaxMeshDxfLine - line_.size();
+        if (count > room) overlong_ = true;  // the rest of an over-long line is passed over
+        line_.append(begin, count > room ? room : count);
+    }
+
+    std::string_view Trimmed() const {
+        std::string_view t = line_;
+        while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+        while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+        return t;
+    }
+
+    std::streambuf* source_;
+    std::vector<char> piece_;
+    std::size_t pos_ = 0, end_ = 0;
+    bool ended_ = false;
+    std::uint64_t lines_ = 0, bytes_ = 0;
     std::string line_;
     bool overlong_ = false;
 };
@@ -140,6 +180,7 @@ SurfPtr ReadMesh(std::istream& in, std::vector<MeshDxfNotice>& notices) {
     PointsPtr rows[2] = {NewPoints(), NewPoints()};
     bool first = true;
     for (PointsPtr& row : rows) {
+        row->Reserve(n);
         for (std::int16_t i = 0; i < n; ++i) {
             double v[3] = {0, 0, 0};
             static constexpr std::string_view kCodes[3] = {"10", "20", "30"};

@@ -19,15 +19,20 @@
 // The file is outside input, so the reader takes any bytes:
 // - lines end at LF, CR LF or a lone CR; one line is held at a time, and a line longer
 //   than kMaxMeshDxfLine is consumed in bounded pieces and reads nothing;
-// - flags, M and N are optionally signed decimal digits within the 16-bit range;
-//   coordinates are decimals with "." (exponents allowed), never "nan", "inf", hex, ","
-//   or trailing text; anything else ends the read without a mesh;
+// - flags, M and N are numbers like the coordinates, taken to the nearest whole number
+//   (halves to even: "16.0" and " 16 " are 16, "16.5" is 16 and "17.5" is 18) within the
+//   16-bit range; coordinates are decimals with "." (exponents allowed), never "nan",
+//   "inf", hex, "," or trailing text; anything else ends the read without a mesh;
 // - a line taken as a value is never looked at again as a group code;
-// - every scan stops at the end of the input, so the read always ends.
+// - every scan stops at the end of the input, and the read stops past kMaxMeshDxfLines
+//   lines or kMaxMeshDxfBytes bytes without a mesh (and without "No ENTITIES Section":
+//   the input did not end, it was only too long), so the read always ends, even on a
+//   stream that never does.
 // The bytes are compared as they are: the texts looked for are plain ASCII, which the
 // Windows-1252 code page of DXF files shares.
 
 #include <cstddef>
+#include <cstdint>
 #include <istream>
 #include <vector>
 
@@ -37,6 +42,17 @@ namespace tessaro {
 
 // The longest line the reader holds (bytes, without its line end).
 inline constexpr std::size_t kMaxMeshDxfLine = 64 * 1024;
+
+// How far the reader goes before it gives up. The largest mesh it can take has 2 rows of
+// 32767 vertices (N is a 16-bit number), 65534 vertices. A vertex as AutoCAD writes it is
+// 11 groups, 22 lines of about 200 bytes; allowing 32 groups (64 lines) a vertex for
+// writers that add colours, line types, widths or extended data, the mesh takes at most
+// 65534 * 64 = 4,194,176 lines. As many lines again are left for everything ahead of it
+// (header, tables, blocks and other entities): 8 Mi lines in all, and at an average of 32
+// bytes a line (DXF lines average about 10) 256 MiB. Only the lines up to the mesh's last
+// vertex count; what follows the mesh is never read.
+inline constexpr std::uint64_t kMaxMeshDxfLines = std::uint64_t{1} << 23;
+inline constexpr std::uint64_t kMaxMeshDxfBytes = std::uint64_t{256} << 20;
 
 // What the reader tells the user, in the order it happens.
 enum class MeshDxfNotice {

@@ -423,4 +423,36 @@ TEST(Branch, APairThatMissesTheTrunkIsRefused) {
     EXPECT_THROW(b.ConstructModel(), TessaroError);
 }
 
+// A development that fails leaves no pattern of the dimensions before it: the list is
+// emptied before the model is built, whatever stops the development.
+TEST(Branch, AFailedDevelopmentLeavesNoOldPattern) {
+    struct Failure {
+        const char* what;
+        void (*spoil)(CBranch&);
+    };
+    const std::vector<Failure> failures = {
+        {"branch pair misses the trunk", [](CBranch& b) { b.Offset = 50.01; }},
+        {"hole pair misses the trunk", [](CBranch& b) { b.TrunkRadiusPipeA = 120; }},
+        {"axial angle 0", [](CBranch& b) { b.AxialAngle = 0; }},
+        {"no divisions", [](CBranch& b) { b.segs = 0; }},
+        {"too many divisions", [](CBranch& b) { b.segs = 16384; }},
+    };
+    for (const Failure& f : failures) {
+        for (std::int16_t piece : {1, 2}) {
+            SCOPED_TRACE(std::string(f.what) + (piece == 1 ? ", trunk" : ", branch"));
+            CBranch b = Example();
+            b.Miscellaneous = piece;
+            b.DevelopModel();
+            const SurfsPtr before = b.PatternSurfaceList();
+            ASSERT_TRUE(before);
+            ASSERT_EQ(before->Count(), 1);
+            f.spoil(b);
+            EXPECT_THROW(b.DevelopModel(), TessaroError);
+            ASSERT_TRUE(b.PatternSurfaceList());
+            EXPECT_NE(b.PatternSurfaceList(), before);
+            EXPECT_EQ(b.PatternSurfaceList()->Count(), 0);
+        }
+    }
+}
+
 }  // namespace branch_test

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -89,6 +90,28 @@ TEST_F(ImportMeshFiles, ReadMeshDXFShowsTheReadersMessagesInPlainBoxes) {
             std::filesystem::remove(item.FileName);  // closed: nothing holds it
             EXPECT_FALSE(std::filesystem::exists(item.FileName));
         }
+    }
+}
+
+// Only a regular file is read: a folder, a FIFO nobody writes to (whose open would wait for
+// a writer) and a device that never ends give message 152 at once.
+TEST_F(ImportMeshFiles, ReadMeshDXFReadsNothingButARegularFile) {
+    const std::string fifo = (dir_ / "pipe.dxf").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string folder = (dir_ / "folder.dxf").string();
+    std::filesystem::create_directory(folder);
+    std::vector<std::string> paths = {fifo, folder};
+    for (const char* device : {"/dev/zero", "/dev/urandom", "/dev/null"})
+        if (std::filesystem::exists(device)) paths.push_back(device);
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        CImportMesh item;
+        item.DXFMeshOK = true;
+        item.FileName = path;
+        messages_->Clear();
+        EXPECT_FALSE(item.ReadMeshDXF());
+        EXPECT_FALSE(item.DXFMeshOK);
+        EXPECT_EQ(messages_->Prompts(), Strings{k152});
     }
 }
 

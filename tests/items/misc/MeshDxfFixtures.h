@@ -2,8 +2,12 @@
 // Small DXF texts for the mesh reader: an entities section of polylines written line by
 // line as DXF writers write them (group codes padded to three places, values after them).
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kernel/NumberText.h"
@@ -70,5 +74,42 @@ inline std::string Text(const Lines& lines, const std::string& end = "\n") {
     for (const std::string& l : lines) out += l + end;
     return out;
 }
+
+// A stream that never ends: its head once, then its body over and over. So that a reader
+// that does not stop by itself fails its test instead of hanging it, the stream runs dry
+// after `giveUpAfter` bytes, and says so.
+class EndlessDxf : public std::streambuf {
+public:
+    EndlessDxf(std::string head, const std::string& body, std::uint64_t giveUpAfter)
+        : head_(std::move(head)), limit_(giveUpAfter) {
+        while (block_.size() < 64 * 1024) block_ += body;
+    }
+
+    // Bytes handed to the reader so far.
+    std::uint64_t HandedOut() const { return handed_; }
+    bool RanDry() const { return dry_; }
+
+protected:
+    int_type underflow() override {
+        if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+        if (handed_ >= limit_) {
+            dry_ = true;
+            return traits_type::eof();
+        }
+        std::string& next = headGiven_ ? block_ : head_;
+        headGiven_ = true;
+        if (next.empty()) return underflow();
+        setg(next.data(), next.data(), next.data() + next.size());
+        handed_ += next.size();
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    std::string head_, block_;
+    std::uint64_t limit_;
+    std::uint64_t handed_ = 0;
+    bool headGiven_ = false;
+    bool dry_ = false;
+};
 
 } // namespace tessaro::meshdxf

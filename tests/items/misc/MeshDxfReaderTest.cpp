@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdint>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -110,7 +112,6 @@ std::vector<Case> Cases() {
          Text(File(good + PolylineHead("16", "2", "32768"))), kFound, 5, g1, g10},
         {"N 32768", Text(File(PolylineHead("16", "2", "32768") + Vertices(Grid(2, 5)) + SeqEnd())), kNone},
         {"flags -32769", Text(File(PolylineHead("-32769", "2", "5") + Vertices(Grid(2, 5)) + SeqEnd())), kNone},
-        {"flags as a decimal", Text(File(PolylineHead("16.0", "2", "5") + Vertices(Grid(2, 5)) + SeqEnd())), kNone},
         {"flags in hex", Text(File(PolylineHead("0x10", "2", "5") + Vertices(Grid(2, 5)) + SeqEnd())), kNone},
         {"flags with trailing text", Text(File(PolylineHead("16 a", "2", "5") + Vertices(Grid(2, 5)) + SeqEnd())),
          kNone},
@@ -185,6 +186,135 @@ TEST(MeshDxfReader, RowsFollowTheFileOrder) {
         EXPECT_EQ(r.mesh->List2->Item(j).x, grid[static_cast<size_t>(j + 3)][0]);
         EXPECT_EQ(r.mesh->List2->Item(j).z, -1);
     }
+}
+
+// Flags, M and N are taken to the nearest whole number, halves to even, as the program
+// reads every whole number from a file: a count written "16.0" is 16.
+TEST(MeshDxfReader, WholeValuesWrittenWithAFractionAreRounded) {
+    struct WholeCase {
+        const char *flags, *m, *n;
+        Notices notices;
+        int rows;     // points in each row; 0: no mesh
+        Vertex last;  // List2's last point
+    };
+    const Vertex g10 = {41, 1.5, -1};
+    const std::vector<WholeCase> cases = {
+        {"16.0", "2", "5", kFound, 5, g10},
+        {"16.00", "2.0", "5.00", kFound, 5, g10},
+        {" 16 ", " 2 ", " 5 ", kFound, 5, g10},
+        {"\t16.0 ", "  2.000", "5.0\t", kFound, 5, g10},
+        {"16.", "2.", "5.", kFound, 5, g10},
+        {"1.6e1", "2E0", "0.5e1", kFound, 5, g10},
+        {"16.4", "2", "5", kFound, 5, g10},
+        {"16.5", "2", "5", kFound, 5, g10},   // a half goes to the even 16
+        {"15.5", "2", "5", kFound, 5, g10},   // and so does this one
+        {"16.6", "2", "5", kNone, 0, {}},     // 17
+        {"17.5", "2", "5", kNone, 0, {}},     // 18
+        {"16", "2.5", "5", kFound, 5, g10},   // M 2
+        {"16", "1.5", "5", kFound, 5, g10},   // M 2
+        {"16", "3.5", "5", kNone, 0, {}},     // M 4
+        {"16", "2", "4.5", kFound, 4, {21, 1.5, -1}},  // N 4: rows of the first 8 vertices
+        {"16", "2", "1.5", kFound, 2, {31, 0.5, 0}},   // N 2
+        {"16", "2", "0.5", kNone, 0, {}},              // N 0
+        {"-0.4", "2", "5", kNone, 0, {}},              // flags 0
+        {"16", "2", "32766.5", kFailedVertices, 0, {}},
+        {"16", "2", "32767.5", kNone, 0, {}},  // 32768: past the 16-bit range
+        {"16.0.0", "2", "5", kNone, 0, {}},
+        {"16,0", "2", "5", kNone, 0, {}},
+        {"16.0 a", "2", "5", kNone, 0, {}},
+    };
+    for (const WholeCase& c : cases) {
+        SCOPED_TRACE(std::string("flags \"") + c.flags + "\", M \"" + c.m + "\", N \"" + c.n + "\"");
+        const MeshDxfReading r = Read(Text(File(PolylineHead(c.flags, c.m, c.n) + Vertices(Grid(2, 5)) + SeqEnd())));
+        EXPECT_EQ(NoticesOf(r), c.notices);
+        if (c.rows == 0) {
+            EXPECT_FALSE(r.mesh);
+            continue;
+        }
+        ASSERT_TRUE(r.mesh);
+        ASSERT_EQ(r.mesh->List1->Count(), c.rows);
+        ASSERT_EQ(r.mesh->List2->Count(), c.rows);
+        EXPECT_EQ(r.mesh->List1->Item(1).x, 1);
+        const C3DPoint& last = r.mesh->List2->Item(c.rows);
+        EXPECT_EQ(last.x, c.last[0]);
+        EXPECT_EQ(last.y, c.last[1]);
+        EXPECT_EQ(last.z, c.last[2]);
+    }
+}
+
+// A stream that never ends (a device, a FIFO, a huge file) ends the read with message 152
+// once the reader is past what any mesh file needs; it does not read on.
+TEST(MeshDxfReader, AStreamThatNeverEndsEndsTheReadWithoutAMesh) {
+    const std::string entities = Text({"  0", "SECTION", "  2", "ENTITIES"});
+    struct Endless {
+        const char* what;
+        std::string head, body;
+        Notices notices;
+    };
+    const std::vector<Endless> cases = {
+        {"zero bytes, never a line end", "", std::string(4096, '\0'), kNone},
+        {"one endless line of text", "", "ENTITIES ", kNone},
+        {"junk lines", "", "x\n", kNone},
+        {"binary junk", "", std::string("\x80\xff\0 10\r\n\x01\r", 10), kNone},
+        {"empty lines", "", "\r\n", kNone},
+        {"comments before any section", "", "999\nwritten by hand\n", kNone},
+        {"meshes of 3 rows, one after the other", entities, Text(Mesh(16, 3, 2, Grid(3, 2))), kNone},
+        {"closed meshes, one after the other", entities, Text(Mesh(17, 2, 2, Grid(2, 2))), kNone},
+        {"a polyline whose flags never come", entities + Text({"  0", "POLYLINE"}), Text({"999", "no flags"}),
+         kNone},
+        {"a polyline whose vertices never come", entities + Text(PolylineHead("16", "2", "5")),
+         Text({"  8", "Fold"}), kNone},
+        {"a 2 by 32767 mesh whose coordinates never come",
+         entities + Text(PolylineHead("16", "2", "32767") + Lines{"  0", "VERTEX"}), Text({"  8", "Fold"}),
+         kFailedVertices},
+        {"a 2 by 32767 mesh whose x never ends",
+         entities + Text(PolylineHead("16", "2", "32767") + Lines{"  0", "VERTEX", " 10"}), "1",
+         kFailedVertices},
+    };
+    // Far past the bound: a reader that only stops when the stream does fails here.
+    const std::uint64_t giveUp = 2 * kMaxMeshDxfBytes;
+    for (const Endless& c : cases) {
+        SCOPED_TRACE(c.what);
+        EndlessDxf endless(c.head, c.body, giveUp);
+        std::istream in(&endless);
+        const auto start = std::chrono::steady_clock::now();
+        const MeshDxfReading r = ReadMeshDxf(in);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_FALSE(endless.RanDry()) << "read until the stream gave up, " << seconds << " s";
+        EXPECT_LE(endless.HandedOut(), kMaxMeshDxfBytes + 256 * 1024) << seconds << " s";
+        EXPECT_FALSE(r.mesh);
+        EXPECT_EQ(NoticesOf(r), c.notices);
+    }
+}
+
+// The bound leaves room: the largest mesh there can be, 2 by 32767 vertices written with
+// every group AutoCAD writes and more, behind a long header and other entities, is read whole.
+TEST(MeshDxfReader, TheLargestMeshIsReadWhole) {
+    std::string text;
+    for (int i = 0; i < 100000; ++i) text += "999\nheader, tables and blocks\n";
+    text += Text({"  0", "SECTION", "  2", "ENTITIES"});
+    for (int i = 0; i < 20000; ++i)
+        text += Text(Line2({1.25 * i, 2, 3}, {4, 5.5, 6}));
+    text += Text(PolylineHead("    16", "     2", " 32767"));
+    const int n = 32767;
+    for (int k = 0; k < 2 * n; ++k) {
+        const int row = k / n, j = k % n;
+        text += "  0\r\nVERTEX\r\n  5\r\n1A3F\r\n330\r\n1A3E\r\n100\r\nAcDbEntity\r\n  8\r\nMesh layer\r\n"
+                "  6\r\nCONTINUOUS\r\n 62\r\n     7\r\n370\r\n    -1\r\n100\r\nAcDbVertex\r\n"
+                "100\r\nAcDbPolygonMeshVertex\r\n 10\r\n" +
+                PrintedForm(0.125 * j - 1000.0) + "\r\n 20\r\n" + PrintedForm(row * 250.0 + 0.5) +
+                "\r\n 30\r\n" + PrintedForm(-1234.5678901234 * row) + "\r\n 70\r\n    64\r\n";
+    }
+    text += Text(SeqEnd());
+    const MeshDxfReading r = Read(text);
+    EXPECT_EQ(NoticesOf(r), kFound);
+    ASSERT_TRUE(r.mesh);
+    ASSERT_EQ(r.mesh->List1->Count(), n);
+    ASSERT_EQ(r.mesh->List2->Count(), n);
+    EXPECT_EQ(r.mesh->List1->Item(1).x, -1000);
+    EXPECT_EQ(r.mesh->List2->Item(n).x, 0.125 * (n - 1) - 1000.0);
+    EXPECT_EQ(r.mesh->List2->Item(n).y, 250.5);
+    EXPECT_EQ(r.mesh->List2->Item(n).z, -1234.5678901234);
 }
 
 // A stream that cannot be read gives no mesh and no exception.

@@ -15,11 +15,20 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "../MeshDxfFixtures.h"
 #include "display/ui/GraphicsBox.h"
@@ -246,6 +255,69 @@ TEST_F(ImportMeshWindow, TheAutoCADButtonPicksThroughTheCadLink) {
     EXPECT_FALSE(MeshItem(*w).DXFMeshOK);
     w->Redraw();
     EXPECT_FALSE(w->ModelValid());
+}
+
+// Files that never end, or would take for ever: a FIFO nobody writes to, gigabytes of
+// zero bytes behind a mesh head, a device. Each import ends soon with message 152 alone,
+// and the window imports and draws a good file afterwards.
+TEST_F(ImportMeshWindow, AnEndlessFileEndsTheImportWithMessage152) {
+    using namespace meshdxf;
+    const std::string fifo = (dir_.path() + "/pipe.dxf").toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string huge = Write("huge.dxf", Text(File(PolylineHead("16", "2", "5"))));
+    std::filesystem::resize_file(huge, std::uintmax_t{4} << 30);  // sparse: takes no room
+    std::vector<std::string> paths = {fifo, huge};
+    for (const char* device : {"/dev/zero", "/dev/urandom"})
+        if (std::filesystem::exists(device)) paths.push_back(device);
+
+    // Should an import wait in opening the FIFO, a writer comes after 30 s and lets it go
+    // on; the test then fails instead of hanging.
+    std::atomic<bool> finished{false}, rescued{false};
+    std::thread watchdog([&] {
+        const auto rescueAt = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!finished) {
+            if (std::chrono::steady_clock::now() >= rescueAt) {
+                const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0) {
+                    rescued = true;
+                    ::close(fd);
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+
+    auto w = Make();
+    w->ViewList()->Add(CViewPoint());
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        ImportFile(*w, GoodFile());
+        ASSERT_TRUE(w->ImportedMesh());
+        messages_->Clear();
+        const auto start = std::chrono::steady_clock::now();
+        ImportFile(*w, path);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_LT(seconds, 120);
+        EXPECT_EQ(messages_->Prompts(), Strings{k152});
+        EXPECT_FALSE(w->ImportedMesh());
+        EXPECT_FALSE(MeshItem(*w).DXFMeshOK);
+        w->Redraw();
+        EXPECT_FALSE(w->ModelValid());
+    }
+    finished = true;
+    watchdog.join();
+    EXPECT_FALSE(rescued) << "the import waited for a writer to open the FIFO";
+
+    messages_->Clear();
+    ImportFile(*w, GoodFile());
+    EXPECT_EQ(messages_->Prompts(), Strings{k153});
+    w->Redraw();
+    EXPECT_TRUE(w->ModelValid());
+    EXPECT_GT(DrawnPixels(*w), 0);
+    w->btnView_Click(9);
+    EXPECT_TRUE(w->ModelValid());
+    ASSERT_TRUE(MeshItem(*w).PatternSurface());
+    EXPECT_EQ(MeshItem(*w).PatternSurface()->List1->Count(), 4);
 }
 
 // The file holds no mesh: loading draws nothing and the closing zoom says so; importing
