@@ -1,8 +1,9 @@
 // The DXF mesh reader on any bytes: it never throws, never hangs (every scan ends at the end
-// of the input) and keeps its memory bounded (one line of at most 64 KiB at a time); what it
-// returns is a mesh of two rows of at least two finite points flagged 5, or nothing with
-// message 152 last; "Unsuitable DXF" comes only first, "Suitable mesh located" at most once
-// and only before the rows are read.
+// of the input, and the read past its line and byte bounds) and keeps its memory bounded
+// (one piece of the input and one line of at most 64 KiB at a time); what it returns is a
+// mesh of two rows of at least two finite points flagged 5, or nothing with message 152
+// last; "Unsuitable DXF" comes only first, "Suitable mesh located" at most once and only
+// before the rows are read.
 
 #include <cmath>
 #include <cstdint>
