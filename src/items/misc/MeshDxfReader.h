@@ -45,7 +45,7 @@ inline constexpr std::size_t kMaxMeshDxfLine = 64 * 1024;
 
 // How far the reader goes before it gives up. The largest mesh it can take has 2 rows of
 // 32767 vertices (N is a 16-bit number), 65534 vertices. A vertex as AutoCAD writes it is
-// 11 groups, 22 lines of about 200 bytes; allowing 32 groups (64 lines) a vertex for
+// 11 groups: 22 lines, about 200 bytes. Allowing 32 groups (64 lines) a vertex for
 // writers that add colours, line types, widths or extended data, the mesh takes at most
 // 65534 * 64 = 4,194,176 lines. As many lines again are left for everything ahead of it
 // (header, tables, blocks and other entities): 8 Mi lines in all, and at an average of 32
