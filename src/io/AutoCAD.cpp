@@ -78,7 +78,7 @@ void CAutoCAD::TransferTempFile() {
     CadDocument& doc = Document(AcadDoc);
     {
         CTransferReader in(gTransferFile);
-        doc.SendCommand(CadCommand::ProgressText);
+        doc.SendCommand(CadCommand::ProgressText, MessageText(143));
         // Only the name pairs (group code 0) are compared with the entity names. A file
         // without its "EOF" pair ends in an error at its end: the reader raises there.
         for (;;) {
@@ -91,7 +91,7 @@ void CAutoCAD::TransferTempFile() {
         }
     }
     doc.Regen(true);
-    doc.SendCommand(CadCommand::TransferComplete);
+    doc.SendCommand(CadCommand::TransferComplete, MessageText(142));
 }
 
 C3DPoint CAutoCAD::PickInsertionPoint() {
@@ -120,7 +120,7 @@ bool CAutoCAD::GetAcadPoint() {
 
 bool CAutoCAD::PrepareDrawing() {
     try {
-        Document(AcadDoc).SendCommand(CadCommand::WorldUcs);
+        Document(AcadDoc).SendCommand(CadCommand::WorldUcs, "");
         MakeLayer(gOptions.DXFBorderLayer);
         MakeLayer(gOptions.DXFCutLayer);
         MakeLayer(gOptions.DXFDimensionLayer);

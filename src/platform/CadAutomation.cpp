@@ -2,19 +2,33 @@
 
 #include <utility>
 
-#include "kernel/Error.h"
-#include "settings/Messages.h"
+#include "platform/Error.h"
 
 namespace tessaro {
 
-std::string CadCommandText(CadCommand command) {
+namespace {
+
+// The text as a string literal of the command line: in double quotes, with backslashes
+// and double quotes escaped.
+std::string Quoted(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '\\' || c == '"') out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+} // namespace
+
+std::string CadCommandText(CadCommand command, const std::string& message) {
     switch (command) {
     case CadCommand::WorldUcs:
         return "_ucs w ";
     case CadCommand::ProgressText:
-        return "(princ \"" + MessageText(143) + "\") ";
+        return "(princ " + Quoted(message) + ") ";
     case CadCommand::TransferComplete:
-        return "(alert \"" + MessageText(142) + "\") ";
+        return "(alert " + Quoted(message) + ") ";
     }
     return "";
 }
@@ -214,10 +228,10 @@ public:
     explicit RecordingDocument(const CadLink& link)
         : link_(link), utility_(link), model_(link, 1), paper_(link, 0), layers_(link) {}
     CadUtility& Utility() override { return utility_; }
-    void SendCommand(CadCommand command) override {
+    void SendCommand(CadCommand command, const std::string& message) override {
         RecordingCad& cad = Live(link_);
         cad.commands.push_back(command);
-        cad.commandTexts.push_back(CadCommandText(command));
+        cad.commandTexts.push_back(CadCommandText(command, message));
     }
     std::int16_t ActiveSpace() const override { return Live(link_).activeSpace; }
     CadBlock& ModelSpace() override { return model_; }

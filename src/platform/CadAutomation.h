@@ -14,7 +14,8 @@
 //
 // No text from a drawing (layer names, labels, comments) ever goes into a command text:
 // commands are the fixed CadCommand values, and names and texts travel as arguments of
-// the calls below.
+// the calls below. The one text a command carries, the message it prints or shows, is
+// written into the command as a quoted string, so it cannot end the string early.
 
 #include <array>
 #include <cstdint>
@@ -93,19 +94,22 @@ public:
 // The only commands ever sent to the CAD program's command line.
 enum class CadCommand {
     WorldUcs,          // set the user coordinate system to the world system
-    ProgressText,      // print "Transferring to AutoCAD, please wait..." on the command line
-    TransferComplete,  // show the alert "Transfer to AutoCAD complete"
+    ProgressText,      // print a message ("Transferring to AutoCAD, please wait...") on the command line
+    TransferComplete,  // show a message ("Transfer to AutoCAD complete") as an alert
 };
 
 // The command text of a fixed command, as typed on the CAD program's command line
-// (a trailing blank ends each command).
-std::string CadCommandText(CadCommand command);
+// (a trailing blank ends each command). `message` is the text ProgressText prints and
+// TransferComplete shows (the caller's message text); WorldUcs takes none and ignores it.
+// Backslashes and double quotes in it are escaped.
+std::string CadCommandText(CadCommand command, const std::string& message);
 
 class CadDocument {
 public:
     virtual ~CadDocument() = default;
     virtual CadUtility& Utility() = 0;
-    virtual void SendCommand(CadCommand command) = 0;
+    // Sends a fixed command with its message (see CadCommandText).
+    virtual void SendCommand(CadCommand command, const std::string& message) = 0;
     // 1 while model space is active, another value for a layout.
     virtual std::int16_t ActiveSpace() const = 0;
     virtual CadBlock& ModelSpace() = 0;

@@ -3,7 +3,7 @@
 // them: the installed printers by device name, the current printer (the one later
 // printing uses), what a printer's driver holds as its settings, the papers a printer
 // offers, and setting orientation and paper on the current printer. The program's layer
-// is QtPrinterLayer (platform/ui); tests use a fake printer list.
+// is QtPrinterLayer (io/ui); tests use a fake printer list.
 
 #include <cstdint>
 #include <string>

@@ -2,10 +2,8 @@
 
 #include <QLocale>
 
-#include "kernel/UserNumbers.h"
-
 namespace tessaro {
 
-void ApplyUserLocale() { SetDecimalSeparator(QLocale().decimalPoint().toStdString()); }
+std::string UserDecimalSeparator() { return QLocale().decimalPoint().toStdString(); }
 
 } // namespace tessaro

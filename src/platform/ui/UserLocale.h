@@ -1,11 +1,13 @@
 #pragma once
 // The user's number format. The core keeps the decimal separator it shows and reads
-// numbers with (kernel/UserNumbers.h); at start-up it is taken from the toolkit's locale,
-// which follows the user's regional settings unless a default locale was set.
+// numbers with (kernel/UserNumbers.h); start-up sets it from here, from the toolkit's
+// locale, which follows the user's regional settings unless a default locale was set.
+
+#include <string>
 
 namespace tessaro {
 
-// Sets the core's decimal separator from QLocale() (the default locale).
-void ApplyUserLocale();
+// The decimal separator of QLocale() (the default locale).
+std::string UserDecimalSeparator();
 
 } // namespace tessaro

@@ -25,8 +25,9 @@ bool HasItemWindow(const std::string& windowName);
 // The item-window interface of a widget (nullptr when it is none).
 inline ItemWindowInterface* ItemWindowOf(QWidget* w) { return dynamic_cast<ItemWindowInterface*>(w); }
 
-// Registers every item window of the program; start-up calls it once. Each item window
-// adds its one registration line to this function (ItemWindowList.cpp).
+// Registers every item window of the program; start-up calls it once. The item windows
+// stand above the shell, so the function is defined with them: each item window adds its
+// one registration line to it (items/common/ui/ItemWindowList.cpp).
 void RegisterItemWindows();
 
 } // namespace tessaro

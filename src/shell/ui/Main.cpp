@@ -2,9 +2,10 @@
 
 #include "io/PrintDialog.h"
 #include "platform/MessageSeam.h"
-#include "platform/ui/PlotterHandoff.h"
-#include "platform/ui/QtPrinterLayer.h"
+#include "io/ui/PlotterHandoff.h"
+#include "io/ui/QtPrinterLayer.h"
 #include "platform/ui/UserLocale.h"
+#include "kernel/UserNumbers.h"
 #include "settings/AppContext.h"
 #include "settings/Messages.h"
 #include "io/AutoCAD.h"
@@ -56,7 +57,7 @@ void InstallProgramParts() {
 
 void Main() {
     InstallProgramParts();
-    ApplyUserLocale();
+    SetDecimalSeparator(UserDecimalSeparator());
     InstallContextHelp();
     CreateGlobalObjects();
     SetTitleAndLogo();

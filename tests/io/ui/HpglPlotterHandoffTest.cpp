@@ -18,7 +18,7 @@
 #include "support/ui/TestApplication.h"
 #include "io/Hpgl.h"
 #include "io/TransferFile.h"
-#include "platform/ui/PlotterHandoff.h"
+#include "io/ui/PlotterHandoff.h"
 
 namespace tessaro {
 namespace {

@@ -16,7 +16,7 @@
 #include "support/ui/PrintPdfProbe.h"
 #include "platform/MessageSeam.h"
 #include "platform/ui/DialogSeam.h"
-#include "platform/ui/QtPrinterLayer.h"
+#include "io/ui/QtPrinterLayer.h"
 #include "settings/AppContext.h"
 
 using namespace tessaro;

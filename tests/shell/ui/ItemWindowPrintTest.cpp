@@ -27,7 +27,7 @@
 #include "io/ui/frmPrinters.h"
 #include "platform/MessageSeam.h"
 #include "platform/ui/DialogSeam.h"
-#include "platform/ui/QtPrinterLayer.h"
+#include "io/ui/QtPrinterLayer.h"
 #include "settings/AppContext.h"
 #include "settings/Messages.h"
 #include "shell/ui/Main.h"

@@ -32,7 +32,7 @@
 #include "items/cones_cylinders/RightCone.h"
 #include "platform/MessageSeam.h"
 #include "platform/ui/DialogSeam.h"
-#include "platform/ui/QtPrinterLayer.h"
+#include "io/ui/QtPrinterLayer.h"
 #include "settings/AppContext.h"
 #include "shell/ShellGlobals.h"
 #include "shell/ui/FileDialogs.h"

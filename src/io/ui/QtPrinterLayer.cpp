@@ -1,4 +1,4 @@
-#include "platform/ui/QtPrinterLayer.h"
+#include "io/ui/QtPrinterLayer.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "platform/ui/PlotterHandoff.h"
+#include "io/ui/PlotterHandoff.h"
 
 #include <QDir>
 #include <QProcess>
