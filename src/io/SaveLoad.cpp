@@ -7,7 +7,10 @@
 
 namespace tessaro {
 
-void SaveItemFile(ItemWindowAccess& window, const std::string& path, DisplayFileAccess& display, CTsrFile& file,
+namespace {
+
+// Fills the file object from the window's objects, as a save writes them.
+void FillItemFile(ItemWindowAccess& window, const std::string& path, DisplayFileAccess& display, CTsrFile& file,
                   const CViewList& viewList, const std::shared_ptr<CPatternSettings>& patternSettings,
                   const CLabels& labelList, std::int16_t dtype, const std::string& category) {
     file.FileName = path;
@@ -33,9 +36,30 @@ void SaveItemFile(ItemWindowAccess& window, const std::string& path, DisplayFile
 
     file.Comment1 = labelList.Item(1).LabelString;
     file.Comment2 = labelList.Item(2).LabelString;
+}
 
+// The window's view history and label lines, which a save needs.
+void NeedViewsAndLabels(ItemWindowAccess& window) {
+    if (!window.ViewList() || !window.LabelList())
+        throw TessaroError(ErrorKind::AbsentObject, "Object variable not set");
+}
+
+} // namespace
+
+void SaveItemFile(ItemWindowAccess& window, const std::string& path, DisplayFileAccess& display, CTsrFile& file,
+                  const CViewList& viewList, const std::shared_ptr<CPatternSettings>& patternSettings,
+                  const CLabels& labelList, std::int16_t dtype, const std::string& category) {
+    FillItemFile(window, path, display, file, viewList, patternSettings, labelList, dtype, category);
     file.SaveFile();
     window.SetCaption(path);
+}
+
+std::string ItemFileText(ItemWindowAccess& window) {
+    NeedViewsAndLabels(window);
+    CTsrFile file;
+    FillItemFile(window, window.Caption(), window.Display(), file, *window.ViewList(), window.PatternSettings(),
+                 *window.LabelList(), window.Dtype(), window.Category());
+    return file.FileText();
 }
 
 void LoadItemFile(ItemWindowAccess& window, const std::string& path, DisplayFileAccess& display, CTsrFile& file,
@@ -88,11 +112,9 @@ bool SaveItemWindow(ItemWindowAccess& window, const std::string& path) {
     try {
         CTsrFile file;
         window.RefreshDrawing();
-        const ViewListPtr& views = window.ViewList();
-        const LabelsPtr& labels = window.LabelList();
-        if (!views || !labels) throw TessaroError(ErrorKind::AbsentObject, "Object variable not set");
-        SaveItemFile(window, path, window.Display(), file, *views, window.PatternSettings(), *labels,
-                     window.Dtype(), window.Category());
+        NeedViewsAndLabels(window);
+        SaveItemFile(window, path, window.Display(), file, *window.ViewList(), window.PatternSettings(),
+                     *window.LabelList(), window.Dtype(), window.Category());
         return true;
     } catch (const std::exception& e) {
         MsgBox(std::string("Error in CTSRFile:SaveFile  ") + e.what(), MsgButtons::OK, MsgIcon::Exclamation, "");

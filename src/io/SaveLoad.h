@@ -24,6 +24,11 @@ void SaveItemFile(ItemWindowAccess& window, const std::string& path, DisplayFile
                   const CViewList& viewList, const std::shared_ptr<CPatternSettings>& patternSettings,
                   const CLabels& labelList, std::int16_t dtype, const std::string& category);
 
+// The text the window's parameter file holds when it is saved now, as SaveItemFile
+// writes it (without the redraw a save makes first). Nothing is written or changed.
+// Raises TessaroError where a save would fail to fill the file.
+std::string ItemFileText(ItemWindowAccess& window);
+
 // Reads the file at path through `file` into the window (boxes, option buttons,
 // caption, diagram panel and type label), adds the saved view to viewList (which the
 // caller has just made empty), replaces patternSettings with the loaded object, gives

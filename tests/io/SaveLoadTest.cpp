@@ -126,6 +126,49 @@ TEST_F(SaveLoadTest, FileWithoutDimensionsKeepsTheWindowsList) {
     EXPECT_FALSE(window.display.state.LabelPoint);
 }
 
+// The text a save would write now, taken without a redraw and without a file: the same
+// text as the file just saved, and it follows every change of what the file holds.
+TEST_F(SaveLoadTest, ItemFileTextIsWhatASaveWritesNow) {
+    FakeWindow w = DrawnWindow();
+    ASSERT_TRUE(SaveItemWindow(w, path));
+    const int redraws = w.redraws;
+    const std::string saved = ItemFileText(w);
+    EXPECT_EQ(saved, ReadAll(path));
+    EXPECT_EQ(w.redraws, redraws);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+
+    struct Change {
+        const char* name;
+        std::function<void(FakeWindow&)> change;
+        bool same;  // the text stays as saved
+    };
+    const Change changes[] = {
+        {"nothing", [](FakeWindow&) {}, true},
+        {"a box", [](FakeWindow& x) { x.boxes[1] = "250"; }, false},
+        {"the current view", [](FakeWindow& x) { x.views->Add(CViewPoint{0.3, -0.4, 15, -25, 3, true}); }, false},
+        {"an earlier view only", [](FakeWindow& x) {
+             x.views->Remove(1);
+         }, true},
+        {"a display request", [](FakeWindow& x) { x.display.state.DiagonalsRequested = true; }, false},
+        {"a comment", [](FakeWindow& x) { x.labels->Item(1).LabelString = "Job 4712"; }, false},
+        {"a description line", [](FakeWindow& x) { x.labels->Item(3).LabelString = "Thickness = 4"; }, true},
+        {"a setting", [](FakeWindow& x) { x.settings->segs = 36; }, false},
+        {"a setting no file holds", [](FakeWindow& x) { x.settings->ThicknessA = 9; }, true},
+        {"the caption", [](FakeWindow& x) { x.caption = "elsewhere.Tsr"; }, true},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        FakeWindow x = DrawnWindow();
+        ASSERT_TRUE(SaveItemWindow(x, path));
+        c.change(x);
+        EXPECT_EQ(ItemFileText(x) == saved, c.same);
+    }
+
+    // Without a view there is nothing a save could write.
+    FakeWindow none = WindowWithOptions();
+    EXPECT_THROW(ItemFileText(none), std::exception);
+}
+
 TEST_F(SaveLoadTest, SaveWithoutValidModelWritesNothing) {
     FakeWindow window = DrawnWindow();
     window.modelValid = false;

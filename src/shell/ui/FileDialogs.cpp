@@ -1,8 +1,10 @@
 #include "shell/ui/FileDialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QSettings>
 
 #include "platform/MessageSeam.h"
 #include "platform/ui/DialogSeam.h"
@@ -55,16 +57,53 @@ std::string WithExtension(const std::string& path, const std::string& extension)
     return (file + suffix).toStdString();
 }
 
+namespace {
+// The key of the last folder in the per-user settings store.
+constexpr const char* kLastFolderKey = "Settings/LastFolder";
+
+QSettings Store() { return QSettings(QString(kApplicationTitle), QString(kApplicationTitle)); }
+
+bool IsFolder(const std::string& path) { return !path.empty() && QFileInfo(QString::fromStdString(path)).isDir(); }
+
+std::optional<std::string> Chosen(std::optional<std::string> path) {
+    if (path && !path->empty()) RememberFileFolder(*path);
+    return path;
+}
+} // namespace
+
+std::string LastFileFolder() { return Store().value(kLastFolderKey).toString().toStdString(); }
+
+void RememberFileFolder(const std::string& chosenFile) {
+    const QString folder = QFileInfo(QString::fromStdString(chosenFile)).absolutePath();
+    QSettings store = Store();
+    store.setValue(kLastFolderKey, folder);
+    store.sync();
+}
+
+std::string StartFolder(const FileDialogRequest& request) {
+    const std::string last = LastFileFolder();
+    if (IsFolder(last)) return last;
+    if (IsFolder(request.firstFolder)) return request.firstFolder;
+    return QDir::currentPath().toStdString();
+}
+
+std::string SamplesFolder() {
+    return QDir(QCoreApplication::applicationDirPath()).filePath("samples").toStdString();
+}
+
 std::optional<std::string> AskFileName(QWidget* parent, const FileDialogRequest& request) {
     const std::string extension = request.save ? SaveExtension(request) : std::string();
     if (Script()) {
         FileDialogScript s = Script();
         std::optional<std::string> chosen = s(request);
         if (chosen && request.save) chosen = WithExtension(*chosen, extension);
-        return chosen;
+        return Chosen(chosen);
     }
     while (true) {
-        QFileDialog dialog(parent, QString::fromStdString(request.title));
+        // Set every time: the toolkit's own memory of the last folder would follow the
+        // folder shown, not the one a file was chosen in.
+        QFileDialog dialog(parent, QString::fromStdString(request.title),
+                           QString::fromStdString(StartFolder(request)));
         QStringList filters{QtFileFilter(request.filter)};
         if (request.save) {
             dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -79,12 +118,12 @@ std::optional<std::string> AskFileName(QWidget* parent, const FileDialogRequest&
         if (ExecModal(dialog) != QDialog::Accepted) return std::nullopt;
         const QString chosen = ChosenFile(dialog);
         if (chosen.isEmpty()) return std::nullopt;
-        if (!request.save) return chosen.toStdString();
+        if (!request.save) return Chosen(chosen.toStdString());
         const std::string path = WithExtension(chosen.toStdString(), extension);
         if (path != chosen.toStdString() && QFileInfo::exists(QString::fromStdString(path)) &&
             !MayReplace(path, request.title))
             continue;  // back to the dialog, as a refused replacement is
-        return path;
+        return Chosen(path);
     }
 }
 

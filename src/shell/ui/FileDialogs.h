@@ -23,14 +23,31 @@ struct FileDialogRequest {
     std::string filter;  // "description|pattern", e.g. "All Files (*.Tsr)|*.Tsr"
     // The extension a saved file gets ("dxf"); empty: the filter pattern's ("Tsr").
     std::string extension;
+    // The folder the dialog starts in while the user has chosen no file in any folder
+    // yet; empty: the current folder.
+    std::string firstFolder;
 };
 
 // The chosen path, or nothing when the user cancelled.
 using FileDialogScript = std::function<std::optional<std::string>(const FileDialogRequest&)>;
 
 // Shows the dialog (or runs the installed script). A save dialog asks before an
-// existing file is overwritten.
+// existing file is overwritten. The dialog starts in StartFolder(request); the folder
+// of the file chosen is remembered as the last one used.
 std::optional<std::string> AskFileName(QWidget* parent, const FileDialogRequest& request);
+
+// The folder of the file the user last chose in a file dialog, kept in the per-user
+// settings store from one run to the next; empty while none was chosen.
+std::string LastFileFolder();
+void RememberFileFolder(const std::string& chosenFile);
+
+// Where a file dialog starts: the last folder used while it exists; otherwise the
+// request's first folder while it exists; otherwise the current folder.
+std::string StartFolder(const FileDialogRequest& request);
+
+// The sample parameter files shipped with the program: the folder "samples" beside the
+// program file.
+std::string SamplesFolder();
 
 // The Qt filter for a "description|pattern" filter: "description".
 QString QtFileFilter(const std::string& filter);

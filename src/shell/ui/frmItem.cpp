@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -685,17 +686,45 @@ void frmItem::SaveFile(const std::string& path) { SaveFileChecked(path); }
 
 bool frmItem::SaveFileChecked(const std::string& path) {
     m_ParameterFile = std::make_unique<CTsrFile>();
-    return SaveItemWindow(*this, path);
+    if (!SaveItemWindow(*this, path)) return false;
+    RememberFile(path);
+    return true;
 }
 
 bool frmItem::LoadFile(const std::string& path) {
     const std::string caption = Caption();
     m_ParameterFile = std::make_unique<CTsrFile>();
-    if (LoadItemWindow(*this, path)) return true;
+    if (LoadItemWindow(*this, path)) {
+        RememberFile(path);
+        return true;
+    }
     // A file that could not be read must not become the window's file: a later Save
     // asks for a name instead of overwriting it with a partial state.
     SetCaption(caption);
+    m_File = {};
     return false;
+}
+
+void frmItem::RememberFile(const std::string& path) {
+    m_File = {};
+    try {
+        const std::string text = ItemFileText(*this);
+        m_File = {path, text, QFileInfo(QString::fromStdString(path)).lastModified()};
+    } catch (const std::exception&) {
+        // the window is then taken to hold more than its file
+    }
+}
+
+bool frmItem::NothingToSave() {
+    if (m_File.path.empty() || Caption() != m_File.path) return false;
+    // The file must still hold what was saved or read: not deleted, not written since.
+    const QFileInfo file(QString::fromStdString(m_File.path));
+    if (!file.isFile() || file.lastModified() != m_File.modified) return false;
+    try {
+        return ItemFileText(*this) == m_File.text;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 void frmItem::CloseForm() {
@@ -711,6 +740,9 @@ bool frmItem::QueryClose() { return AskSaveChanges() != 2; }
 
 int frmItem::AskSaveChanges() {
     if (!m_ModelValid) return 0;
+    // A window that shows just what its parameter file holds closes without a question:
+    // redrawing, printing or exporting changes nothing the file holds.
+    if (NothingToSave()) return 0;
     const MsgAnswer answer =
         MsgBox(MessageText(100) + " for " + Caption(), MsgButtons::YesNoCancel, MsgIcon::Question, "");
     if (answer == MsgAnswer::Cancel) return 2;

@@ -41,6 +41,7 @@
 //
 // Lengths of the layout are twips (15 twips a pixel).
 
+#include <QDateTime>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -338,6 +339,12 @@ protected:
     int AskSaveChanges();
     // SaveFile's work; true when the file was written.
     bool SaveFileChecked(const std::string& path);
+    // Notes the parameter file the window was just saved to or loaded from, with the
+    // text it holds of the window now.
+    void RememberFile(const std::string& path);
+    // True when closing loses nothing: the window's caption names the file last saved or
+    // loaded, that file is still as it was then, and a save now would write the same text.
+    bool NothingToSave();
 
     // ---- guards ----
     // Runs one handler of a Qt event: a failure inside ends it with the message "Error in "
@@ -412,6 +419,14 @@ protected:
     bool m_LabelConfirmed = false;
     std::int16_t m_MousePointer = 0;
     std::shared_ptr<CPrinterDevice> m_Printer;
+    // The parameter file last saved or loaded (no path: none), what it held of the
+    // window then and when it was written.
+    struct FileSnapshot {
+        std::string path;
+        std::string text;
+        QDateTime modified;
+    };
+    FileSnapshot m_File;
     // ---- printing state (frmItemPrinting.cpp) ----
     // The scale the frames are laid and printed at: 1 full size, else the user scale.
     double m_PrintFrameScale = 1;

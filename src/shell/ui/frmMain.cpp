@@ -491,7 +491,11 @@ void frmMain::SaveCommand(bool saveAs) {
 }
 
 void frmMain::OpenCommand() {
-    const auto path = AskFileName(this, {false, "Open", "All Files (*.Tsr)|*.Tsr"});
+    FileDialogRequest request{false, "Open", "All Files (*.Tsr)|*.Tsr"};
+    // A new user finds the sample files there, among them the items the picture menu
+    // does not offer.
+    request.firstFolder = SamplesFolder();
+    const auto path = AskFileName(this, request);
     if (!path) return;
     CTsrFile file;
     file.FileName = *path;

@@ -150,10 +150,18 @@ void ItemEndToEnd::ExportPatternDxf(frmItem& w, const std::string& dxf) {
     EXPECT_GT(counts.fold, 0);
 }
 
-void ItemEndToEnd::CloseWithoutSaving() {
+void ItemEndToEnd::AnswerNoIfAsked(MainCommand command) {
+    // A window that holds nothing its file lacks closes without the question: the No
+    // must not stay behind for a later box.
+    const size_t waiting = messages_->answers.size();
     messages_->answers.push_back(MsgAnswer::No);
-    gMainForm->RunCommand(MainCommand::Close);
+    gMainForm->RunCommand(command);
     QCoreApplication::processEvents();
+    if (messages_->answers.size() > waiting) messages_->answers.pop_back();
+}
+
+void ItemEndToEnd::CloseWithoutSaving() {
+    AnswerNoIfAsked(MainCommand::Close);
     EXPECT_EQ(gMainForm->MdiArea()->subWindowList().size(), 0);
 }
 
@@ -166,10 +174,6 @@ void ItemEndToEnd::Reopen(const std::string& tsr, frmItem*& w) {
     EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
 }
 
-void ItemEndToEnd::ExitWithoutSaving() {
-    messages_->answers.push_back(MsgAnswer::No);
-    gMainForm->RunCommand(MainCommand::Exit);
-    QCoreApplication::processEvents();
-}
+void ItemEndToEnd::ExitWithoutSaving() { AnswerNoIfAsked(MainCommand::Exit); }
 
 }  // namespace tessaro::testing

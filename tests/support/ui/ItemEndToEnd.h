@@ -16,6 +16,7 @@
 
 #include "platform/MessageSeam.h"
 #include "platform/ui/DialogSeam.h"
+#include "shell/MainMenuTable.h"
 #include "shell/ui/FileDialogs.h"
 #include "support/DxfReader.h"
 
@@ -68,6 +69,8 @@ protected:
     void ExportPatternDxf(frmItem& w, const std::string& dxf);
     // Close the active window, not saving: no window is left.
     void CloseWithoutSaving();
+    // Runs the command, answering No should a save question come.
+    void AnswerNoIfAsked(MainCommand command);
     // File > Open of tsr without a message: w is the reopened window.
     void Reopen(const std::string& tsr, frmItem*& w);
     // File > Exit, not saving.

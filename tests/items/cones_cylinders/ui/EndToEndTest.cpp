@@ -22,6 +22,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -140,11 +141,11 @@ TEST_F(EndToEnd, RightConeFromNewToPrint) {
     EXPECT_TRUE(cut);
     EXPECT_TRUE(fold);
 
-    // close, answering No to the save question
-    messages_->answers.push_back(MsgAnswer::No);
+    // close: saved, and only exported since, so nothing is asked
+    messages_->Clear();
     gMainForm->RunCommand(MainCommand::Close);
     QCoreApplication::processEvents();
-    EXPECT_EQ(messages_->Last(), "Save parameter file for " + tsr);
+    EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
     EXPECT_EQ(gMainForm->MdiArea()->subWindowList().size(), 0);
 
     // open it again: boxes restored and drawn
@@ -166,6 +167,125 @@ TEST_F(EndToEnd, RightConeFromNewToPrint) {
     // exit: the drawn window asks; No closes it and the program
     ExitWithoutSaving();
     EXPECT_EQ(gMainForm->MdiArea()->subWindowList().size(), 0);
+}
+
+// Closing asks "Save parameter file for ..." only while the window holds something its
+// parameter file does not: exporting, printing or a zoom taken back leave nothing to save;
+// a change, drawn or not, or a file written over since, still asks.
+TEST_F(EndToEnd, CloseAsksOnlyWhatTheFileLacks) {
+    const std::string tsr = Path("cone.Tsr");
+    auto exportDxf = [this](frmItem&) {
+        testsupport::DxfReadBack read;
+        ASSERT_NO_FATAL_FAILURE(ExportDxf(Path("cone.dxf"), read));
+    };
+    auto change = [](frmItem& w) { w.txtParameter[5]->setText("700"); };
+    struct Case {
+        const char* name;
+        std::function<void(frmItem&)> after;  // after the save
+        bool asks;
+    };
+    const Case cases[] = {
+        {"exported", exportDxf, false},
+        {"the model exported, then the pattern drawn again",
+         [&](frmItem& w) {
+             w.btnView[0]->click();
+             exportDxf(w);
+             w.btnView[9]->click();
+         },
+         false},
+        {"printed", [this](frmItem&) { gMainForm->RunCommand(MainCommand::Print); }, false},
+        {"zoomed in and back", [this](frmItem&) {
+             gMainForm->RunCommand(MainCommand::ZoomIn);
+             gMainForm->RunCommand(MainCommand::ZoomPrevious);
+         }, false},
+        {"redrawn", [](frmItem& w) { w.btnRedraw->click(); }, false},
+        {"changed and redrawn, then exported",
+         [&](frmItem& w) {
+             change(w);
+             w.btnRedraw->click();
+             exportDxf(w);
+         },
+         true},
+        {"exported, then changed without a redraw",
+         [&](frmItem& w) {
+             exportDxf(w);
+             change(w);
+         },
+         true},
+        {"zoomed in", [this](frmItem&) { gMainForm->RunCommand(MainCommand::ZoomIn); }, true},
+        {"the file written over since",
+         [&](frmItem&) {
+             std::ofstream(tsr, std::ios::binary) << "something else\r\n";
+         },
+         true},
+        {"the file deleted", [&](frmItem&) { std::filesystem::remove(tsr); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmItem* w = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartNew("Right Cone", w));
+        w->txtParameter[3]->setText("600");
+        w->txtParameter[4]->setText("200");
+        w->txtParameter[5]->setText("600");
+        ASSERT_NO_FATAL_FAILURE(DrawPattern(*w));
+        ASSERT_NO_FATAL_FAILURE(SaveAs(tsr, "Right Cone", 1));
+        pdfPath_ = Path("cone.pdf");
+        ASSERT_NO_FATAL_FAILURE(c.after(*w));
+
+        messages_->Clear();
+        messages_->answers = {MsgAnswer::Cancel};  // a question keeps the window open
+        gMainForm->RunCommand(MainCommand::Close);
+        QCoreApplication::processEvents();
+        if (c.asks) {
+            EXPECT_EQ(messages_->Prompts(), std::vector<std::string>{"Save parameter file for " + tsr});
+            EXPECT_EQ(gMainForm->MdiArea()->subWindowList().size(), 1);
+        } else {
+            EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
+            EXPECT_EQ(gMainForm->MdiArea()->subWindowList().size(), 0);
+        }
+        messages_->answers.clear();
+        ReleaseMainForm();
+    }
+}
+
+// A window opened from a file closes without a question until something is changed.
+TEST_F(EndToEnd, AnOpenedFileClosesWithoutAQuestionUntilChanged) {
+    frmItem* w = nullptr;
+    ASSERT_NO_FATAL_FAILURE(StartNew("Right Cone", w));
+    w->txtParameter[3]->setText("600");
+    w->txtParameter[4]->setText("200");
+    w->txtParameter[5]->setText("600");
+    ASSERT_NO_FATAL_FAILURE(DrawPattern(*w));
+    const std::string tsr = Path("cone.Tsr");
+    ASSERT_NO_FATAL_FAILURE(SaveAs(tsr, "Right Cone", 1));
+    messages_->Clear();
+    gMainForm->RunCommand(MainCommand::Close);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(messages_->shown.empty()) << messages_->Last();
+
+    // opened, exported and closed: no question
+    ASSERT_NO_FATAL_FAILURE(Reopen(tsr, w));
+    testsupport::DxfReadBack read;
+    ASSERT_NO_FATAL_FAILURE(ExportDxf(Path("cone.dxf"), read));
+    messages_->Clear();
+    gMainForm->RunCommand(MainCommand::Close);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
+    EXPECT_EQ(gMainForm->MdiArea()->subWindowList().size(), 0);
+
+    // opened, changed and exported: the question, and No closes without saving
+    ASSERT_NO_FATAL_FAILURE(Reopen(tsr, w));
+    w->txtParameter[4]->setText("250");
+    w->btnRedraw->click();
+    ASSERT_NO_FATAL_FAILURE(ExportDxf(Path("cone.dxf"), read));
+    messages_->Clear();
+    messages_->answers = {MsgAnswer::No};
+    gMainForm->RunCommand(MainCommand::Close);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(messages_->Prompts(), std::vector<std::string>{"Save parameter file for " + tsr});
+    EXPECT_EQ(gMainForm->MdiArea()->subWindowList().size(), 0);
+    ASSERT_NO_FATAL_FAILURE(Reopen(tsr, w));
+    EXPECT_EQ(w->ParameterText(4), "200");
 }
 
 // Start-up installs the dialogs the core reaches through hooks: the pattern settings

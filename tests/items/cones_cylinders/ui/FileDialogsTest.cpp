@@ -1,10 +1,13 @@
 // The file dialogs of the whole program with a right cone, played on the real file
 // dialogs: a saved or exported file gets its type's extension unless the name already
-// ends in it, and Open offers every file as well.
+// ends in it, Open offers every file as well, and Open starts among the shipped samples
+// until a file was chosen in some folder.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,6 +44,7 @@ struct FileDialogSeen {
     bool save = false;
     QStringList filters;
     QString defaultSuffix;
+    QString folder;  // the folder it showed when it opened
 };
 
 class FileDialogsTest : public ::testing::Test {
@@ -82,10 +86,11 @@ protected:
         }
         if (auto* files = dynamic_cast<QFileDialog*>(&d)) {
             seen_.push_back({files->windowTitle().toStdString(), files->acceptMode() == QFileDialog::AcceptSave,
-                             files->nameFilters(), files->defaultSuffix()});
+                             files->nameFilters(), files->defaultSuffix(), files->directory().absolutePath()});
             if (answers_.empty()) return QDialog::Rejected;
             // The user types the name into the dialog's name box and presses its button.
-            files->selectFile(QString::fromStdString(Path(answers_.front())));
+            const QString answer = QString::fromStdString(answers_.front());
+            files->selectFile(QDir::isAbsolutePath(answer) ? answer : QString::fromStdString(Path(answers_.front())));
             answers_.pop_front();
             return QDialog::Accepted;
         }
@@ -235,6 +240,59 @@ TEST_F(FileDialogsTest, OpenOffersEveryFile) {
     EXPECT_EQ(w->ParameterText(5), "600");
     EXPECT_TRUE(w->ModelValid());
     EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
+}
+
+// A new user's File > Open starts in the folder of samples beside the program; the save
+// dialogs start in the current folder. Once a file was opened or saved in a folder,
+// every file dialog starts there, also in the next run.
+TEST_F(FileDialogsTest, OpenStartsAmongTheSamplesUntilAFolderIsUsed) {
+    const QString samples = QDir(QCoreApplication::applicationDirPath()).filePath("samples");
+    ASSERT_TRUE(QFileInfo(samples).isDir());
+    ASSERT_EQ(SamplesFolder(), samples.toStdString());
+    EXPECT_EQ(QDir(samples).entryList({"*.Tsr"}, QDir::Files),
+              (QStringList{"Bends.Tsr", "Mitre Elbow.Tsr", "Rectangular Tee.Tsr", "Tavlin Mitre.Tsr"}));
+    const QString here = QDir(dir_.path()).canonicalPath();
+    auto folderOf = [](const FileDialogSeen& d) { return QDir(d.folder).canonicalPath(); };
+
+    frmItem* w = DrawnCone();
+    ASSERT_TRUE(w);
+    struct Step {
+        const char* name;
+        MainCommand command;
+        std::string answer;  // "" cancel
+        QString startsIn;
+    };
+    const std::string sample = QDir(samples).filePath("Bends.Tsr").toStdString();
+    const Step steps[] = {
+        {"Open, cancelled", MainCommand::Open, "", samples},
+        {"Save As, cancelled", MainCommand::SaveAs, "", here},
+        {"Export, cancelled", MainCommand::ExportDXF, "", here},
+        {"Open, cancelled again", MainCommand::Open, "", samples},
+        {"a sample opened", MainCommand::Open, sample, samples},
+        {"saved elsewhere", MainCommand::SaveAs, Path("job.Tsr"), samples},
+        {"Open after the save", MainCommand::Open, "", here},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        seen_.clear();
+        answers_.clear();
+        if (!s.answer.empty()) answers_.push_back(s.answer);
+        messages_->Clear();
+        gMainForm->RunCommand(s.command);
+        ASSERT_EQ(seen_.size(), 1u);
+        EXPECT_EQ(folderOf(seen_[0]), QDir(s.startsIn).canonicalPath());
+        EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
+    }
+    EXPECT_TRUE(fs::is_regular_file(Path("job.Tsr")));
+
+    // The next run starts where this one ended.
+    ReleaseMainForm();
+    Main();
+    QCoreApplication::processEvents();
+    seen_.clear();
+    gMainForm->RunCommand(MainCommand::Open);
+    ASSERT_EQ(seen_.size(), 1u);
+    EXPECT_EQ(folderOf(seen_[0]), here);
 }
 
 } // namespace
