@@ -154,10 +154,17 @@ QSize SizeNeeded(const QWidget* c) {
     const QStyle* style = c->style();
     if (auto* l = qobject_cast<const QLabel*>(c)) {
         if (!l->pixmap().isNull()) return {};
+        // what shows: a line break at the end adds an empty line that shows nothing
+        QString shown = text;
+        while (!shown.isEmpty() && shown.back().isSpace()) shown.chop(1);
         const QSize frame = l->size() - l->contentsRect().size() + QSize(2 * l->margin(), 2 * l->margin());
-        if (l->wordWrap()) return {0, l->heightForWidth(l->width())};
+        if (l->wordWrap()) {
+            const int width = l->width() - frame.width();
+            return {0, fm.boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap | l->alignment(), shown).height() +
+                           frame.height()};
+        }
         const int indent = l->indent() >= 0 ? l->indent() : (l->frameWidth() > 0 ? fm.horizontalAdvance('x') / 2 : 0);
-        return fm.size(0, text) + frame + QSize(indent, 0);
+        return fm.size(0, shown) + frame + QSize(indent, 0);
     }
     // the indicator, the gap after it and the text as wide as the style asks for; as high
     // as the taller of the indicator and the text
