@@ -280,6 +280,48 @@ TEST_P(WindowLayout, ControlsNeitherOverlapNorAreCutOff) {
     EXPECT_TRUE(faults.lines.empty()) << faults.lines.size() << " layout faults:" << report.str();
 }
 
+// The check itself: a window laid out badly on purpose shows each kind of fault.
+class BadlyLaidOutWindow : public frmItem {
+public:
+    BadlyLaidOutWindow() : frmItem(Spec()) { Load(); }
+    static ItemWindowSpec Spec() {
+        ItemWindowSpec spec;
+        spec.types = {{"", "", true}};
+        spec.boxes = {{0, 100, 100, 500, false}, {0, 400, 200, 500, false},  // lie over each other
+                      {0, 2500, 1000, 500, false},                          // runs past the page's edge
+                      {0, 100, 2300, 500, true}};                           // lies over "Back"
+        spec.options = {{OptionArray::optPatternSelect, 0, 2000, 1500, 300, "A caption far too long for its place"}};
+        return spec;
+    }
+
+protected:
+    std::shared_ptr<CItem> NewItem() override { return nullptr; }
+    bool ReadParameters() override { return false; }
+    void InitDisplay() override { Dtype() = 0; }
+};
+
+TEST_F(WindowLayout, ReportsEachKindOfFault) {
+    BadlyLaidOutWindow w;
+    w.resize(1000, 700);
+    w.show();
+    Faults faults;
+    CheckWindow(w, "Bad", faults);
+    w.btnMore[0]->click();
+    CheckWindow(w, "Bad, More", faults);
+    auto reported = [&](const std::string& part) {
+        return std::any_of(faults.lines.begin(), faults.lines.end(),
+                           [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(reported("Bad: txtParameter(0) (7,7 33x19) [twips 105,105 495x285] in Picture1(0) overlaps "
+                         "txtParameter(1)"));
+    EXPECT_TRUE(reported("Bad: txtParameter(2) (167,67 33x19) [twips 2505,1005 495x285] in Picture1(0) lies outside"));
+    // widened by the window up to the page's right edge, and still too narrow
+    EXPECT_TRUE(reported("Bad: optPatternSelect(0) \"A caption far too long for its place\" (133,100 50x19) "
+                         "[twips 1995,1500 750x285] in Picture1(0) cuts its text"));
+    EXPECT_TRUE(reported("Bad, More: btnBack(0) \"Back\""));
+    EXPECT_EQ(faults.lines.size(), 4u) << ::testing::PrintToString(faults.lines);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryCatalogueWindow, WindowLayout, ::testing::ValuesIn(CatalogueNames()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                              std::string name;
