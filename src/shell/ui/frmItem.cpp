@@ -215,8 +215,9 @@ void frmItem::BuildControls(const ItemWindowSpec& spec) {
 
     for (const ItemOptionSpec& o : spec.options) {
         QWidget* parent = o.inPatternFrame ? static_cast<QWidget*>(fraControls2) : pageOf(o.type, o.onMorePage);
-        AddOptionButton(o.array, o.caption, parent,
-                        TwipsRect(o.left, o.top, o.width, o.height > 0 ? o.height : kBoxHeight));
+        const double height = o.height > 0 ? o.height : kBoxHeight;
+        QRadioButton* button = AddOptionButton(o.array, o.caption, parent, TwipsRect(o.left, o.top, o.width, height));
+        if (o.inPatternFrame) m_PatternFrameOptions.push_back({button, {o.left, o.top, o.width, height}});
     }
 
     // Under the diagram: the nine view points, redraw, settings and close.
@@ -297,12 +298,20 @@ QRadioButton* frmItem::AddOptionButton(OptionArray array, const std::string& cap
     const int index = static_cast<int>(buttons.size());
     group->addButton(button, index);
     buttons.push_back(button);
+    if (m_Loaded) FitOptionButton(*button);
     connect(button, &QRadioButton::toggled, this, [this, array, index](bool on) {
         if (!on) return;
         const std::string procedure = std::string(OptionArrayName(array)) + "_Click";
         Guarded(procedure.c_str(), [&] { OptionClicked(array, index); });
     });
     return button;
+}
+
+void frmItem::FitOptionButton(QRadioButton& button) {
+    const QRect r = button.geometry();
+    int width = std::max(r.width(), button.sizeHint().width());
+    if (const QWidget* parent = button.parentWidget()) width = std::min(width, std::max(r.width(), parent->width() - r.x()));
+    if (width != r.width()) button.resize(width, r.height());
 }
 
 // ---- load and layout ----------------------------------------------------------------------------
@@ -322,6 +331,9 @@ void frmItem::Load() {
     InitDisplay();
     m_OpeningSettings = *m_PatternSettings;
     InitItemWindow();
+    // The captions in the fonts the window has chosen (InitDisplay may set smaller ones).
+    for (auto& [array, buttons] : Options)
+        for (QRadioButton* b : buttons) FitOptionButton(*b);
 
     const auto& device = *pboxGraphicWindow->Device();
     m_Mouse.SavedDrawMode = device.DrawMode;
@@ -453,10 +465,25 @@ void frmItem::PlaceFrameContents() {
     const QRect frame = fraControls2->geometry();
     PlaceInTwips(*fraControls2, PixelsToTwips(frame.x()), PixelsToTwips(frame.y()), kPanelSize, 1000 + shift);
     PlaceInTwips(*btnView[9], kPanelSize - (550 + 100), 200 + shift, 550, 550);
+    PlaceTextSizeRow(200 + shift);
+    // The option buttons declared in the frame move down with the rest of its contents.
+    for (const auto& [button, place] : m_PatternFrameOptions)
+        PlaceInTwips(*button, place[0], place[1] + shift, place[2], place[3]);
+}
+
+void frmItem::GrowPatternFrame(int pixels) {
+    if (pixels <= 0) return;
+    const int bottom = fraControls2->geometry().bottom();
+    for (QWidget* w : fraControls1->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w != fraControls2 && w->y() > bottom) w->move(w->x(), w->y() + pixels);
+    fraControls2->resize(fraControls2->width(), fraControls2->height() + pixels);
+}
+
+void frmItem::PlaceTextSizeRow(double boxTop) {
     // "Text size: " as wide as its text; the box after it, at 840 twips or further right.
     const double labelWidth = PixelsToTwips(lblTextSize->sizeHint().width());
-    PlaceInTwips(*lblTextSize, 100, 250 + shift, labelWidth, kBoxHeight);
-    PlaceInTwips(*txtTextSize, std::max(840.0, 100 + labelWidth + 60), 200 + shift, 600, kBoxHeight);
+    PlaceInTwips(*lblTextSize, 100, boxTop + 50, labelWidth, kBoxHeight);
+    PlaceInTwips(*txtTextSize, std::max(840.0, 100 + labelWidth + 60), boxTop, 600, kBoxHeight);
 }
 
 void frmItem::ApplyWindowState() {

@@ -50,6 +50,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "display/MouseModes.h"
@@ -262,6 +263,15 @@ public:
     RubberBandOverlay* BandOverlay() const { return m_BandOverlay; }
     RubberBandDevice& BandDevice() const { return *m_BandDevice; }
 
+    // Puts the text-size box in its frame with its top at boxTop (twips) and, 50 twips
+    // lower, its label "Text size: " before it at the left, as wide as its text; the box
+    // stands at 840 twips or, where the label's text needs more, 60 twips after it.
+    void PlaceTextSizeRow(double boxTop);
+    // Makes the pattern frame (fraControls2) taller by pixels; whatever of the control
+    // column lies below it (the type label and buttons, a window's own frames) moves down
+    // by as much.
+    void GrowPatternFrame(int pixels);
+
     // The control column's fixed width and the graphics box's margins (twips).
     static constexpr double kColumnWidth = 3000;
     static constexpr double kColumnHeight = 7000;
@@ -313,8 +323,12 @@ protected:
     // Adds the next button of the option array to parent at place: it joins the array's
     // exclusive group and its click runs OptionClicked through the handler guard. The
     // buttons of ItemWindowSpec::options are made with it; a window adds with it the ones
-    // in frames of its own.
+    // in frames of its own. Once the window has loaded (its fonts set), every button is as
+    // wide as its caption needs, where its place is narrower (FitOptionButton).
     QRadioButton* AddOptionButton(OptionArray array, const std::string& caption, QWidget* parent, const QRect& place);
+    // An option button as wide as its caption needs (indicator and text in its font) when
+    // its place is narrower, but not past its parent's right edge; it keeps its left and top.
+    static void FitOptionButton(QRadioButton& button);
     // The first box index of a type and the number of its boxes (diagram and "More" page).
     int FirstBoxOf(std::int16_t type) const;
     int BoxCountOf(std::int16_t type) const;
@@ -439,8 +453,9 @@ private:
     class DisplayAccess;
     void BuildControls(const ItemWindowSpec& spec);
     void ApplyWindowState();
-    // The contents of "Create or update pattern" (the pattern view button, the text size)
-    // below its caption, the text-size box beside its label.
+    // The contents of "Create or update pattern" (the pattern view button, the text size,
+    // the option buttons declared in it) below its caption, the text-size box beside its
+    // label.
     void PlaceFrameContents();
 
     std::unique_ptr<DisplayAccess> m_DisplayAccess;
@@ -452,6 +467,9 @@ private:
     std::vector<int> m_TabOrder;          // the spec's tab order through the boxes
     std::string m_PatternFrameCaption;    // the spec's caption of fraControls2
     std::map<OptionArray, QButtonGroup*> m_OptionGroups;  // one exclusive group per option array
+    // The option buttons declared in the pattern frame and their places there (twips), as
+    // laid out for a caption 200 twips high.
+    std::vector<std::pair<QRadioButton*, std::array<double, 4>>> m_PatternFrameOptions;
     friend void DisplayItem(frmItem& window, const std::shared_ptr<CItem>& item, CObjectDisplay& display,
                             const std::shared_ptr<CPatternSettings>& patternSettings, const LabelsPtr& labelList,
                             const DimensionsPtr& dimensionList, const ViewListPtr& viewList, bool multiple,

@@ -25,11 +25,6 @@ frmBreechTwoPiece::frmBreechTwoPiece(BreechTwoPieceTop top, int helpContext)
     : frmItem(Spec(top)), top_(top), helpContext_(helpContext) {
     lblNote = AddPatternNote(*this, "Note: This shape is symmetrical. One branch only is developed.\n");
     Load();
-    // Under the text size (placed by the load, below the frame's caption) and beside the
-    // pattern button.
-    const double noteTop = PixelsToTwips(txtTextSize->geometry().bottom()) + 40;
-    const double noteRight = PixelsToTwips(btnView[9]->geometry().left()) - 60;
-    PlaceInTwips(*lblNote, 100, noteTop, noteRight - 100, PixelsToTwips(fraControls2->height()) - noteTop - 40);
 }
 
 ItemWindowSpec frmBreechTwoPiece::Spec(BreechTwoPieceTop top) {

@@ -1,7 +1,11 @@
 #include "items/breeches/ui/BreechWindows.h"
 
 #include <QGroupBox>
+#include <QRadioButton>
+#include <QToolButton>
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "items/breeches/Breech.h"
 #include "items/breeches/BreechParams.h"
@@ -24,16 +28,37 @@ std::string Diagram(const char* name) { return std::string(":/diagrams/") + name
 
 // ---- Breech -------------------------------------------------------------------------------
 
-frmBreech::frmBreech() : frmItem(Spec()) { Load(); }
+frmBreech::frmBreech() : frmItem(Spec()) {
+    Load();
+    PlaceLayoutOptions();
+}
+
+void frmBreech::PlaceLayoutOptions() {
+    // A caption too wide to stand beside the pattern button takes the rows under it, both
+    // buttons in their order, and the frame grows to hold them.
+    const std::vector<QRadioButton*>& buttons = Options[OptionArray::optPatternSelect];
+    const QRect pattern = btnView[9]->geometry();
+    const bool clear = std::none_of(buttons.begin(), buttons.end(), [&](const QRadioButton* b) {
+        return b->geometry().intersects(pattern) || b->geometry().bottom() >= fraControls2->height() - 1;
+    });
+    if (clear) return;
+    int top = pattern.bottom() + 3;
+    for (QRadioButton* b : buttons) {
+        b->move(b->x(), top);
+        top += b->height() + 1;
+    }
+    GrowPatternFrame(top + 2 - fraControls2->height());
+}
 
 ItemWindowSpec frmBreech::Spec() {
     ItemWindowSpec spec;
     spec.types = {{Diagram("breech_1"), "", false}, {Diagram("breech_2"), "", false}, {Diagram("breech_3"), "", false}};
-    // The positions of resources/diagrams/make_breech_diagrams.py: diameter, length, angles.
+    // On their marks in the diagrams (resources/diagrams/make_breech_diagrams.py):
+    // diameter, length, angles.
     spec.boxes = {
-        At(0, 1125, 2330), At(0, 1650, 1650), At(0, 1890, 1060), At(0, 1125, 390),
-        At(1, 1125, 2330), At(1, 1650, 1650), At(1, 1830, 1620), At(1, 1830, 620), At(1, 420, 620),
-        At(2, 1125, 2330), At(2, 1650, 1650), At(2, 1880, 1430), At(2, 1830, 560), At(2, 1125, 300), At(2, 440, 560),
+        At(0, 1125, 2330), At(0, 560, 1650), At(0, 1890, 1060), At(0, 1125, 390),
+        At(1, 1125, 2330), At(1, 560, 1650), At(1, 1620, 1600), At(1, 1830, 620), At(1, 420, 620),
+        At(2, 1125, 2330), At(2, 560, 1650), At(2, 1654, 1836), At(2, 1830, 560), At(2, 1125, 300), At(2, 440, 560),
     };
     // Beside the pattern view button: how the pieces are laid out.
     ItemOptionSpec horizontal{OptionArray::optPatternSelect, 0, 100, 560, 1950, "Arrange Horizontally"};
@@ -73,6 +98,25 @@ frmBreechReducing::frmBreechReducing() : frmItem(Spec()) {
     AddOptionButton(OptionArray::optPatternSelect, "Left Branch", fraPatternSelect, TwipsRect(850, 110, 900, 285));
     AddOptionButton(OptionArray::optPatternSelect, "Right Branch", fraPatternSelect, TwipsRect(1760, 110, 960, 285));
     Load();
+    PlacePieceOptions();
+}
+
+void frmBreechReducing::PlacePieceOptions() {
+    // The buttons have the widths their captions need (the load made them so). When the
+    // three do not fit in one row, "Right Branch" goes under "Left Branch" and the rows
+    // close up so that the frame keeps within the control column.
+    const std::vector<QRadioButton*>& b = Options[OptionArray::optPatternSelect];
+    const int inside = fraPatternSelect->width() - 2;
+    if (b[0]->geometry().right() < b[1]->x() && b[1]->geometry().right() < b[2]->x() &&
+        b[2]->geometry().right() < inside)
+        return;
+    const int row = TwipsToPixels(240);
+    const int top = 2;
+    b[0]->setGeometry(b[0]->x(), top, b[0]->width(), row);
+    b[1]->setGeometry(std::max(b[1]->x(), b[0]->geometry().right() + 2), top, b[1]->width(), row);
+    b[2]->setGeometry(b[1]->x(), top + row + 1, b[2]->width(), row);
+    FitOptionButton(*b[2]);  // the whole row is free now
+    fraPatternSelect->resize(fraPatternSelect->width(), top + 2 * row + 1 + top);
 }
 
 ItemWindowSpec frmBreechReducing::Spec() {

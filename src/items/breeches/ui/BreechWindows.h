@@ -21,6 +21,8 @@ public:
     static ItemWindowSpec Spec();
 
 protected:
+    // The layout options under the pattern button when they do not fit beside it.
+    void PlaceLayoutOptions();
     std::shared_ptr<CItem> NewItem() override;
     bool ReadParameters() override;
     void InitDisplay() override;
@@ -36,6 +38,8 @@ public:
     QGroupBox* fraPatternSelect = nullptr;
 
 protected:
+    // The piece options in one row, or in two where one row is too narrow for them.
+    void PlacePieceOptions();
     std::shared_ptr<CItem> NewItem() override;
     bool ReadParameters() override;
     void InitDisplay() override;

@@ -49,8 +49,7 @@ void PlacePieceChoice(frmItem& window) {
         }
     }
     PlaceInTwips(*window.btnView[9], PixelsToTwips(r.width()) - 650, kOptionTop, 550, 550);
-    PlaceInTwips(*window.lblTextSize, 100, kTextSizeTop + 50, 740, kRowHeight);
-    PlaceInTwips(*window.txtTextSize, 840, kTextSizeTop, 600, kRowHeight);
+    window.PlaceTextSizeRow(kTextSizeTop);
 
     const double down = kFrameHeight - kTemplateFrameHeight;
     MoveDown(window.lblDtype, down);

@@ -36,7 +36,11 @@ ItemWindowSpec frmRectToRect::Spec() {
     ItemWindowSpec spec;
     for (int t = 1; t <= 4; ++t) {
         const std::string n = "rect_to_rect_" + std::to_string(t);
-        spec.types.push_back({Diagram(n), Diagram(n + "_side"), true});
+        ItemTypeSpec type{Diagram(n), Diagram(n + "_side"), true};
+        // "Back" in the lower right corner of the side view, clear of the offset box at the
+        // lower left.
+        type.backLeft = 2040;
+        spec.types.push_back(type);
     }
     for (int i = 0; i < kRectToRectBoxes; ++i) {
         spec.boxes.push_back(ItemBoxSpec{RectToRectBoxType(i), kBoxPlaces[i][0], kBoxPlaces[i][1], kBoxWidth,

@@ -24,6 +24,13 @@ std::vector<ItemTypeSpec> TwoTypes(const std::string& name) {
             {Diagram(name + "_2"), Diagram(name + "_2_more"), true}};
 }
 
+// "More" and "Back" of a type in the lower right corner of its pages, clear of the frame of
+// the base's tilt axis that fills the lower left corner of Type 2's More page.
+void PageButtonsRight(ItemTypeSpec& type) {
+    type.moreLeft = type.backLeft = 2040;
+    type.moreTop = type.backTop = 2340;
+}
+
 } // namespace
 
 // ---- what the transition windows share -------------------------------------------------------------
@@ -33,12 +40,16 @@ std::shared_ptr<CItem> frmTransitionItem::NewItem() { return std::make_shared<CT
 void frmTransitionItem::AddAxisGroups(ItemWindowSpec& spec) {
     // Each group sits in a frame without caption on Type 2's More page: the tilt of the
     // top in the frame at (60, 60), the tilt of the base in the frame at (60, 2220); the
-    // two rows are 240 twips apart.
+    // two rows are 240 twips apart and as high, so that they do not lie over each other.
     const struct { OptionArray array; double top; double width; } groups[] = {
         {OptionArray::optTopAngle, 60, 1935}, {OptionArray::optBaseAngle, 2220, 1815}};
     for (const auto& g : groups) {
-        spec.options.push_back({g.array, 1, 120, g.top + 15, g.width - 120, "Angle about X-axis", true});
-        spec.options.push_back({g.array, 1, 120, g.top + 255, g.width - 120, "Angle about Y-axis", true});
+        ItemOptionSpec x{g.array, 1, 120, g.top + 15, g.width - 120, "Angle about X-axis", true, 240};
+        ItemOptionSpec y = x;
+        y.top = g.top + 255;
+        y.caption = "Angle about Y-axis";
+        spec.options.push_back(x);
+        spec.options.push_back(y);
     }
 }
 
@@ -89,6 +100,7 @@ frmRectRound1::frmRectRound1() : frmTransitionItem(Spec()) { Load(); }
 ItemWindowSpec frmRectRound1::Spec() {
     ItemWindowSpec spec;
     spec.types = TwoTypes("rect_round");
+    PageButtonsRight(spec.types[1]);
     spec.boxes = {
         At(0, 1260, 960), At(0, 1200, 1980), At(0, 0, 960),      // 0-2 diameter, length X, length Y
         At(0, 120, 1140, true),                                   // 3 height
@@ -115,6 +127,7 @@ frmRectRound2::frmRectRound2() : frmTransitionItem(Spec()) { Load(); }
 ItemWindowSpec frmRectRound2::Spec() {
     ItemWindowSpec spec;
     spec.types = TwoTypes("rect_radius_round");
+    PageButtonsRight(spec.types[1]);
     spec.boxes = {
         At(0, 1200, 920), At(0, 1260, 1920), At(0, 0, 960),      // 0-2 diameter, length X, length Y
         At(0, 120, 1140, true),                                   // 3 height
@@ -146,6 +159,7 @@ frmRectEllipse::frmRectEllipse() : frmTransitionItem(Spec()) { Load(); }
 ItemWindowSpec frmRectEllipse::Spec() {
     ItemWindowSpec spec;
     spec.types = TwoTypes("rect_ellipse");
+    for (ItemTypeSpec& t : spec.types) PageButtonsRight(t);
     spec.boxes = {
         At(0, 1080, 1200), At(0, 1200, 1920), At(0, 0, 960),     // 0-2 ellipse X, length X, length Y
         At(0, 120, 1140, true),                                   // 3 height
