@@ -97,6 +97,8 @@ constexpr Entry kFixed[] = {
     {155, "Select a mesh object from the AutoCAD screen"},
     {156, "This mesh is a closed surface.  That is, it has no start or end edges. See help for further information"},
     {157, "The 3D polygon mesh cannot be transfered to a drawing layout, only to model space"},
+    {164, "The number of sides must be a whole number from 3 to 32766"},
+    {165, "The number of segments must be a whole number from 2 to 32767"},
 };
 
 std::optional<std::string> Built(int number) {
@@ -126,7 +128,7 @@ std::optional<std::string> Built(int number) {
 
 std::optional<std::string> Message(int number) {
     if (gOptions.Language != "English") return std::nullopt;
-    if (number < 1 || number > 157) return std::nullopt;
+    if (number < 1 || number > 165) return std::nullopt;
     if (auto built = Built(number)) return built;
     for (const Entry& e : kFixed)
         if (e.number == number) return std::string(e.text);

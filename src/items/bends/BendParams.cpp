@@ -1,5 +1,7 @@
 #include "items/bends/BendParams.h"
 
+#include "items/bends/BendPieces.h"
+
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
 #include "kernel/Geometry.h"
@@ -32,26 +34,30 @@ std::optional<SegBendReading> ReadSegBendParameters(const ParameterInput& in, st
     const SegBendBoxes& b = kSegBendTypes[in.dtype == 0 ? 0 : 1];
     const bool rightAngle = b.angle < 0;
 
-    // Read in the order of the window: a number of pieces past the 16-bit range ends
-    // the reading here, before any check.
+    // Read in the order of the window; the number of pieces is taken as a 16-bit count
+    // once its checks have passed.
     const double D = in.Value(b.diameter);
     const double R = WindowCompensator(settings, 1).NewDistance(D / 2, 0, 0);
     const double bendRadius = in.Value(b.bendRadius);
     const double angle = rightAngle ? HALF_PI : DegToRad(in.Value(b.angle));
-    const std::int16_t pieces = ToInt16(in.Value(b.pieces));
     const double length1 = in.Value(b.length1);
     const double length2 = in.Value(b.length2);
+    auto piecesRefused = [&] {
+        return CheckInteger(in.Box(b.pieces)) || CheckNotLessThan(in.Box(b.pieces), 2) ||
+               CountAboveRange(in, b.pieces, kMostBendPieces, 165);
+    };
 
     if (CheckThicknessAllowance(in.Box(b.diameter), R, settings.Thickness / 2)) return std::nullopt;
     if (CheckGreaterThan(in.Box(b.bendRadius), R)) return std::nullopt;
     if (rightAngle) {
-        if (CheckInteger(in.Box(b.pieces)) || CheckNotLessThan(in.Box(b.pieces), 2)) return std::nullopt;
+        if (piecesRefused()) return std::nullopt;
         if (CheckNotLessThan(in.Box(b.length1), 0) || CheckNotLessThan(in.Box(b.length2), 0)) return std::nullopt;
     } else {
         if (CheckNotGreaterThan(in.Box(b.angle), 360) || CheckGreaterThan(in.Box(b.angle), 0)) return std::nullopt;
         if (CheckNotLessThan(in.Box(b.length1), 0) || CheckNotLessThan(in.Box(b.length2), 0)) return std::nullopt;
-        if (CheckInteger(in.Box(b.pieces)) || CheckNotLessThan(in.Box(b.pieces), 2)) return std::nullopt;
+        if (piecesRefused()) return std::nullopt;
     }
+    const std::int16_t pieces = ToInt16(in.Value(b.pieces));
 
     DescriptionLines& lines = out.lines;
     lines.push_back("Base diameter = " + in.Text(b.diameter));

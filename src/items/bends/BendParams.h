@@ -45,7 +45,8 @@ struct SegBendReading {
 // The segmented bend's reading; nothing when a check failed (it has shown its message
 // and put the focus into its box). A pattern view with no pattern chosen (patternSelect
 // 0) shows message 26 and gives a reading whose patternChosen is false. A number of
-// pieces outside the 16-bit range and other arithmetic failures raise TessaroError.
+// pieces past the 16-bit count is refused with the range (message 165) after the other
+// checks of that box. Arithmetic failures raise TessaroError.
 std::optional<SegBendReading> ReadSegBendParameters(const ParameterInput& in, std::int16_t patternSelect,
                                                     bool patternView);
 void ApplySegBend(const SegBendMembers& m, CSegBendParallel& item);

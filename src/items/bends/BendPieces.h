@@ -17,6 +17,9 @@
 
 namespace tessaro {
 
+// The most pieces a bend window takes: the count is held as a 16-bit number.
+inline constexpr std::int16_t kMostBendPieces = 32767;
+
 enum class BendPiece {
     End1,  // a flat end at z = -Length1, then the upper mitre
     Full,  // mitred at both ends, symmetric about z = 0

@@ -1,5 +1,6 @@
 #include "items/bends/SegBendOvalParams.h"
 
+#include "items/bends/BendPieces.h"
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
 #include "kernel/Geometry.h"
@@ -37,14 +38,13 @@ std::optional<SegBendOvalReading> ReadSegBendOvalParameters(const ParameterInput
 
     if (CheckPositive(in.Box(b.diameter), more, diagram)) return std::nullopt;
 
-    // The values, read once the width is known to be positive: a number of pieces past
-    // the 16-bit range ends the reading here.
+    // The values, read once the width is known to be positive; the number of pieces is
+    // taken as a 16-bit count once its checks have passed.
     const double D = in.Value(b.diameter);
     const double R = WindowCompensator(settings, 1).NewDistance(D / 2, 0, 0);
     const double centreDistance = OvalCentreDistance(settings, R, in.Value(b.length));
     const double bendRadius = in.Value(b.bendRadius);
     const double angle = rightAngle ? HALF_PI : DegToRad(in.Value(b.angle));
-    const std::int16_t pieces = ToInt16(in.Value(b.pieces));
     const double length1 = in.Value(b.length1);
     const double length2 = in.Value(b.length2);
 
@@ -59,6 +59,8 @@ std::optional<SegBendOvalReading> ReadSegBendOvalParameters(const ParameterInput
     if (CheckNotLessThan(in.Box(b.length2), 0, more, diagram)) return std::nullopt;
     if (CheckNotLessThan(in.Box(b.pieces), 2, more, diagram)) return std::nullopt;
     if (CheckInteger(in.Box(b.pieces), more, diagram)) return std::nullopt;
+    if (CountAboveRange(in, b.pieces, kMostBendPieces, 165, more, diagram)) return std::nullopt;
+    const std::int16_t pieces = ToInt16(in.Value(b.pieces));
     if (!rightAngle) {
         if (CheckGreaterThan(in.Box(b.angle), 0, more, diagram)) return std::nullopt;
         if (CheckLessThan(in.Box(b.angle), 360, more, diagram)) return std::nullopt;

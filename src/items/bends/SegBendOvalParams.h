@@ -44,8 +44,8 @@ struct SegBendOvalReading {
 
 // The reading; nothing when a check failed (it has shown its message, brought its box's
 // page forward where it has one, and put the focus into the box). A number of pieces
-// outside the 16-bit range ends the reading silently (TessaroError) once the width has
-// passed its first check; other arithmetic failures raise likewise.
+// past the 16-bit count is refused with the range (message 165) after the other checks
+// of that box; arithmetic failures raise TessaroError.
 std::optional<SegBendOvalReading> ReadSegBendOvalParameters(const ParameterInput& in, std::int16_t patternSelect,
                                                             bool patternView);
 // Dtype, BaseRad, BendSegments, BendAngle, BendRadius, OvalCenterDistance, Length1,

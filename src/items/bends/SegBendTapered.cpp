@@ -41,13 +41,13 @@ double JointHeight(const TaperedCone& t, double bigRad, double X) {
                   "joint height");
 }
 
-BendPiece KindOf(std::int16_t i, std::int16_t N) {
+BendPiece KindOf(int i, std::int16_t N) {
     return i == 1 ? BendPiece::End1 : i == N ? BendPiece::End2 : BendPiece::Full;
 }
 
 // The two cuts of piece i between the joint heights Zp (below; 0 for the base) and Z
 // (above; the top at Lc for the last piece), each tilted by the given angle.
-void Cut(CRightCone& cone, const TaperedCone& t, std::int16_t i, double Zp, double lowerTilt, double Z,
+void Cut(CRightCone& cone, const TaperedCone& t, int i, double Zp, double lowerTilt, double Z,
          double upperTilt) {
     cone.CPHeight2 = Zp;
     cone.CPAngle2 = i == 1 ? 0 : lowerTilt;
@@ -79,7 +79,7 @@ void CSegBendTapered::ConstructModel() {
     const double twoS = Finite(2 * t.mitre.s, "piece length");
     double X = t.mitre.s, Zp = 0, A = 0;
     SurfPtr previous;
-    for (std::int16_t i = 1; i <= t.N; ++i) {
+    for (int i = 1; i <= t.N; ++i) {
         const double Z = JointHeight(t, BigRad, X);
         // Every piece with its heel at +x: the lower cut mirrors the upper one below it.
         Cut(*cone, t, i, Zp, h, Z, -h);
@@ -120,7 +120,7 @@ void CSegBendTapered::DevelopModel() {
     double X = t.mitre.s, Zp = 0;
     // The middle ruling of a piece (of its half with HalfPattern).
     const std::int32_t m = cone.ModelSurface()->List1->Count() / 2;
-    for (std::int16_t i = 1; i <= t.N; ++i) {
+    for (int i = 1; i <= t.N; ++i) {
         const double Z = JointHeight(t, BigRad, X);
         // Consecutive slices of the cone: each plane is the upper cut of piece i and the
         // lower cut of piece i + 1, tilted one way after odd pieces, the other after even.

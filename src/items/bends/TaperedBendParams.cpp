@@ -1,5 +1,7 @@
 #include "items/bends/TaperedBendParams.h"
 
+#include "items/bends/BendPieces.h"
+
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
 #include "kernel/Geometry.h"
@@ -32,12 +34,14 @@ std::optional<TaperedBendReading> ReadTaperedBendParameters(const ParameterInput
     const double R2 = radius.NewDistance(in.Value(b.top) / 2, 0, 0);
     const double bendRadius = in.Value(b.bendRadius);
     const double angle = rightAngle ? HALF_PI : DegToRad(in.Value(b.angle));
-    const std::int16_t N = ToInt16(in.Value(b.pieces));
 
     if (ConeEndsRefused(in, b.base, b.top, R1, R2)) return std::nullopt;
     if (CheckNotLessThan(in.Box(b.bendRadius), R1)) return std::nullopt;
     if (!rightAngle && CheckGreaterThan(in.Box(b.angle), 0)) return std::nullopt;
-    if (CheckInteger(in.Box(b.pieces)) || CheckNotLessThan(in.Box(b.pieces), 2)) return std::nullopt;
+    if (CheckInteger(in.Box(b.pieces)) || CheckNotLessThan(in.Box(b.pieces), 2) ||
+        CountAboveRange(in, b.pieces, kMostBendPieces, 165))
+        return std::nullopt;
+    const std::int16_t N = ToInt16(in.Value(b.pieces));
 
     TaperedBendReading out;
     DescriptionLines& lines = out.lines;

@@ -8,8 +8,8 @@
 //   Type 2 (1), any angle:        4 base diameter, 5 top diameter, 6 bend radius,
 //                                 7 bend angle (degrees, no upper limit), 8 N
 //
-// N is made a 16-bit integer before the checks that follow the two diameters: a number of
-// pieces past that range raises TessaroError, which ends the redraw without a message.
+// N is made a 16-bit integer once its checks have passed: a number of pieces past that
+// range is refused with the range (message 165).
 
 #include <cstdint>
 #include <optional>

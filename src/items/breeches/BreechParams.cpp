@@ -13,6 +13,13 @@ namespace tessaro {
 
 namespace {
 
+// The shortest branch whose cone can touch the sphere of the trunk's radius: its outlet
+// rim, ConeRad from the axis at the branch length from the junction, must lie on or
+// outside that sphere.
+double LeastTangentBranchLength(double pipeRad, double coneRad) {
+    return Sqrt(pipeRad * pipeRad - coneRad * coneRad);
+}
+
 void RequireFinite(std::initializer_list<double> values) {
     for (double v : values) Finite(v, "breech dimension");
 }
@@ -133,6 +140,7 @@ std::optional<BreechReducingReading> ReadBreechReducingParameters(const Paramete
         // Both angles 0 divide by tan 0: the reading ends without a message.
         if (CheckGreaterThan(in.Box(8), Div(m.ConeRadA, std::tan((m.CLAngleA + m.CLAngleB) / 2))))
             return std::nullopt;
+        if (CheckNotLessThan(in.Box(8), LeastTangentBranchLength(m.PipeRad, m.ConeRadA))) return std::nullopt;
         line("Pipe diameter = ", 5);
         line("Cone diameter = ", 6);
         line("Main pipe length = ", 7);
@@ -158,6 +166,8 @@ std::optional<BreechReducingReading> ReadBreechReducingParameters(const Paramete
         const double h = (m.CLAngleA + m.CLAngleB) / 2;
         const double limit = std::min(Div(m.ConeRadA, std::tan(h)), Div(m.ConeRadB, std::tan(h)));
         if (CheckGreaterThan(in.Box(15), limit)) return std::nullopt;
+        if (CheckNotLessThan(in.Box(15), LeastTangentBranchLength(m.PipeRad, std::min(m.ConeRadA, m.ConeRadB))))
+            return std::nullopt;
         line("Pipe diameter = ", 11);
         line("Cone diameter 1 = ", 12);
         line("Cone diameter 2 = ", 13);

@@ -72,6 +72,11 @@ struct BreechReducingReading {
     BreechReducingMembers members;
 };
 
+// The reducing breech's reading: nothing when a check failed (it has shown its message
+// and put the focus into its box) or the pattern view was asked for with no piece chosen.
+// In Types 2 and 3 the branch length must also reach the sphere of the trunk's radius
+// that the cones touch (message 12 with that least length). Arithmetic failures (both
+// Type 2 angles 0) raise TessaroError.
 std::optional<BreechReducingReading> ReadBreechReducingParameters(const ParameterInput& in,
                                                                   const PatternChoice& choice);
 // Sets Dtype, ConeRadA, ConeRadB, PipeRad, CLAngleA, CLAngleB, ConeLengthA, ConeLengthB,

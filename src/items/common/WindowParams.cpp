@@ -76,6 +76,15 @@ bool ConeEndsRefused(const ParameterInput& in, int large, int small, double R, d
            CheckLessThan(in.Box(small), in.Value(large));
 }
 
+bool CountAboveRange(const ParameterInput& in, int box, double most, int message, DiagramPage* shown,
+                     DiagramPage* toShow) {
+    if (!(in.Value(box) > most)) return false;
+    CheckResult check;
+    check.failed = check.showsMessage = true;
+    check.message = MessageText(message);
+    return ApplyCheckResult(check, in.Box(box), shown, toShow);
+}
+
 bool NotStrictlyBetween(const ParameterInput& in, int box, double low, double high, DiagramPage* shown,
                         DiagramPage* toShow) {
     return CheckGreaterThan(in.Box(box), low, shown, toShow) || CheckLessThan(in.Box(box), high, shown, toShow);

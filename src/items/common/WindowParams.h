@@ -69,6 +69,12 @@ bool ConeEndsRefused(const ParameterInput& in, int large, int small, double R, d
 // lie strictly between the two.
 bool NotStrictlyBetween(const ParameterInput& in, int box, double low, double high, DiagramPage* shown = nullptr,
                         DiagramPage* toShow = nullptr);
+// The last check of a count typed into a box (the sides of a polygon, the pieces of a
+// bend) that the item holds as a 16-bit number: true when the count passes most. It then
+// shows message, which names the whole range of counts, and marks the box as the other
+// checks do. The checks of a whole number and of the least count come before it.
+bool CountAboveRange(const ParameterInput& in, int box, double most, int message, DiagramPage* shown = nullptr,
+                     DiagramPage* toShow = nullptr);
 // The steepest tilt (degrees) of a plane that crosses the axis at height h and must stay
 // above the base over the radius r: RadToDeg(arctan(h / r)).
 double TiltLimit(double h, double r);

@@ -22,6 +22,8 @@ public:
     // Dimensioning variant of the window (the prism reads it, the pyramid only keeps it).
     std::int16_t Dtype = 0;
 
+    // The most sides the item builds: its N + 1 corners are counted in 16 bits.
+    static constexpr std::int16_t kMostSides = 32766;
     // Flag of every model and pattern point.
     static constexpr std::int16_t kCornerFlag = 5;
 

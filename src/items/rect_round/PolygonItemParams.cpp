@@ -1,11 +1,19 @@
 #include "items/rect_round/PolygonItemParams.h"
 
+#include <cstdint>
+
+#include "kernel/NumberText.h"
+
 namespace tessaro {
 
-std::int16_t SideCount(const ParameterInput& in, int box) { return ToInt16(in.Value(box)); }
+void ReadSideCount(const ParameterInput& in, int box, std::int16_t& sides) {
+    const double typed = RoundHalfEven(in.Value(box), 0);
+    if (typed >= INT16_MIN && typed <= INT16_MAX) sides = static_cast<std::int16_t>(typed);
+}
 
 bool SidesRefused(const ParameterInput& in, int box) {
-    return CheckInteger(in.Box(box)) || CheckNotLessThan(in.Box(box), 3);
+    return CheckInteger(in.Box(box)) || CheckNotLessThan(in.Box(box), 3) ||
+           CountAboveRange(in, box, CPolygonItem::kMostSides, 164);
 }
 
 void AdoptSideCount(CPolygonItem& item, bool newItem, std::int16_t sides, CPatternSettings& settings) {

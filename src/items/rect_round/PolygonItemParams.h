@@ -10,10 +10,12 @@
 namespace tessaro {
 
 // The number in the sides box rounded to a whole number (a half to the even
-// neighbour); raises TessaroError when it leaves the 16-bit range.
-std::int16_t SideCount(const ParameterInput& in, int box);
-// The checks of the sides box: a whole number (message 18), at least 3 (message 12).
-// True when one failed (it has shown its message and put the focus into the box).
+// neighbour) into sides; a number past the 16-bit range leaves sides as it was (the
+// checks then refuse it).
+void ReadSideCount(const ParameterInput& in, int box, std::int16_t& sides);
+// The checks of the sides box: a whole number (message 18), at least 3 (message 12), at
+// most CPolygonItem::kMostSides (message 164, which names the range). True when one
+// failed (it has shown its message and put the focus into the box).
 bool SidesRefused(const ParameterInput& in, int box);
 // Hands the window's side count to its item. When the item existed and had another
 // count, the seam goes back to azimuth 0 (the item's JoinAngle and the pattern

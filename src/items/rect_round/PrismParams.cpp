@@ -24,7 +24,7 @@ std::optional<PrismReading> ReadPrismParameters(const ParameterInput& in, std::i
     static const PrismBoxes boxes[] = {{0, 1, 2}, {3, 4, 6}, {7, 8, 11}, {12, 13, 16}};
     const int type = in.dtype < 0 || in.dtype > 3 ? 3 : in.dtype;
     const PrismBoxes& b = boxes[type];
-    sides = SideCount(in, b.sides);
+    ReadSideCount(in, b.sides, sides);
 
     PrismReading out;
     PrismMembers& m = out.members;

@@ -40,9 +40,11 @@ struct PrismReading {
 };
 
 // The prism's reading. `sides` (the window's NoOfSides) takes the rounded side count
-// before any check, also when a check then fails. Nothing when a check failed (it has
-// shown its message and put the focus into its box); arithmetic failures (a radius of 0
-// in the inclined types) and a side count beyond the 16-bit range raise TessaroError.
+// before any check, also when a check then fails (a count past the 16-bit range leaves
+// it as it was). Nothing when a check failed (it has shown its message and put the focus
+// into its box); a side count past what the item builds is refused with the range
+// (message 164). Arithmetic failures (a radius of 0 in the inclined types) raise
+// TessaroError.
 std::optional<PrismReading> ReadPrismParameters(const ParameterInput& in, std::int16_t& sides);
 // Dtype, BaseRad, CPHeight1, CPHeight2, CPAngle1, CPAngle2, CPAngle3, then the side
 // count (AdoptSideCount).

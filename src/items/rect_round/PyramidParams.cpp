@@ -9,7 +9,7 @@ namespace tessaro {
 std::optional<PyramidReading> ReadPyramidParameters(const ParameterInput& in, std::int16_t& sides) {
     static const int sidesBox[] = {2, 6, 11, 15};
     const int type = in.dtype < 0 || in.dtype > 3 ? 3 : in.dtype;
-    sides = SideCount(in, sidesBox[type]);
+    ReadSideCount(in, sidesBox[type], sides);
 
     PyramidReading out;
     PyramidMembers& m = out.members;

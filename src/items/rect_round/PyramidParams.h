@@ -34,9 +34,10 @@ struct PyramidReading {
 };
 
 // The pyramid's reading. `sides` (the window's NoOfSides) takes the rounded side count
-// before any check, also when a check then fails. Nothing when a check failed (it has
-// shown its message and put the focus into its box); arithmetic failures and a side
-// count beyond the 16-bit range raise TessaroError.
+// before any check, also when a check then fails (a count past the 16-bit range leaves
+// it as it was). Nothing when a check failed (it has shown its message and put the focus
+// into its box); a side count past what the item builds is refused with the range
+// (message 164). Arithmetic failures raise TessaroError.
 std::optional<PyramidReading> ReadPyramidParameters(const ParameterInput& in, std::int16_t& sides);
 // Dtype, BaseRad, ApexHeight, CPHeight, CPAngle, then the side count (AdoptSideCount).
 void ApplyPyramid(const PyramidMembers& m, CPyramid& item, bool newItem, CPatternSettings& settings);

@@ -122,12 +122,30 @@ TEST(SegBendWindowParams, PatternViewWithoutAChoiceAndPiecesPastTheIntegerRange)
         EXPECT_TRUE(ReadSegBendParameters(b.Input(0, "Segmented Bend"), 0, false)->patternChosen);
         EXPECT_TRUE(script->shown.empty());
     }
+    // A number of pieces past the 16-bit count is refused with the range, in its place
+    // among the checks: the bend radius is checked before it.
     for (std::int16_t dtype : {0, 1}) {
+        const int pieces = dtype == 0 ? 2 : 10;
+        for (const char* text : {"32768", "40000", "1000000"}) {
+            SCOPED_TRACE(text);
+            Boxes b(11);
+            b.Set(With(dtype == 0 ? kType1 : kType2, {{pieces, text}}));
+            ScopedScriptedMessages script;
+            EXPECT_FALSE(ReadSegBendParameters(b.Input(dtype, "Segmented Bend"), 1, true).has_value());
+            EXPECT_EQ(script->Prompts(),
+                      std::vector<std::string>{"The number of segments must be a whole number from 2 to 32767"});
+            EXPECT_EQ(b.focus, pieces);
+            b.Set({{dtype == 0 ? 1 : 6, "1"}});
+            script->Clear();
+            EXPECT_FALSE(ReadSegBendParameters(b.Input(dtype, "Segmented Bend"), 1, true).has_value());
+            EXPECT_EQ(script->Prompts(), std::vector<std::string>{kGt + "50"});
+        }
         Boxes b(11);
-        b.Set(With(dtype == 0 ? kType1 : kType2, {{dtype == 0 ? 2 : 10, "40000"}, {dtype == 0 ? 1 : 6, "1"}}));
+        b.Set(With(dtype == 0 ? kType1 : kType2, {{pieces, "32767"}}));
         ScopedScriptedMessages script;
-        EXPECT_THROW(ReadSegBendParameters(b.Input(dtype, "Segmented Bend"), 1, true), TessaroError);
-        EXPECT_TRUE(script->shown.empty()) << script->Last();
+        const auto r = ReadSegBendParameters(b.Input(dtype, "Segmented Bend"), 1, true);
+        ASSERT_TRUE(r.has_value());
+        EXPECT_EQ(r->members.BendSegments, 32766);
     }
 }
 

@@ -1,5 +1,5 @@
 // Reading the boxes of the oval segmented bend window: the checks in their order with their
-// limits, focused boxes and the page each brings forward, the silent end for a number of
+// limits, focused boxes and the page each brings forward, the range named for a number of
 // pieces past the 16-bit range, the thickness allowance, the values handed to the item and
 // the description lines.
 #include <gtest/gtest.h>
@@ -23,6 +23,7 @@ using namespace tessaro::testing_round::check_texts;
 namespace {
 
 constexpr int kBoxes = 13;
+const std::string kSegmentsRange = "The number of segments must be a whole number from 2 to 32767";
 
 // A right-angle bend of a section 100 wide and 220 long on a bend radius of 150 in five
 // pieces.
@@ -71,6 +72,9 @@ TEST(SegBendOvalWindowParams, ChecksFailInTheirOrderBringingTheirPageForward) {
         {"one piece", 0, With(kType1, {{2, "1"}}), kNotLess + "2", 2, Page::Diagram},
         {"1.5 pieces: at least 2 before whole", 0, With(kType1, {{2, "1.5"}}), kNotLess + "2", 2, Page::Diagram},
         {"3.5 pieces", 0, With(kType1, {{2, "3.5"}}), kInteger, 2, Page::Diagram, Page::More},
+        {"pieces past the 16-bit count", 0, With(kType1, {{2, "40000"}}), kSegmentsRange, 2, Page::Diagram,
+         Page::More},
+        {"Type 2: pieces far below", 1, With(kType2, {{10, "-1000000"}}), kNotLess + "2", 10, Page::Diagram},
         {"Type 2: a length equal to the width", 1, With(kType2, {{12, "100"}}), kGt + "100", 12, Page::More},
         {"Type 2: the width first", 1, With(kType2, {{5, "0"}, {12, "100"}}), kPositive, 5, Page::Diagram},
         {"Type 2: a bend radius below the radius", 1, With(kType2, {{6, "40"}}), kNotLess + "50", 6, Page::Diagram,
@@ -105,19 +109,31 @@ TEST(SegBendOvalWindowParams, ChecksFailInTheirOrderBringingTheirPageForward) {
     }
 }
 
-// The number of pieces is read as a 16-bit integer once the width has passed its first
-// check: beyond the range the reading ends at once, with no message.
-TEST(SegBendOvalWindowParams, PiecesPastTheIntegerRangeEndSilently) {
+// A number of pieces past the 16-bit count is refused with the range once its other
+// checks have passed; the checks before it come first.
+TEST(SegBendOvalWindowParams, PiecesPastTheIntegerRangeAreRefusedWithTheRange) {
     for (std::int16_t dtype : {0, 1}) {
-        for (const char* pieces : {"32768", "40000", "-32769"}) {
+        const int box = dtype == 0 ? 2 : 10;
+        for (const char* pieces : {"32768", "40000", "1000000"}) {
             SCOPED_TRACE(std::to_string(dtype) + " " + pieces);
             Boxes b(kBoxes);
-            // later checks would fail too: the bend radius, the lengths
-            b.Set(With(dtype == 0 ? kType1 : kType2, {{dtype == 0 ? 2 : 10, pieces}, {dtype == 0 ? 1 : 6, "1"}}));
+            b.Set(With(dtype == 0 ? kType1 : kType2, {{box, pieces}}));
             ScopedScriptedMessages script;
-            EXPECT_THROW(ReadSegBendOvalParameters(b.Input(dtype, "Oval Segmented Bend"), 1, true), TessaroError);
-            EXPECT_TRUE(script->shown.empty()) << script->Last();
+            EXPECT_FALSE(ReadSegBendOvalParameters(b.Input(dtype, "Oval Segmented Bend"), 1, true).has_value());
+            EXPECT_EQ(script->Prompts(), std::vector<std::string>{kSegmentsRange});
+            EXPECT_EQ(b.focus, box);
+            // the bend radius is checked before the pieces
+            b.Set({{dtype == 0 ? 1 : 6, "1"}});
+            script->Clear();
+            EXPECT_FALSE(ReadSegBendOvalParameters(b.Input(dtype, "Oval Segmented Bend"), 1, true).has_value());
+            EXPECT_EQ(script->Prompts(), std::vector<std::string>{kNotLess + "50"});
         }
+        Boxes b(kBoxes);
+        b.Set(With(dtype == 0 ? kType1 : kType2, {{box, "32767"}}));
+        ScopedScriptedMessages script;
+        const auto r = ReadSegBendOvalParameters(b.Input(dtype, "Oval Segmented Bend"), 1, true);
+        ASSERT_TRUE(r.has_value());
+        EXPECT_EQ(r->members.BendSegments, 32766);
     }
 }
 

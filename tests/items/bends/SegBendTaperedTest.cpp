@@ -257,4 +257,14 @@ TEST(TaperedBendFailures, RefusedValuesRaiseAndKeepTheLastLists) {
     EXPECT_TRUE(AllFinite(*wide.PatternSurfaceList()));
 }
 
+// The most pieces the window takes, 32767, is the last value of the piece counter: both
+// operations end after the last piece instead of running on past it.
+TEST(TaperedBendFailures, TheMostPiecesEndWithTheLastPiece) {
+    CSegBendTapered b = Bend(32767, HALF_PI, 0, 0, 1);
+    b.DevelopModel();
+    ASSERT_TRUE(b.ModelSurfaceList() && b.PatternSurfaceList());
+    EXPECT_EQ(b.ModelSurfaceList()->Count(), 32767);
+    EXPECT_EQ(b.PatternSurfaceList()->Count(), 32767);
+}
+
 }  // namespace seg_bend_tapered_test

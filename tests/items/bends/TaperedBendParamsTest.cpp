@@ -111,20 +111,36 @@ TEST(TaperedBendWindowParams, HandOverAndDescription) {
     }
 }
 
-// A number of pieces past the 16-bit range is a fault of the conversion, which comes
-// after the two diameter checks and before the others: no message, nothing read.
-TEST(TaperedBendWindowParams, PiecesPastTheIntegerRangeEndTheReadingSilently) {
+// A number of pieces past the 16-bit count is refused with the range, after the other
+// checks of the number of pieces; the boxes before it are checked first.
+TEST(TaperedBendWindowParams, PiecesPastTheIntegerRangeAreRefusedWithTheRange) {
     for (std::int16_t dtype : {0, 1}) {
         const int pieces = dtype == 0 ? 3 : 8;
+        for (const char* text : {"32768", "40000", "1000000"}) {
+            SCOPED_TRACE(text);
+            Boxes b(9);
+            b.Set(With(dtype == 0 ? kType1 : kType2, {{pieces, text}}));
+            ScopedScriptedMessages script;
+            EXPECT_FALSE(ReadTaperedBendParameters(b.Input(dtype, "Tapered Bend")).has_value());
+            EXPECT_EQ(script->Prompts(),
+                      std::vector<std::string>{"The number of segments must be a whole number from 2 to 32767"});
+            EXPECT_EQ(b.focus, pieces);
+            // The bend radius, and the diameters before it, are checked first.
+            b.Set({{dtype == 0 ? 2 : 6, "1"}});
+            script->Clear();
+            EXPECT_FALSE(ReadTaperedBendParameters(b.Input(dtype, "Tapered Bend")).has_value());
+            EXPECT_EQ(script->Prompts(), std::vector<std::string>{kNotLess + "100"});
+            b.Set({{dtype == 0 ? 1 : 5, "0"}});
+            script->Clear();
+            EXPECT_FALSE(ReadTaperedBendParameters(b.Input(dtype, "Tapered Bend")).has_value());
+            EXPECT_EQ(script->Last(), kPositive);
+        }
         Boxes b(9);
-        b.Set(With(dtype == 0 ? kType1 : kType2, {{pieces, "40000"}, {dtype == 0 ? 2 : 6, "1"}}));
+        b.Set(With(dtype == 0 ? kType1 : kType2, {{pieces, "32767"}}));
         ScopedScriptedMessages script;
-        EXPECT_THROW(ReadTaperedBendParameters(b.Input(dtype, "Tapered Bend")), TessaroError);
-        EXPECT_TRUE(script->shown.empty()) << script->Last();
-        // The diameters are checked before it.
-        b.Set({{dtype == 0 ? 1 : 5, "0"}});
-        EXPECT_FALSE(ReadTaperedBendParameters(b.Input(dtype, "Tapered Bend")).has_value());
-        EXPECT_EQ(script->Last(), kPositive);
+        const auto r = ReadTaperedBendParameters(b.Input(dtype, "Tapered Bend"));
+        ASSERT_TRUE(r.has_value());
+        EXPECT_EQ(r->members.BendSegments, 32767);
     }
 }
 

@@ -151,6 +151,11 @@ TEST(BreechReducingReading, ChecksFailWithTheirMessageAndFocus) {
             {"Type 1 branch too short for its angle", 0, With(kR1, {{4, "10"}}), kGt + "571.5", 3},
             {"Type 2 branch too short", 1, With(kR2, {{9, "5"}, {10, "5"}}), kGt + "571.5", 8},
             {"Type 3 the smaller limit", 2, With(kR3, {{16, "5"}, {17, "5"}, {15, "400"}}), kGt + "457.2", 15},
+            // the cones must reach the sphere of the trunk's radius: sqrt(500^2 - 50^2)
+            {"Type 2 branches inside the trunk's sphere", 1, With(kR2, {{5, "1000"}}), kNotLess + "497.5", 8},
+            {"Type 2 a huge pipe", 1, With(kR2, {{5, "100000"}}), kNotLess + "50000", 8},
+            // the narrower cone asks for the longer branch: sqrt(500^2 - 40^2)
+            {"Type 3 branches inside the trunk's sphere", 2, With(kR3, {{11, "1000"}}), kNotLess + "498.4", 15},
         },
         kReducingBoxes, ReadReducing);
 }

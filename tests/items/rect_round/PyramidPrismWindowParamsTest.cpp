@@ -7,6 +7,7 @@
 #include <map>
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "items/common/WindowParamsBoxes.h"
 #include "items/rect_round/PolygonItemParams.h"
@@ -26,6 +27,7 @@ const std::string kLess = "This dimension must be less than ";
 const std::string kAtLeast = "This dimension must be equal to or greater than ";
 const std::string kWhole = "This dimension must be an integer (whole number)";
 const std::string kAllowance = "This dimension must be increased to allow for material thickness";
+const std::string kSidesRange = "The number of sides must be a whole number from 3 to 32766";
 
 auto ReadPyramid = [](const ParameterInput& in) {
     std::int16_t sides = 0;
@@ -55,6 +57,12 @@ TEST(PyramidWindowParams, ChecksFailInOrderAtTheirLimits) {
             {"a new window", 0, {}, kGt + "0", 0},
             {"two sides", 0, {{0, "100"}, {1, "100"}, {2, "2"}}, kAtLeast + "3", 2},
             {"4.5 sides", 0, {{0, "100"}, {1, "100"}, {2, "4.5"}}, kWhole, 2},
+            // the item counts its N + 1 corners in 16 bits
+            {"32767 sides", 0, {{0, "100"}, {1, "100"}, {2, "32767"}}, kSidesRange, 2},
+            {"sides past 16 bits", 1, {{3, "100"}, {4, "100"}, {5, "50"}, {6, "100000"}}, kSidesRange, 6},
+            {"a fraction past 16 bits is no whole number", 3, {{12, "100"}, {13, "50"}, {14, "40"}, {15, "40000.5"}},
+             kWhole, 15},
+            {"sides far below", 2, {{7, "100"}, {8, "100"}, {9, "25"}, {11, "-1000000"}}, kAtLeast + "3", 11},
             {"apex height 0", 0, {{0, "100"}, {2, "2"}}, kGt + "0", 1},
             {"cut at the apex", 1, {{3, "100"}, {4, "100"}, {5, "100"}, {6, "4"}}, kLess + "100", 5},
             {"cut height before sides", 1, {{3, "100"}, {4, "100"}, {6, "2"}}, kGt + "0", 5},
@@ -108,7 +116,8 @@ TEST(PyramidWindowParams, HandOverOfEveryType) {
 }
 
 // The side count reaches the window before any check (half to even), also when a check
-// then refuses; a count beyond 16 bits ends the reading with the error.
+// then refuses; a count beyond 16 bits leaves the window's count as it was and is refused
+// with the range.
 TEST(PolygonWindowParams, SideCountIsTakenBeforeTheChecks) {
     struct Case {
         const char* text;
@@ -133,12 +142,11 @@ TEST(PolygonWindowParams, SideCountIsTakenBeforeTheChecks) {
         b.Set({{0, "100"}, {1, "100"}, {2, "40000"}});
         std::int16_t sides = 9;
         ScopedScriptedMessages script;
-        if (prism) {
-            EXPECT_THROW(ReadPrismParameters(b.Input(0, "Prism"), sides), TessaroError);
-        } else {
-            EXPECT_THROW(ReadPyramidParameters(b.Input(0, "Pyramid"), sides), TessaroError);
-        }
-        EXPECT_TRUE(script->shown.empty());
+        const bool read = prism ? ReadPrismParameters(b.Input(0, "Prism"), sides).has_value()
+                                : ReadPyramidParameters(b.Input(0, "Pyramid"), sides).has_value();
+        EXPECT_FALSE(read);
+        EXPECT_EQ(sides, 9);
+        EXPECT_EQ(script->Prompts(), std::vector<std::string>{kSidesRange});
     }
 }
 
@@ -200,6 +208,8 @@ TEST(PrismWindowParams, ChecksFailInOrderAtTheirLimits) {
         {
             {"a new window", 0, {}, kAtLeast + "3", 2},
             {"4.5 sides", 0, {{2, "4.5"}}, kWhole, 2},
+            {"32767 sides", 0, {{0, "100"}, {1, "100"}, {2, "32767"}}, kSidesRange, 2},
+            {"sides past 16 bits, before the other boxes", 3, {{16, "1000000"}}, kSidesRange, 16},
             {"mean: allowance 1.1547 above the radius", 0, {{0, "2"}, {1, "10"}, {2, "6"}}, kAllowance, 0, 2, 0},
             {"outside: allowance above the radius", 0, {{0, "4.6"}, {1, "10"}, {2, "6"}}, kAllowance, 0, 2, 2},
             {"negative diameter", 0, {{0, "-1"}, {1, "10"}, {2, "6"}}, kAllowance, 0},

@@ -1,5 +1,5 @@
 // The segmented bend and pipe to bend windows, offscreen: how they open (labels, tab order,
-// the "Select Pattern" frame), the pattern choice and its message, a silent end for a
+// the "Select Pattern" frame), the pattern choice and its message, the range named for a
 // number of pieces past the integer range, and the items they drive.
 
 #include <gtest/gtest.h>
@@ -157,7 +157,7 @@ TEST_F(BendWindows, PatternViewAsksForAChoiceAndTheChoiceDoesNotRedraw) {
     EXPECT_EQ(bend->PatternSurfaceList()->Count(), 3);
 }
 
-TEST_F(BendWindows, TypeTwoHandsItsAngleAndPiecesPastTheRangeEndSilently) {
+TEST_F(BendWindows, TypeTwoHandsItsAngleAndPiecesPastTheRangeAreRefused) {
     auto w = Make<frmSegBendParallel>("Segmented Bend");
     w->btnPoint_Click(0);
     ASSERT_EQ(w->Dtype(), 1);
@@ -165,9 +165,12 @@ TEST_F(BendWindows, TypeTwoHandsItsAngleAndPiecesPastTheRangeEndSilently) {
     w->PatternSettings()->KerfSpacing = 3;
     Enter(*w, {{5, "100"}, {6, "150"}, {7, "300"}, {10, "40000"}});
     w->btnView_Click(9);
-    EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
+    EXPECT_EQ(messages_->Prompts(),
+              std::vector<std::string>{"The number of segments must be a whole number from 2 to 32767"});
+    EXPECT_EQ(w->focusWidget(), w->txtParameter[10]);
     EXPECT_FALSE(w->ModelValid());
     EXPECT_FALSE(w->Item());
+    messages_->Clear();
 
     Enter(*w, {{10, "3"}});
     w->btnView_Click(9);

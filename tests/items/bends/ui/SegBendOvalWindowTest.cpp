@@ -1,6 +1,6 @@
 // The oval segmented bend window, offscreen: how it opens (boxes and their pages, labels,
 // the "Select Pattern" frame, the pattern settings it offers), a failing check bringing its
-// box's page forward, the pattern choice and its message, a silent end for a number of
+// box's page forward, the pattern choice and its message, the range named for a number of
 // pieces past the integer range, and the item it drives.
 
 #include <gtest/gtest.h>
@@ -169,7 +169,7 @@ TEST_F(SegBendOvalWindow, PatternViewAsksForAChoiceAndTheChoiceDoesNotRedraw) {
     EXPECT_EQ(bend->PatternSurfaceList()->Count(), 3);
 }
 
-TEST_F(SegBendOvalWindow, TypeTwoHandsItsAngleAndPiecesPastTheRangeEndSilently) {
+TEST_F(SegBendOvalWindow, TypeTwoHandsItsAngleAndPiecesPastTheRangeAreRefused) {
     auto w = Make();
     w->btnPoint_Click(0);
     ASSERT_EQ(w->Dtype(), 1);
@@ -177,9 +177,12 @@ TEST_F(SegBendOvalWindow, TypeTwoHandsItsAngleAndPiecesPastTheRangeEndSilently) 
     w->PatternSettings()->KerfSpacing = 3;
     Enter(*w, {{5, "100"}, {12, "220"}, {6, "150"}, {7, "300"}, {10, "40000"}});
     w->btnView_Click(9);
-    EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
+    EXPECT_EQ(messages_->Prompts(),
+              std::vector<std::string>{"The number of segments must be a whole number from 2 to 32767"});
+    EXPECT_EQ(w->focusWidget(), w->txtParameter[10]);
     EXPECT_FALSE(w->ModelValid());
     EXPECT_FALSE(w->Item());
+    messages_->Clear();
 
     Enter(*w, {{10, "3"}});
     w->btnView_Click(9);

@@ -1,6 +1,6 @@
 // The "Tapered Bend" window, offscreen: how it opens (diagrams, boxes, labels, the note),
 // its pattern-settings switches, a failing check and a number of pieces past the 16-bit
-// range through the window, what the item receives and the description lines.
+// range refused with the range through the window, what the item receives and the description lines.
 
 #include <gtest/gtest.h>
 
@@ -73,8 +73,8 @@ TEST_F(TaperedBendWindow, OpensOnType1WithItsBoxesLabelsAndNote) {
     EXPECT_TRUE(HasItemWindow("FrmSegBendTapered"));
 }
 
-// One piece is refused on the pieces box; a number of pieces past 16 bits ends the redraw
-// without a message; then a good bend is drawn and the item has what the boxes say.
+// One piece is refused on the pieces box; a number of pieces past 16 bits is refused there
+// with the range; then a good bend is drawn and the item has what the boxes say.
 TEST_F(TaperedBendWindow, ChecksPiecesPastTheRangeAndTheHandOver) {
     auto w = testing::ShowItemWindow<OpenTapered>("Tapered Bend");
     Enter(*w, {{0, "200"}, {1, "120"}, {2, "300"}, {3, "1"}});
@@ -88,7 +88,10 @@ TEST_F(TaperedBendWindow, ChecksPiecesPastTheRangeAndTheHandOver) {
     Enter(*w, {{3, "70000"}});
     w->Redraw();
     EXPECT_FALSE(w->ModelValid());
-    EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
+    EXPECT_EQ(messages_->Prompts(),
+              std::vector<std::string>{"The number of segments must be a whole number from 2 to 32767"});
+    EXPECT_EQ(w->focusWidget(), w->txtParameter[3]);
+    messages_->Clear();
 
     Enter(*w, {{3, "5"}});
     w->PatternSettings()->KerfSpacing = 4;

@@ -1,7 +1,8 @@
 // The "Breech" and "Reducing Breech" windows, offscreen: how they open (boxes on their
 // diagrams, option buttons, help numbers, pattern-settings switches), the first redraw on the
 // default texts, a choice of layout or piece that does not redraw, what the items receive,
-// the description lines, a zero diameter that draws nothing, and a silent division by zero.
+// the description lines, a zero diameter that draws nothing, a silent division by zero,
+// and branches too short to reach the trunk's sphere refused with their least length.
 
 #include <gtest/gtest.h>
 
@@ -206,7 +207,7 @@ TEST_F(BreechWindows, ReducingBreechBothType2AnglesZeroEndSilently) {
     EXPECT_EQ(DrawnPixels(*w), 0);
 }
 
-TEST_F(BreechWindows, ReducingBreechBranchInsideTheSphereDrawsNothing) {
+TEST_F(BreechWindows, ReducingBreechBranchInsideTheSphereIsRefused) {
     auto w = Make<frmBreechReducing>("Reducing Breech");
     w->btnPoint_Click(0);
     Enter(*w, {{5, "200"}, {6, "100"}, {7, "300"}, {8, "300"}, {9, "45"}, {10, "45"}});
@@ -214,15 +215,18 @@ TEST_F(BreechWindows, ReducingBreechBranchInsideTheSphereDrawsNothing) {
     ASSERT_TRUE(w->ModelValid()) << messages_->Last();
     auto& b = dynamic_cast<CBreechReducing&>(*w->Item());
     const SurfsPtr drawn = b.ModelSurfaceList();
-    // Type 2 does not check the branch length against the pipe radius: a branch of 60
-    // (its outlet rim 78 from the junction, inside the sphere of radius 100) passes the
-    // checks, and the redraw ends silently with nothing drawn.
+    const int pixels = DrawnPixels(*w);
+    // A branch of 60 has its outlet rim 78 from the junction, inside the sphere of radius
+    // 100 that the cones must touch: no cone can be built. The branch length is refused
+    // with the least length that reaches the sphere, sqrt(100^2 - 50^2); the item and the
+    // drawing keep what they had.
     Enter(*w, {{8, "60"}});
     w->Redraw();
-    EXPECT_TRUE(w->ModelValid());
-    EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
-    EXPECT_DOUBLE_EQ(b.ConeLengthA, 60);
-    EXPECT_EQ(DrawnPixels(*w), 0);
+    EXPECT_FALSE(w->ModelValid());
+    EXPECT_EQ(messages_->Prompts(), std::vector<std::string>{"This dimension must be equal to or greater than 86.6"});
+    EXPECT_EQ(w->focusWidget(), w->txtParameter[8]);
+    EXPECT_DOUBLE_EQ(b.ConeLengthA, 300);
+    EXPECT_EQ(DrawnPixels(*w), pixels);
     EXPECT_EQ(b.ModelSurfaceList(), drawn);
 }
 
