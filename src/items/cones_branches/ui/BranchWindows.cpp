@@ -2,9 +2,11 @@
 
 #include <QGroupBox>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "items/cones_branches/Branch.h"
 #include "items/cones_branches/ui/frmBranchAdditional.h"
+#include "items/common/ui/PatternFrameRoom.h"
 #include "items/common/ui/PieceChoice.h"
 #include "items/common/ui/WindowInput.h"
 #include "settings/ui/WidgetEntry.h"
@@ -43,15 +45,25 @@ frmBranchItem::frmBranchItem(const ItemWindowSpec& spec, const char* trunk1, con
     typeDiagrams_[1][0] = HiddenPicture(this, trunk2);
     typeDiagrams_[1][1] = HiddenPicture(this, branch2);
 
-    // "Select Pattern" under the type buttons: the piece to develop and "More".
-    fraPatternSelect = new QGroupBox("Select Pattern", fraControls1);
-    PlaceInTwips(*fraPatternSelect, 120, 6420, 2750, 570);
-    AddOptionButton(OptionArray::optPatternSelect, "Trunk", fraPatternSelect, TwipsRect(100, 230, 780, 285));
-    AddOptionButton(OptionArray::optPatternSelect, "Branch", fraPatternSelect, TwipsRect(900, 230, 1060, 285));
-    btnPosition = new QPushButton("More", fraPatternSelect);
-    PlaceInTwips(*btnPosition, 1980, 190, 680, 330);
+    // The pattern frame becomes "Select Pattern": the piece to develop and "More" join the
+    // pattern-view button and the text size there (PlacePatternSelect).
+    AddOptionButton(OptionArray::optPatternSelect, "Trunk", fraControls2, TwipsRect(120, 300, 1140, 285));
+    AddOptionButton(OptionArray::optPatternSelect, "Branch", fraControls2, TwipsRect(120, 600, 1140, 285));
+    btnPosition = new QPushButton("More", fraControls2);
+    PlaceInTwips(*btnPosition, 1320, 435, 680, 330);
     connect(btnPosition, &QPushButton::clicked, this,
             [this] { Guarded("btnPosition_Click", [this] { btnPosition_Click(); }); });
+}
+
+void frmBranchItem::PlacePatternSelect() {
+    // The options one under the other at the left, "More" between them and the pattern-view
+    // button, the text size under them; the frame grows and the type row moves down.
+    PlacePieceChoice(*this);
+    const auto& options = Options.at(OptionArray::optPatternSelect);
+    for (size_t i = 0; i < options.size(); ++i)
+        PlaceInTwips(*options[i], 120, 300 + 300 * static_cast<double>(i), 1140, 285);
+    PlaceInTwips(*btnPosition, 1320, 435, 680, 330);
+    PlaceTextSizeRowAt(*this, 960);
 }
 
 std::shared_ptr<CItem> frmBranchItem::NewItem() { return std::make_shared<CBranch>(); }
@@ -113,6 +125,7 @@ frmBranch::frmBranch()
     for (QPushButton* b : btnMore)
         if (b) b->setText("Offset");
     Load();
+    PlacePatternSelect();
 }
 
 ItemWindowSpec frmBranch::Spec() {
@@ -157,6 +170,7 @@ frmCyclone1::frmCyclone1()
     pboxTankAngle = typeDiagrams_[1][0];
     pboxPipeAngle = typeDiagrams_[1][1];
     Load();
+    PlacePatternSelect();
 }
 
 ItemWindowSpec frmCyclone1::Spec() {

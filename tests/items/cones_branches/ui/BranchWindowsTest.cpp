@@ -118,7 +118,12 @@ TEST_F(BranchWindows, OpenOnType1WithTheTrunkChosenAndMeanToMean) {
         EXPECT_TRUE(w->OptionChosen(OptionArray::optPatternSelect, 0));
         EXPECT_EQ(w->Options[OptionArray::optPatternSelect][0]->text().toStdString(), "Trunk");
         EXPECT_EQ(w->Options[OptionArray::optPatternSelect][1]->text().toStdString(), "Branch");
-        EXPECT_EQ(w->fraPatternSelect->title().toStdString(), "Select Pattern");
+        // the piece and "More" in the pattern frame, "Select Pattern"
+        EXPECT_EQ(w->fraControls2->title().toStdString(), "Select Pattern");
+        for (QWidget* c : {static_cast<QWidget*>(w->Options[OptionArray::optPatternSelect][0]),
+                           static_cast<QWidget*>(w->Options[OptionArray::optPatternSelect][1]),
+                           static_cast<QWidget*>(w->btnPosition)})
+            EXPECT_EQ(c->parentWidget(), w->fraControls2);
         EXPECT_EQ(w->btnPosition->text().toStdString(), "More");
         EXPECT_TRUE(w->btnPosition->isVisible());
         ASSERT_EQ(w->ParameterCount(), c.boxes);
