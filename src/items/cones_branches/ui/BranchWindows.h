@@ -40,8 +40,9 @@ protected:
 
     // The diagram of the current type and piece on the type's panel.
     void ShowTypeDiagrams();
-    // Lays out "Select Pattern" (the pattern frame) after the window's Load().
-    void PlacePatternSelect();
+    // After the window's Load(): the boxes wide enough for their values, and "Select
+    // Pattern" (the pattern frame) laid out.
+    void FinishLayout();
     // The start-up of both windows: type 1, the trunk chosen, Mean-to-Mean, the help
     // number, the pattern settings' enables for two wall thicknesses, surface lists.
     void InitBranchItem(int helpContext, std::int16_t lapEnable, bool halfPatternDisable);

@@ -128,8 +128,11 @@ TEST_F(BranchWindows, OpenOnType1WithTheTrunkChosenAndMeanToMean) {
         EXPECT_TRUE(w->btnPosition->isVisible());
         ASSERT_EQ(w->ParameterCount(), c.boxes);
         for (int i = 0; i < c.boxes; ++i) EXPECT_EQ(w->ParameterText(i), "0") << i;
-        EXPECT_EQ(w->txtParameter[8]->geometry(), TwipsRect(c.help == 2170 ? 360 : 300,
-                                                            c.help == 2170 ? 1620 : 1440, 495, 285));
+        // box 8 at its place, 495 twips wide or as wide as its values need
+        const QRect box8 = TwipsRect(c.help == 2170 ? 360 : 300, c.help == 2170 ? 1620 : 1440, 495, 285);
+        EXPECT_EQ(w->txtParameter[8]->geometry().topLeft(), box8.topLeft());
+        EXPECT_EQ(w->txtParameter[8]->height(), box8.height());
+        EXPECT_GE(w->txtParameter[8]->width(), box8.width());
         const auto& s = *w->PatternSettings();
         EXPECT_TRUE(s.JoinAngleDisable);
         EXPECT_EQ(s.LapEnable, c.laps);
@@ -148,6 +151,27 @@ TEST_F(BranchWindows, OpenOnType1WithTheTrunkChosenAndMeanToMean) {
         EXPECT_FALSE(w->Item());
         EXPECT_EQ(messages_->Prompts(), std::vector<std::string>{"This dimension must be greater than 0"});
         EXPECT_EQ(w->focusWidget(), w->txtParameter[0]);
+    }
+}
+
+// A value such as the cyclone body's 201.6 shows whole in every box of both windows, its
+// first figure at the box's left edge, and every box stays inside its page.
+TEST_F(BranchWindows, EveryBoxShowsAFiveFigureValueInsideItsPage) {
+    const std::pair<const char*, std::function<std::unique_ptr<frmBranchItem>()>> windows[] = {
+        {"Branch", [] { return Make<frmBranch>("Branch"); }},
+        {"Cyclone (Cylinder)", [] { return Make<frmCyclone1>("Cyclone (Cylinder)"); }},
+    };
+    for (const auto& [name, make] : windows) {
+        auto w = make();
+        for (size_t i = 0; i < w->txtParameter.size(); ++i) {
+            SCOPED_TRACE(std::string(name) + ", box " + std::to_string(i));
+            QLineEdit* box = w->txtParameter[i];
+            box->setText("201.6");
+            box->grab();  // painted, so that it scrolls to the cursor as the user would see it
+            EXPECT_EQ(box->cursorPositionAt(QPoint(3, box->height() / 2)), 0);
+            EXPECT_EQ(box->cursorPositionAt(QPoint(box->width() - 3, box->height() / 2)), 5);
+            EXPECT_TRUE(box->parentWidget()->rect().contains(box->geometry()));
+        }
     }
 }
 
