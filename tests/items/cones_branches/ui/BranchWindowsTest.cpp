@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QImage>
@@ -12,7 +13,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -212,7 +217,11 @@ TEST_F(BranchWindows, AdditionalOptionsDialogControlsAndTexts) {
     const char* const frames[3] = {"Set In Branch", "Set On Branch", "Mean to Mean Branch"};
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(d.optInOrOn[i]->text().toStdString(), types[i]);
-        EXPECT_EQ(d.optInOrOn[i]->geometry(), TwipsRect(360, 360 + 360 * static_cast<double>(i), 2500, 255));
+        // at its place, 2500 twips wide or as wide as its caption needs
+        const QRect place = TwipsRect(360, 360 + 360 * static_cast<double>(i), 2500, 255);
+        EXPECT_EQ(d.optInOrOn[i]->geometry().topLeft(), place.topLeft());
+        EXPECT_EQ(d.optInOrOn[i]->height(), place.height());
+        EXPECT_EQ(d.optInOrOn[i]->width(), std::max(place.width(), d.optInOrOn[i]->sizeHint().width()));
         EXPECT_EQ(d.fraDescription[i]->title().toStdString(), frames[i]);
     }
     EXPECT_EQ(d.chkHeelCompensation->text().toStdString(), "Apply Heel Compensation");
@@ -246,6 +255,28 @@ TEST_F(BranchWindows, AdditionalOptionsDialogControlsAndTexts) {
         EXPECT_EQ(d.Text1[static_cast<size_t>(i)]->toPlainText(), shown);
         EXPECT_TRUE(d.Text1[static_cast<size_t>(i)]->isReadOnly());
     }
+
+    // each description whole in sight, every line as written on a line of its own, its box
+    // inside the frame and under the frame's caption
+    d.show();
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        d.optInOrOn[i]->setChecked(true);
+        QApplication::processEvents();
+        const QPlainTextEdit& box = *d.Text1[i];
+        EXPECT_EQ(box.lineWrapMode(), QPlainTextEdit::NoWrap);
+        EXPECT_EQ(box.horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(box.verticalScrollBar()->maximum(), 0);
+        EXPECT_TRUE(d.fraDescription[i]->rect().contains(box.geometry()));
+        QStyleOptionGroupBox caption;
+        caption.initFrom(d.fraDescription[i]);
+        caption.text = d.fraDescription[i]->title();
+        caption.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        EXPECT_FALSE(box.geometry().intersects(d.style()->subControlRect(QStyle::CC_GroupBox, &caption,
+                                                                        QStyle::SC_GroupBoxLabel,
+                                                                        d.fraDescription[i])));
+    }
+    d.hide();
 
     // choosing a type shows its description only, and the heel box with Set-On only
     for (int i : {1, 0, 2, 1}) {
