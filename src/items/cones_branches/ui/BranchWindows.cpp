@@ -75,14 +75,13 @@ void frmBranchItem::FinishLayout() {
         box->setGeometry(place);
     }
 
-    // "Select Pattern": the options one under the other at the left, "More" between them and
-    // the pattern-view button, the text size under them; the frame grows and the type row
-    // moves down.
+    // "Select Pattern": the options one under the other at the left, "More" (placed with
+    // them) between them and the pattern-view button, the text size under them; the frame
+    // grows and the type row moves down.
     PlacePieceChoice(*this);
     const auto& options = Options.at(OptionArray::optPatternSelect);
     for (size_t i = 0; i < options.size(); ++i)
         PlaceInTwips(*options[i], 120, 300 + 300 * static_cast<double>(i), 1140, 285);
-    PlaceInTwips(*btnPosition, 1320, 435, 680, 330);
     PlaceTextSizeRowAt(*this, 960);
 }
 

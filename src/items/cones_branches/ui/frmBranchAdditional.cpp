@@ -43,8 +43,8 @@ void FitLines(QPlainTextEdit& box, const QStringList& lines) {
         const QFontMetrics fm(f);
         int widest = 0;
         for (const QString& line : lines) widest = std::max(widest, fm.horizontalAdvance(line));
-        // the cursor a pixel wide after the widest line
         const int high = static_cast<int>(lines.size()) * fm.lineSpacing();
+        // the widest line and the cursor, a pixel wide, after it
         return widest + 1 + margins <= box.width() && high + margins <= box.height();
     };
     while (!fits(font) && font.pointSizeF() > 6) font.setPointSizeF(font.pointSizeF() - 0.5);
