@@ -8,10 +8,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <algorithm>
 #include <cstdint>
 #include <string>
 
+#include "items/common/ui/PatternFrameRoom.h"
 #include "items/common/ui/PieceChoice.h"
 #include "settings/ui/WidgetEntry.h"
 #include "shell/ui/frmItem.h"
@@ -46,11 +46,10 @@ inline void AddPieceChoice(ItemWindowSpec& spec, const std::string& endsCaption)
 // across its whole width, and the text size the row under "Full Pattern".
 inline void LayPieceChoice(frmItem& window) {
     PlacePieceChoice(window);
+    // to one pixel short of the frame's right edge
     const double width = PixelsToTwips(window.fraControls2->width());
-    PlaceInTwips(*window.Options.at(OptionArray::optPatternSelect).at(1), 60, 930, width - 90, 285);
-    const double labelWidth = PixelsToTwips(window.lblTextSize->sizeHint().width());
-    PlaceInTwips(*window.lblTextSize, 100, 650, labelWidth, 285);
-    PlaceInTwips(*window.txtTextSize, std::max(840.0, 100 + labelWidth + 60), 600, 600, 285);
+    PlaceInTwips(*window.Options.at(OptionArray::optPatternSelect).at(1), 60, 930, width - 75, 285);
+    PlaceTextSizeRowAt(window, 600);
 }
 
 // The captions of the piece choice fit the narrow frame in a smaller type.

@@ -39,7 +39,8 @@ frmBends::frmBends() : frmItem(Spec()) {
     for (size_t i = 0; i < Label1.size(); ++i) {
         const TableCaption& c = kCaptions[i];
         Label1[i] = new QLabel(c.text, Picture1[0]);
-        PlaceInTwips(*Label1[i], c.left, c.top, c.width, 255);
+        // the column headings end where the first row of boxes begins
+        PlaceInTwips(*Label1[i], c.left, c.top, c.width, 240);
         // A caption keeps to its place in the table: a smaller font where it would run
         // under the boxes.
         QFont font = Label1[i]->font();

@@ -1,10 +1,15 @@
 #include "items/cones_branches/ui/BranchWindows.h"
 
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <algorithm>
 
 #include "items/cones_branches/Branch.h"
 #include "items/cones_branches/ui/frmBranchAdditional.h"
+#include "items/common/ui/PatternFrameRoom.h"
 #include "items/common/ui/PieceChoice.h"
 #include "items/common/ui/WindowInput.h"
 #include "settings/ui/WidgetEntry.h"
@@ -43,15 +48,41 @@ frmBranchItem::frmBranchItem(const ItemWindowSpec& spec, const char* trunk1, con
     typeDiagrams_[1][0] = HiddenPicture(this, trunk2);
     typeDiagrams_[1][1] = HiddenPicture(this, branch2);
 
-    // "Select Pattern" under the type buttons: the piece to develop and "More".
-    fraPatternSelect = new QGroupBox("Select Pattern", fraControls1);
-    PlaceInTwips(*fraPatternSelect, 120, 6420, 2750, 570);
-    AddOptionButton(OptionArray::optPatternSelect, "Trunk", fraPatternSelect, TwipsRect(100, 230, 780, 285));
-    AddOptionButton(OptionArray::optPatternSelect, "Branch", fraPatternSelect, TwipsRect(900, 230, 1060, 285));
-    btnPosition = new QPushButton("More", fraPatternSelect);
-    PlaceInTwips(*btnPosition, 1980, 190, 680, 330);
+    // The pattern frame becomes "Select Pattern": the piece to develop and "More" join the
+    // pattern-view button and the text size there (FinishLayout).
+    AddOptionButton(OptionArray::optPatternSelect, "Trunk", fraControls2, TwipsRect(120, 300, 1140, 285));
+    AddOptionButton(OptionArray::optPatternSelect, "Branch", fraControls2, TwipsRect(120, 600, 1140, 285));
+    btnPosition = new QPushButton("More", fraControls2);
+    PlaceInTwips(*btnPosition, 1320, 435, 680, 330);
     connect(btnPosition, &QPushButton::clicked, this,
             [this] { Guarded("btnPosition_Click", [this] { btnPosition_Click(); }); });
+}
+
+void frmBranchItem::FinishLayout() {
+    // Every box as wide as a value such as "201.6" needs in the boxes' font (the design's
+    // 500 twips show its last four figures only), at its place or, where it would then pass
+    // the right edge of its page, moved left to end inside it.
+    for (QLineEdit* box : txtParameter) {
+        const QMargins margins = box->textMargins();
+        const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+        // the frame, the box's own margins of 2 pixels a side and the cursor after the text
+        const int need = box->fontMetrics().horizontalAdvance(QStringLiteral("201.6")) + 2 * frame + 4 + 1 +
+                         margins.left() + margins.right();
+        QRect place = box->geometry();
+        place.setWidth(std::max(place.width(), need));
+        const int right = box->parentWidget()->width() - 1;  // inside the page's border
+        if (place.x() + place.width() > right) place.moveLeft(std::max(0, right - place.width()));
+        box->setGeometry(place);
+    }
+
+    // "Select Pattern": the options one under the other at the left, "More" (placed with
+    // them) between them and the pattern-view button, the text size under them; the frame
+    // grows and the type row moves down.
+    PlacePieceChoice(*this);
+    const auto& options = Options.at(OptionArray::optPatternSelect);
+    for (size_t i = 0; i < options.size(); ++i)
+        PlaceInTwips(*options[i], 120, 300 + 300 * static_cast<double>(i), 1140, 285);
+    PlaceTextSizeRowAt(*this, 960);
 }
 
 std::shared_ptr<CItem> frmBranchItem::NewItem() { return std::make_shared<CBranch>(); }
@@ -113,6 +144,7 @@ frmBranch::frmBranch()
     for (QPushButton* b : btnMore)
         if (b) b->setText("Offset");
     Load();
+    FinishLayout();
 }
 
 ItemWindowSpec frmBranch::Spec() {
@@ -157,6 +189,7 @@ frmCyclone1::frmCyclone1()
     pboxTankAngle = typeDiagrams_[1][0];
     pboxPipeAngle = typeDiagrams_[1][1];
     Load();
+    FinishLayout();
 }
 
 ItemWindowSpec frmCyclone1::Spec() {

@@ -1,8 +1,9 @@
 #pragma once
 // The item windows on CBranch: "Branch" (frmBranch) and "Cyclone (Cylinder)"
-// (frmCyclone1). Each is the item-window template with its diagrams and boxes; both add
-// the "Select Pattern" frame (the piece to develop, "Trunk" or "Branch", and the button
-// "More" that opens "Additional Options" for the branch type) and show the diagram of the
+// (frmCyclone1). Each is the item-window template with its diagrams and boxes; in both the
+// pattern frame is "Select Pattern", holding besides the pattern-view button and the text
+// size the piece to develop ("Trunk" or "Branch") and the button "More" that opens
+// "Additional Options" for the branch type, and the type's panel shows the diagram of the
 // chosen piece. The readings live in items/cones_branches/BranchParams.h.
 
 #include <QLabel>
@@ -12,7 +13,6 @@
 #include "items/cones_branches/BranchParams.h"
 #include "shell/ui/frmItem.h"
 
-class QGroupBox;
 class QPushButton;
 
 namespace tessaro {
@@ -24,8 +24,7 @@ public:
     // The branch type: 0 Set-In, 1 Set-On, 2 Mean-to-Mean. Lives only in the open window.
     std::int16_t InOrOnType = kMeanToMean;
 
-    QGroupBox* fraPatternSelect = nullptr;  // "Select Pattern"
-    QPushButton* btnPosition = nullptr;      // "More": the Additional Options dialog
+    QPushButton* btnPosition = nullptr;  // "More" in "Select Pattern": the Additional Options dialog
 
     // "More": the Additional Options dialog, then a redraw after "OK" and "Cancel" alike.
     virtual void btnPosition_Click() = 0;
@@ -41,6 +40,9 @@ protected:
 
     // The diagram of the current type and piece on the type's panel.
     void ShowTypeDiagrams();
+    // After the window's Load(): the boxes wide enough for their values, and "Select
+    // Pattern" (the pattern frame) laid out.
+    void FinishLayout();
     // The start-up of both windows: type 1, the trunk chosen, Mean-to-Mean, the help
     // number, the pattern settings' enables for two wall thicknesses, surface lists.
     void InitBranchItem(int helpContext, std::int16_t lapEnable, bool halfPatternDisable);

@@ -3,10 +3,13 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
 #include <algorithm>
 #include <utility>
 
 #include "items/cones_branches/PipeToCone.h"
+#include "items/common/ui/PatternFrameRoom.h"
 #include "items/common/ui/PieceChoice.h"
 #include "items/common/ui/WindowInput.h"
 #include "settings/ui/WidgetEntry.h"
@@ -51,7 +54,24 @@ void PipeToConeWindow::InitDisplay() {
     Multiple = true;
 }
 
-void PipeToConeWindow::FinishLayout() { PlacePieceChoice(*this); }
+void PipeToConeWindow::FinishLayout() {
+    PlacePieceChoice(*this);
+    // The two options at the left, one under the other, 2415 by 315 twips where the
+    // pattern-view button leaves room and as wide as fits where it does not; the lower one
+    // starts under the upper one.
+    constexpr double kOptionTops[2] = {300, 600};
+    const int right = btnView[9]->x();
+    int below = 0;
+    const auto& options = Options.at(OptionArray::optPatternSelect);
+    for (size_t i = 0; i < options.size() && i < 2; ++i) {
+        QRect place = TwipsRect(120, kOptionTops[i], 2415, 315);
+        place.moveTop(std::max(place.y(), below));
+        if (place.intersects(btnView[9]->geometry())) place.setRight(right - 1);
+        options[i]->setGeometry(place);
+        below = place.y() + place.height();
+    }
+    PlaceTextSizeRowAt(*this, 960);
+}
 
 void PipeToConeWindow::TypeChanged() { ShowDiagram(); }
 

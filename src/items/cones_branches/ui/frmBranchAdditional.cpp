@@ -3,12 +3,17 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/ui/DialogSeam.h"
@@ -17,6 +22,34 @@
 namespace tessaro {
 
 namespace {
+
+// Where a frame's caption ends (pixels from the frame's top).
+int CaptionBottom(const QGroupBox& frame) {
+    QStyleOptionGroupBox option;
+    option.initFrom(&frame);
+    option.text = frame.title();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    const QRect caption = frame.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &frame);
+    return caption.y() + caption.height();
+}
+
+// The lines as written, each on a line of its own and all of them in sight: a smaller
+// type (down to 6 points) where the box is too narrow or too low for them in its own.
+void FitLines(QPlainTextEdit& box, const QStringList& lines) {
+    const int margins = 2 * static_cast<int>(std::ceil(box.document()->documentMargin())) + 2 * box.frameWidth();
+    QFont font = box.font();
+    auto fits = [&](const QFont& f) {
+        const QFontMetrics fm(f);
+        int widest = 0;
+        for (const QString& line : lines) widest = std::max(widest, fm.horizontalAdvance(line));
+        const int high = static_cast<int>(lines.size()) * fm.lineSpacing();
+        // the widest line and the cursor, a pixel wide, after it
+        return widest + 1 + margins <= box.width() && high + margins <= box.height();
+    };
+    while (!fits(font) && font.pointSizeF() > 6) font.setPointSizeF(font.pointSizeF() - 0.5);
+    box.setFont(font);
+}
 
 const char* const kCrLf = "\r\n";
 
@@ -64,6 +97,9 @@ frmBranchAdditional::frmBranchAdditional(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i < 3; ++i) {
         optInOrOn[static_cast<size_t>(i)] = new QRadioButton(kTypes[i], fraBranchTypes);
         PlaceInTwips(*optInOrOn[static_cast<size_t>(i)], 360, 360 + 360 * i, 2500, 255);
+        // wider where the caption needs it
+        QRadioButton& button = *optInOrOn[static_cast<size_t>(i)];
+        button.resize(std::max(button.width(), button.sizeHint().width()), button.height());
         group->addButton(optInOrOn[static_cast<size_t>(i)], i);
         connect(optInOrOn[static_cast<size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) optInOrOn_Click(i);
@@ -86,8 +122,10 @@ frmBranchAdditional::frmBranchAdditional(QWidget* parent) : QDialog(parent) {
         text.replace("\r\n", "\n");
         if (text.endsWith('\n')) text.chop(1);
         Text1[i]->setPlainText(text);
-        PlaceInTwips(*Text1[i], 120, 240, 3735, 2340);
         PlaceInTwips(*fraDescription[i], 60, 2160, 3975, 2700);
+        // under the frame's caption (240 twips down, or lower where the caption needs it)
+        PlaceInTwips(*Text1[i], 120, std::max(240.0, PixelsToTwips(CaptionBottom(*fraDescription[i]))), 3735, 2340);
+        FitLines(*Text1[i], text.split('\n'));
     }
 
     btnOK = new QPushButton("OK", this);

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include "items/common/ui/PatternFrameRoom.h"
 #include "items/common/ui/WindowInput.h"
 #include "items/elbows/ElbowOval.h"
 #include "items/elbows/ElbowOvalParams.h"
@@ -35,14 +36,14 @@ frmElbowOval::frmElbowOval() : frmItem(Spec()) {
     small.setPointSizeF(6);
     Text1->setFont(small);
     Text1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Under the text size, left of the pattern button, wrapped to that width.
-    PlaceInTwips(*Text1, 100, 630, 1980, 430);
 
     // Type 2's angle is fixed: its mark stands where Type 1's angle box is.
     Label1 = new QLabel("90", Picture1[1]);
     PlaceInTwips(*Label1, 1500, 1650, kBoxWidth, 285);
     Label1->setAlignment(Qt::AlignCenter);
     Load();
+    // Under the text size, left of the pattern button, wrapped to that width.
+    PlaceNoteUnderTextSize(*this, *Text1);
 }
 
 ItemWindowSpec frmElbowOval::Spec() {

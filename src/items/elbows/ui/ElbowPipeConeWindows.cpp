@@ -1,5 +1,9 @@
 #include "items/elbows/ui/ElbowPipeConeWindows.h"
 
+#include <QRadioButton>
+#include <algorithm>
+
+#include "items/common/ui/PatternFrameRoom.h"
 #include "items/common/ui/WindowInput.h"
 #include "items/elbows/ElbowPipeToCone.h"
 #include "settings/ui/WidgetEntry.h"
@@ -25,14 +29,29 @@ ItemWindowSpec ElbowPipeConeWindow::SpecOf(const std::string& diagramStem, const
         spec.boxes.push_back(ItemBoxSpec{static_cast<std::int16_t>(i < 4 ? 0 : 1), boxes[i].left, boxes[i].top,
                                          kBoxWidth, false});
     spec.labels = {{0, fixedAngle.left, fixedAngle.top, "90", kBoxWidth}};
-    // In the pattern frame, under the text size; the frame keeps its own caption.
-    ItemOptionSpec cone{OptionArray::optPatternSelect, 0, 100, 560, 800, "Cone"};
+    // In the pattern frame, under the text size (PlacePieceOptions); the frame keeps its own
+    // caption.
+    ItemOptionSpec cone{OptionArray::optPatternSelect, 0, 100, 660, 800, "Cone"};
     cone.inPatternFrame = true;
     ItemOptionSpec pipe = cone;
     pipe.left = 950;
     pipe.caption = "Pipe";
     spec.options = {cone, pipe};
     return spec;
+}
+
+void ElbowPipeConeWindow::PlacePieceOptions() {
+    // Side by side in their order, each at its own place or after the one before it and as
+    // wide as its caption needs; the frame grows where they reach below it.
+    const int top = BelowTextSizeRow(*this);
+    int right = 0;
+    for (QRadioButton* b : Options.at(OptionArray::optPatternSelect)) {
+        const QRect place = b->geometry();
+        const int left = std::max(place.x(), right);
+        b->setGeometry(left, top, std::max(place.width(), b->sizeHint().width()), TwipsToPixels(285));
+        right = b->x() + b->width();
+    }
+    ExtendPatternFrameTo(*this, top + TwipsToPixels(285));
 }
 
 std::shared_ptr<CItem> ElbowPipeConeWindow::NewItem() { return std::make_shared<CElbowPipeToCone>(); }
@@ -59,6 +78,7 @@ bool ElbowPipeConeWindow::ReadParameters() {
 frmElbowPipeCone1::frmElbowPipeCone1()
     : ElbowPipeConeWindow(Spec(), Setup{PipeConeOrientation::ConeToPipe, 2350}) {
     Load();
+    PlacePieceOptions();
 }
 
 ItemWindowSpec frmElbowPipeCone1::Spec() {
@@ -78,6 +98,7 @@ ItemWindowSpec frmElbowPipeCone1::Spec() {
 frmElbowPipeCone2::frmElbowPipeCone2()
     : ElbowPipeConeWindow(Spec(), Setup{PipeConeOrientation::PipeToCone, 2360}) {
     Load();
+    PlacePieceOptions();
 }
 
 ItemWindowSpec frmElbowPipeCone2::Spec() {

@@ -36,6 +36,9 @@ protected:
     static ItemWindowSpec SpecOf(const std::string& diagramStem, const std::vector<BoxPlace>& boxes,
                                  BoxPlace fixedAngle);
 
+    // "Cone" and "Pipe" in a row under the text size, after the window's Load().
+    void PlacePieceOptions();
+
     std::shared_ptr<CItem> NewItem() override;
     bool ReadParameters() override;
     void InitDisplay() override;

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include "items/common/ui/PatternFrameRoom.h"
 #include "items/common/ui/WindowInput.h"
 #include "items/elbows/Elbow.h"
 #include "items/elbows/ElbowParams.h"
@@ -30,16 +31,15 @@ frmElbow::frmElbow() : frmItem(Spec()) {
     small.setPointSizeF(6);
     lblNote->setFont(small);
     lblNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Under the text size and beside the pattern button, whose foot the long last line
-    // passes: the note stays behind the button.
-    PlaceInTwips(*lblNote, 100, 500, 2600, 490);
-    lblNote->lower();
 
     // Type 2 mirrors Type 1: the angle box's place, mirrored, carries the fixed angle.
     lblAngle = new QLabel("90", Picture1[1]);
     PlaceInTwips(*lblAngle, 2750 - 1500 - 500, 1650, 500, 285);
     lblAngle->setAlignment(Qt::AlignCenter);
     Load();
+    // Under the text size and beside the pattern button, a line too long for that width
+    // wrapped; the frame grows to show the whole note.
+    PlaceNoteUnderTextSize(*this, *lblNote);
 }
 
 ItemWindowSpec frmElbow::Spec() {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QImage>
@@ -12,7 +13,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -118,13 +123,21 @@ TEST_F(BranchWindows, OpenOnType1WithTheTrunkChosenAndMeanToMean) {
         EXPECT_TRUE(w->OptionChosen(OptionArray::optPatternSelect, 0));
         EXPECT_EQ(w->Options[OptionArray::optPatternSelect][0]->text().toStdString(), "Trunk");
         EXPECT_EQ(w->Options[OptionArray::optPatternSelect][1]->text().toStdString(), "Branch");
-        EXPECT_EQ(w->fraPatternSelect->title().toStdString(), "Select Pattern");
+        // the piece and "More" in the pattern frame, "Select Pattern"
+        EXPECT_EQ(w->fraControls2->title().toStdString(), "Select Pattern");
+        for (QWidget* c : {static_cast<QWidget*>(w->Options[OptionArray::optPatternSelect][0]),
+                           static_cast<QWidget*>(w->Options[OptionArray::optPatternSelect][1]),
+                           static_cast<QWidget*>(w->btnPosition)})
+            EXPECT_EQ(c->parentWidget(), w->fraControls2);
         EXPECT_EQ(w->btnPosition->text().toStdString(), "More");
         EXPECT_TRUE(w->btnPosition->isVisible());
         ASSERT_EQ(w->ParameterCount(), c.boxes);
         for (int i = 0; i < c.boxes; ++i) EXPECT_EQ(w->ParameterText(i), "0") << i;
-        EXPECT_EQ(w->txtParameter[8]->geometry(), TwipsRect(c.help == 2170 ? 360 : 300,
-                                                            c.help == 2170 ? 1620 : 1440, 495, 285));
+        // box 8 at its place, 495 twips wide or as wide as its values need
+        const QRect box8 = TwipsRect(c.help == 2170 ? 360 : 300, c.help == 2170 ? 1620 : 1440, 495, 285);
+        EXPECT_EQ(w->txtParameter[8]->geometry().topLeft(), box8.topLeft());
+        EXPECT_EQ(w->txtParameter[8]->height(), box8.height());
+        EXPECT_GE(w->txtParameter[8]->width(), box8.width());
         const auto& s = *w->PatternSettings();
         EXPECT_TRUE(s.JoinAngleDisable);
         EXPECT_EQ(s.LapEnable, c.laps);
@@ -143,6 +156,27 @@ TEST_F(BranchWindows, OpenOnType1WithTheTrunkChosenAndMeanToMean) {
         EXPECT_FALSE(w->Item());
         EXPECT_EQ(messages_->Prompts(), std::vector<std::string>{"This dimension must be greater than 0"});
         EXPECT_EQ(w->focusWidget(), w->txtParameter[0]);
+    }
+}
+
+// A value such as the cyclone body's 201.6 shows whole in every box of both windows, its
+// first figure at the box's left edge, and every box stays inside its page.
+TEST_F(BranchWindows, EveryBoxShowsAFiveFigureValueInsideItsPage) {
+    const std::pair<const char*, std::function<std::unique_ptr<frmBranchItem>()>> windows[] = {
+        {"Branch", [] { return Make<frmBranch>("Branch"); }},
+        {"Cyclone (Cylinder)", [] { return Make<frmCyclone1>("Cyclone (Cylinder)"); }},
+    };
+    for (const auto& [name, make] : windows) {
+        auto w = make();
+        for (size_t i = 0; i < w->txtParameter.size(); ++i) {
+            SCOPED_TRACE(std::string(name) + ", box " + std::to_string(i));
+            QLineEdit* box = w->txtParameter[i];
+            box->setText("201.6");
+            box->grab();  // painted, so that it scrolls to the cursor as the user would see it
+            EXPECT_EQ(box->cursorPositionAt(QPoint(3, box->height() / 2)), 0);
+            EXPECT_EQ(box->cursorPositionAt(QPoint(box->width() - 3, box->height() / 2)), 5);
+            EXPECT_TRUE(box->parentWidget()->rect().contains(box->geometry()));
+        }
     }
 }
 
@@ -183,7 +217,11 @@ TEST_F(BranchWindows, AdditionalOptionsDialogControlsAndTexts) {
     const char* const frames[3] = {"Set In Branch", "Set On Branch", "Mean to Mean Branch"};
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(d.optInOrOn[i]->text().toStdString(), types[i]);
-        EXPECT_EQ(d.optInOrOn[i]->geometry(), TwipsRect(360, 360 + 360 * static_cast<double>(i), 2500, 255));
+        // at its place, 2500 twips wide or as wide as its caption needs
+        const QRect place = TwipsRect(360, 360 + 360 * static_cast<double>(i), 2500, 255);
+        EXPECT_EQ(d.optInOrOn[i]->geometry().topLeft(), place.topLeft());
+        EXPECT_EQ(d.optInOrOn[i]->height(), place.height());
+        EXPECT_EQ(d.optInOrOn[i]->width(), std::max(place.width(), d.optInOrOn[i]->sizeHint().width()));
         EXPECT_EQ(d.fraDescription[i]->title().toStdString(), frames[i]);
     }
     EXPECT_EQ(d.chkHeelCompensation->text().toStdString(), "Apply Heel Compensation");
@@ -217,6 +255,28 @@ TEST_F(BranchWindows, AdditionalOptionsDialogControlsAndTexts) {
         EXPECT_EQ(d.Text1[static_cast<size_t>(i)]->toPlainText(), shown);
         EXPECT_TRUE(d.Text1[static_cast<size_t>(i)]->isReadOnly());
     }
+
+    // each description whole in sight, every line as written on a line of its own, its box
+    // inside the frame and under the frame's caption
+    d.show();
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        d.optInOrOn[i]->setChecked(true);
+        QApplication::processEvents();
+        const QPlainTextEdit& box = *d.Text1[i];
+        EXPECT_EQ(box.lineWrapMode(), QPlainTextEdit::NoWrap);
+        EXPECT_EQ(box.horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(box.verticalScrollBar()->maximum(), 0);
+        EXPECT_TRUE(d.fraDescription[i]->rect().contains(box.geometry()));
+        QStyleOptionGroupBox caption;
+        caption.initFrom(d.fraDescription[i]);
+        caption.text = d.fraDescription[i]->title();
+        caption.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        EXPECT_FALSE(box.geometry().intersects(d.style()->subControlRect(QStyle::CC_GroupBox, &caption,
+                                                                        QStyle::SC_GroupBoxLabel,
+                                                                        d.fraDescription[i])));
+    }
+    d.hide();
 
     // choosing a type shows its description only, and the heel box with Set-On only
     for (int i : {1, 0, 2, 1}) {

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "items/cones_branches/ui/PipeToConeWindows.h"
 #include "platform/MessageSeam.h"
 #include "settings/AppContext.h"
+#include "settings/ui/WidgetEntry.h"
 #include "shell/ui/ItemWindowRegistry.h"
 #include "support/ui/ItemWindows.h"
 #include "support/ui/TestApplication.h"
@@ -109,6 +111,36 @@ TEST_F(PipeToConeWindows, OpenOnTheConeWithItsDiagramAndTheirOwnSettings) {
         EXPECT_FALSE(w->ModelValid());
         EXPECT_EQ(messages_->Prompts(), std::vector<std::string>{"This dimension must be greater than 0"});
         EXPECT_EQ(w->focusWidget(), w->txtParameter[0]);
+    }
+}
+
+// The piece options stand at the left of "Select Pattern", the lower one under the upper
+// one, each 315 twips high and 2415 wide where that leaves the pattern-view button clear,
+// else as wide as fits before it; "Text size: " has room for its whole text.
+TEST_F(PipeToConeWindows, PieceOptionsAreAsWideAsThePatternButtonLeaves) {
+    const std::pair<const char*, std::function<std::unique_ptr<frmItem>()>> windows[] = {
+        {"Pipe to Cone", [] { return Make<frmPipeToCone>("Pipe to Cone"); }},
+        {"Cyclone (Cone)", [] { return Make<frmCyclone2>("Cyclone (Cone)"); }},
+    };
+    for (const auto& [name, make] : windows) {
+        SCOPED_TRACE(name);
+        auto w = make();
+        const auto& options = w->Options.at(OptionArray::optPatternSelect);
+        ASSERT_EQ(options.size(), 2u);
+        const QRect button = w->btnView[9]->geometry();
+        const QRect upper = options[0]->geometry();
+        const QRect lower = options[1]->geometry();
+        EXPECT_EQ(upper.topLeft(), TwipsRect(120, 300, 0, 0).topLeft());
+        EXPECT_EQ(lower.x(), upper.x());
+        EXPECT_EQ(lower.y(), std::max(TwipsToPixels(600), upper.y() + upper.height()));
+        for (const QRect& r : {upper, lower}) {
+            EXPECT_EQ(r.height(), TwipsToPixels(315));
+            EXPECT_EQ(r.width(), std::min(TwipsToPixels(2415), button.x() - r.x()));
+            EXPECT_FALSE(r.intersects(button));
+        }
+        EXPECT_GE(w->lblTextSize->width(), w->lblTextSize->sizeHint().width());
+        EXPECT_FALSE(w->lblTextSize->geometry().intersects(w->txtTextSize->geometry()));
+        EXPECT_GE(w->lblTextSize->y(), lower.y() + lower.height());
     }
 }
 
