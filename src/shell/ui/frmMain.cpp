@@ -586,6 +586,17 @@ QList<QMdiSubWindow*> WindowsToArrange(QMdiArea& area, QMdiArea::WindowOrder ord
 // Share i of n parts of length: the parts differ by a pixel at most and fill the length.
 std::pair<int, int> Share(int length, int i, int n) { return {i * length / n, (i + 1) * length / n - i * length / n}; }
 
+// Where tile i of n, own long, starts along an area of length: at its share when it fits
+// there. Tiles longer than their shares spread evenly, the first at the start and the
+// last ending with the area, overlapping but with their title bars apart; in an area
+// shorter than one tile each stays at its share (the area scrolls).
+int TileStart(int length, int i, int n, int own) {
+    const int start = Share(length, i, n).first;
+    const int room = length - own;
+    if (own <= Share(length, i, n).second || room < 0 || n < 2) return start;
+    return i * room / (n - 1);
+}
+
 } // namespace
 
 void frmMain::Cascade() {
@@ -623,18 +634,13 @@ void frmMain::Tile(bool horizontal) {
         for (int i = 0; i < n; ++i) {
             QMdiSubWindow* s = subs[i];
             const QSize smallest = s->minimumSize();
-            // A share smaller than the window may be: the window keeps its size and
-            // overlaps its neighbour, as far inside the area as it fits.
+            // A share smaller than the window may be: the window keeps its size.
             if (horizontal) {
-                const auto [top, height] = Share(area.height(), i, n);
-                const int h = std::max(height, smallest.height());
-                s->setGeometry(0, std::max(0, std::min(top, area.height() - h)),
-                               std::max(area.width(), smallest.width()), h);
+                const int h = std::max(Share(area.height(), i, n).second, smallest.height());
+                s->setGeometry(0, TileStart(area.height(), i, n, h), std::max(area.width(), smallest.width()), h);
             } else {
-                const auto [left, width] = Share(area.width(), i, n);
-                const int w = std::max(width, smallest.width());
-                s->setGeometry(std::max(0, std::min(left, area.width() - w)), 0, w,
-                               std::max(area.height(), smallest.height()));
+                const int w = std::max(Share(area.width(), i, n).second, smallest.width());
+                s->setGeometry(TileStart(area.width(), i, n, w), 0, w, std::max(area.height(), smallest.height()));
             }
         }
     }

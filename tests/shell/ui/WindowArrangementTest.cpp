@@ -185,6 +185,34 @@ TEST_F(WindowArrangementTest, ArrangementsKeepEveryWindowUsableWithItsDrawingWho
     EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
 }
 
+// In an area too small for its share, a tiled window keeps its smallest size; the tiles
+// overlap with their title bars apart, the last one ending with the area.
+TEST_F(WindowArrangementTest, TilesInASmallAreaOverlapWithTheirTitleBarsApart) {
+    StartLarge();
+    std::vector<frmItem*> windows;
+    for (const char* item : {"Offset Cone", "Imported Mesh", "Oval Right Cylinder", "Imported Mesh"})
+        windows.push_back(OpenThrough(MainCommand::New, item));
+    for (frmItem* w : windows) ASSERT_NE(w, nullptr);
+    for (bool horizontal : {true, false}) {
+        SCOPED_TRACE(horizontal ? "tile horizontal" : "tile vertical");
+        gMainForm->RunCommand(horizontal ? MainCommand::TileHorizontal : MainCommand::TileVertical);
+        QCoreApplication::processEvents();
+        const QRect area = Area().viewport()->rect();
+        int last = -100;  // before the first
+        for (frmItem* w : windows) {
+            EXPECT_GE(w->width(), TwipsToPixels(frmItem::kMinimumWidth));
+            EXPECT_GE(w->height(), TwipsToPixels(frmItem::kMinimumHeight));
+            const QRect g = SubOf(w)->geometry();
+            const int start = horizontal ? g.top() : g.left();
+            EXPECT_GE(start, last + 20);  // a title bar's height at least past the one before
+            last = start;
+            EXPECT_LE(horizontal ? g.bottom() : g.right(), horizontal ? area.bottom() : area.right());
+        }
+        const QRect end = SubOf(windows.back())->geometry();
+        EXPECT_EQ(horizontal ? end.bottom() : end.right(), horizontal ? area.bottom() : area.right());
+    }
+}
+
 // Arrange Icons lines the icons of minimised windows up along the bottom of the area; a
 // minimised window keeps its icon through the other arrangements.
 TEST_F(WindowArrangementTest, ArrangeIconsLinesTheIconsUpAlongTheBottom) {
