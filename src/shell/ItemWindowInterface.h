@@ -59,6 +59,14 @@ public:
     // Called every time the window becomes the active child of the main window.
     virtual void Activated() {}
 
+    // Called once when the window has opened and become the active child: puts the
+    // keyboard focus where the user starts in it (its first dimension box).
+    virtual void TakeOpeningFocus() {}
+
+    // Called after the main window has arranged its child windows (cascade, tile, icons):
+    // the window lays itself out for its new size and fits its drawing to it.
+    virtual void Arranged() {}
+
     // The window's help context number (0: none; Help then shows the contents).
     virtual int HelpContextId() const { return 0; }
 };

@@ -36,6 +36,9 @@ bool OpenPage(const QString& name) {
     }
     QWidget* owner = HelpOwner();
     frmHelp* window = Window();
+    // A help window closed a moment ago is on its way out (deleted on close): a new one
+    // serves.
+    if (window && !window->isVisible()) window = nullptr;
     if (!window) {
         window = new frmHelp(owner);
         window->setAttribute(Qt::WA_DeleteOnClose);
@@ -44,6 +47,8 @@ bool OpenPage(const QString& name) {
         window->setParent(owner, window->windowFlags());
     }
     window->ShowPage(name);
+    // A help window left minimised comes back to show the page.
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     window->raise();
     window->activateWindow();
@@ -104,6 +109,10 @@ void InstallContextHelp() {
 bool HasHelpPage(int contextId) { return QFile::exists(QString(":/help/%1.html").arg(contextId)); }
 
 bool ShowHelpContents() { return OpenPage("contents.html"); }
+bool HelpContentsCommand(int contextId) {
+    const bool open = Window() && Window()->isVisible();
+    return open || contextId <= 0 ? ShowHelpContents() : ShowHelpContext(contextId);
+}
 bool ShowHelpSearch() { return OpenPage("index.html"); }
 bool ShowHelpContext(int contextId) { return OpenPage(QString("%1.html").arg(contextId)); }
 

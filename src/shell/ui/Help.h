@@ -9,8 +9,12 @@ namespace tessaro {
 
 class frmHelp;
 
-// Help > Contents without an active item window.
+// The help's contents page.
 bool ShowHelpContents();
+// Help > Contents: while the help window is open, its contents page; otherwise the help
+// opens on the topic of contextId (the active item window's), or on the contents when
+// contextId is 0.
+bool HelpContentsCommand(int contextId);
 // Help > Search For Help On...: the keyword index.
 bool ShowHelpSearch();
 // The page of a help context number (a window's own help).

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -115,6 +116,11 @@ frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addLayout(buttons);
     layout->addWidget(split, 1);
 
+    // Esc closes the help, wherever in it the focus is.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+
     connect(btnBack, &QPushButton::clicked, txtPage, &QTextBrowser::backward);
     connect(btnForward, &QPushButton::clicked, txtPage, &QTextBrowser::forward);
     connect(btnContents, &QPushButton::clicked, this, [this] {
@@ -146,6 +152,10 @@ bool frmHelp::HasPage(const QString& name) {
 bool frmHelp::ShowPage(const QString& name) {
     if (!HasPage(name)) return false;
     txtPage->setSource(PageUrl(name), QTextDocument::HtmlResource);
+    // The contents and the index pages bring their list to the front beside them.
+    const QString file = name.section('#', 0, 0);
+    if (file == "contents.html") tabNavigation->setCurrentWidget(lstContents);
+    else if (file == "index.html") tabNavigation->setCurrentWidget(lstIndex);
     return true;
 }
 

@@ -2,7 +2,7 @@
 // The program's own help window: the help pages shipped with the program shown in a
 // text browser, with their contents and index beside it, Back and Forward through the
 // pages seen, and the links between the pages. Links that lead out of the help are not
-// followed.
+// followed. Esc closes it.
 
 #include <QString>
 #include <QWidget>

@@ -359,6 +359,7 @@ void frmItem::StartMultiPieceDisplay(std::int16_t lapEnable) {
 
 void frmItem::InitItemWindow() {
     setWindowIcon(MainWindowIcon());
+    setMinimumSize(TwipsToPixels(kMinimumWidth), TwipsToPixels(kMinimumHeight));
     ArrangeItemWindow();
     if (gMainForm) resize(gMainForm->MdiArea()->viewport()->size());
 
@@ -959,6 +960,50 @@ void frmItem::RedrawAtNewSize() {
     if (!m_ModelValid || !m_Item || !m_ViewList || m_ViewList->Count() == 0) return;
     DisplayItem(*this, m_Item, *m_Display, m_PatternSettings, m_LabelList, m_DimensionList, m_ViewList, Multiple,
                 PatternSelect);
+}
+
+void frmItem::FitDrawingToBox() {
+    if (!m_ModelValid || !m_Item || !m_ViewList || m_ViewList->Count() == 0) return;
+    if (!pboxGraphicWindow->isVisibleTo(this)) return;
+    // The box draws itself again whenever its size changes: the display's last drawing is
+    // at the present size, and its extents are the ones to fit.
+    const std::int32_t current = m_ViewList->Count();
+    m_Display->ZoomExtents();
+    if (m_ViewList->Count() == current) return;  // nothing drawn to fit
+    m_ViewList->Remove(current);
+    RedrawAtNewSize();
+}
+
+void frmItem::Arranged() {
+    if (!m_Loaded) return;
+    const QWidget* frame = SubWindowOf(this);
+    if (frame && frame->isMinimized()) return;  // an icon: laid out when it is opened again
+    Quietly([this] { ArrangeItemWindow(); });
+    Quietly([this] { FitDrawingToBox(); });
+}
+
+void frmItem::TakeOpeningFocus() {
+    QWidget* target = nullptr;
+    std::vector<QLineEdit*> order;
+    for (int i : m_TabOrder) order.push_back(txtParameter.at(static_cast<size_t>(i)));
+    if (order.empty()) order = txtParameter;
+    for (QLineEdit* box : order)
+        if (box->isVisibleTo(this) && box->isEnabled()) {
+            target = box;
+            break;
+        }
+    // No box to type into: the first control on the shown diagram that takes the focus.
+    if (!target && m_Dtype >= 0 && static_cast<size_t>(m_Dtype) < Picture1.size()) {
+        for (QObject* child : Picture1[static_cast<size_t>(m_Dtype)]->children()) {
+            auto* w = qobject_cast<QWidget*>(child);
+            if (w && w->isVisibleTo(this) && w->isEnabled() && w->focusPolicy() != Qt::NoFocus) {
+                target = w;
+                break;
+            }
+        }
+    }
+    if (!target) target = pboxGraphicWindow;
+    target->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- Qt events ------------------------------------------------------------------------------------

@@ -184,6 +184,13 @@ public:
     bool QueryClose() override;
     void Activated() override;
     int HelpContextId() const override { return HelpContextID; }
+    // The first dimension box of the shown type takes the focus; a window without a box
+    // to type into gives it to its first control the user can press.
+    void TakeOpeningFocus() override;
+    // ArrangeItemWindow for the new size; a drawn window then fits its drawing to the
+    // graphics box (zoomed to its extents in place of the current view: the view history
+    // keeps its length).
+    void Arranged() override;
 
     // ==== the parameter file's view of the window (ItemWindowAccess) ========================
     int ParameterCount() const override;
@@ -275,6 +282,10 @@ public:
     // The control column's fixed width and the graphics box's margins (twips).
     static constexpr double kColumnWidth = 3000;
     static constexpr double kColumnHeight = 7000;
+    // The smallest inside of a window: the whole control column beside a graphics box as
+    // wide as the column (twips). Arranging the windows never makes one smaller.
+    static constexpr double kMinimumWidth = kColumnWidth + 3000 + 300;
+    static constexpr double kMinimumHeight = 6450;
 
 protected:
     explicit frmItem(const ItemWindowSpec& spec, QWidget* parent = nullptr);
@@ -389,6 +400,9 @@ protected:
     // display pass of a redraw, without reading the boxes again); otherwise the box keeps
     // what it showed.
     void RedrawAtNewSize();
+    // A drawn window's current view zoomed to the extents of its drawing at the graphics
+    // box's present size, in place of the view it replaces, and drawn.
+    void FitDrawingToBox();
 
     // ---- the graphics box's handlers (frmItemCommands.cpp) ----
     void pboxGraphicWindow_KeyUp(int keyCode, int shift);

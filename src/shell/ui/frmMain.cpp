@@ -17,10 +17,14 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTime>
 #include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 #include <exception>
+#include <utility>
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
@@ -450,16 +454,11 @@ void frmMain::RunUnguarded(MainCommand command) {
     case C::PlaceLabel:
         if (need()) w->PlaceLabel();
         return;
-    case C::Cascade: mdi_->cascadeSubWindows(); return;
+    case C::Cascade: Cascade(); return;
     case C::TileHorizontal: Tile(true); return;
     case C::TileVertical: Tile(false); return;
-    case C::ArrangeIcons: return;  // minimised children are laid out by the area itself
-    case C::HelpContents:
-        if (w && w->HelpContextId() > 0)
-            ShowHelpContext(w->HelpContextId());
-        else
-            ShowHelpContents();
-        return;
+    case C::ArrangeIcons: ArrangeIcons(); return;
+    case C::HelpContents: HelpContentsCommand(w ? w->HelpContextId() : 0); return;
     case C::HelpSearch: ShowHelpSearch(); return;
     case C::Disclaimer: {
         frmDisclaimer dialog(this);
@@ -512,6 +511,8 @@ void frmMain::OpenCommand() {
     if (!w) return;
     // A file that could not be read leaves the window as a new one ("Development n").
     if (w->LoadFile(*path)) w->SetCaption(*path);
+    // The load shows the file's type in the window: the focus goes to its first box.
+    w->TakeOpeningFocus();
 }
 
 void frmMain::ExportCommand(int exportType) {
@@ -561,24 +562,125 @@ void frmMain::ShowGlobalOptions() {
     if (ItemWindowInterface* w = ActiveItemWindow()) w->UpdateOptions();
 }
 
-void frmMain::Tile(bool horizontal) {
+// ---- arranging the item windows ----
+
+namespace {
+
+// A subwindow (neither maximised nor minimised) is never made smaller than the item
+// window inside it allows, title bar and frame included.
+void KeepSmallestSize(QMdiSubWindow& sub) {
+    // The hint counts the title bar only while the window has one.
+    if (sub.isMaximized() || sub.isMinimized()) return;
+    sub.setMinimumSize(sub.minimumSizeHint());
+}
+
+// The windows an arrangement moves: every open child that is not an icon, restored from
+// maximised, each no smaller than its window allows. order: the area's list order.
+QList<QMdiSubWindow*> WindowsToArrange(QMdiArea& area, QMdiArea::WindowOrder order) {
     QList<QMdiSubWindow*> subs;
-    for (QMdiSubWindow* s : mdi_->subWindowList())
-        if (s->isVisible() && !s->isMinimized()) subs.append(s);
-    if (subs.isEmpty()) return;
-    const QRect area = mdi_->viewport()->rect();
-    const int n = static_cast<int>(subs.size());
-    for (int i = 0; i < n; ++i) {
-        QMdiSubWindow* s = subs[i];
+    for (QMdiSubWindow* s : area.subWindowList(order))
+        if (!s->isHidden() && !s->isMinimized()) subs.append(s);
+    for (QMdiSubWindow* s : subs) {
         s->showNormal();
-        if (horizontal) {
-            const int h = area.height() / n;
-            s->setGeometry(0, i * h, area.width(), h);
-        } else {
-            const int wdt = area.width() / n;
-            s->setGeometry(i * wdt, 0, wdt, area.height());
+        KeepSmallestSize(*s);
+    }
+    return subs;
+}
+
+// Share i of n parts of length: the parts differ by a pixel at most and fill the length.
+std::pair<int, int> Share(int length, int i, int n) { return {i * length / n, (i + 1) * length / n - i * length / n}; }
+
+// Where tile i of n, own long, starts along an area of length: at its share when it fits
+// there. Tiles longer than their shares spread evenly, the first at the start and the
+// last ending with the area, overlapping but with their title bars apart; in an area
+// shorter than one tile each stays at its share (the area scrolls).
+int TileStart(int length, int i, int n, int own) {
+    const int start = Share(length, i, n).first;
+    const int room = length - own;
+    if (own <= Share(length, i, n).second || room < 0 || n < 2) return start;
+    return i * room / (n - 1);
+}
+
+} // namespace
+
+void frmMain::Cascade() {
+    QMdiSubWindow* active = mdi_->activeSubWindow();
+    // Bottom of the stack first: the front window stays in front, last down the cascade.
+    const QList<QMdiSubWindow*> subs = WindowsToArrange(*mdi_, QMdiArea::StackingOrder);
+    if (!subs.isEmpty()) {
+        const QRect area = mdi_->viewport()->rect();
+        QStyleOptionTitleBar option;
+        option.initFrom(subs.front());
+        const int step = std::max(8, subs.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option,
+                                                                          subs.front()));
+        const int n = static_cast<int>(subs.size());
+        // Each window as large as leaves the title bars of those behind it in sight.
+        const QSize size(area.width() - (n - 1) * step, area.height() - (n - 1) * step);
+        for (int i = 0; i < n; ++i) {
+            QMdiSubWindow* s = subs[i];
+            const QSize own = size.expandedTo(s->minimumSize());
+            // Windows that would run out of the area start again at its top left.
+            const int room = std::min(area.width() - own.width(), area.height() - own.height());
+            const int places = std::max(1, room / step + 1);
+            const int k = i % places;
+            s->setGeometry(QRect(QPoint(k * step, k * step), own));
         }
     }
+    Arranged(active);
+}
+
+void frmMain::Tile(bool horizontal) {
+    QMdiSubWindow* active = mdi_->activeSubWindow();
+    const QList<QMdiSubWindow*> subs = WindowsToArrange(*mdi_, QMdiArea::CreationOrder);
+    if (!subs.isEmpty()) {
+        const QRect area = mdi_->viewport()->rect();
+        const int n = static_cast<int>(subs.size());
+        for (int i = 0; i < n; ++i) {
+            QMdiSubWindow* s = subs[i];
+            const QSize smallest = s->minimumSize();
+            // A share smaller than the window may be: the window keeps its size.
+            if (horizontal) {
+                const int h = std::max(Share(area.height(), i, n).second, smallest.height());
+                s->setGeometry(0, TileStart(area.height(), i, n, h), std::max(area.width(), smallest.width()), h);
+            } else {
+                const int w = std::max(Share(area.width(), i, n).second, smallest.width());
+                s->setGeometry(TileStart(area.width(), i, n, w), 0, w, std::max(area.height(), smallest.height()));
+            }
+        }
+    }
+    Arranged(active);
+}
+
+void frmMain::ArrangeIcons() {
+    QMdiSubWindow* active = mdi_->activeSubWindow();
+    // The icons of the minimised windows side by side along the bottom, from the left,
+    // in rows upwards when one row is full.
+    const QRect area = mdi_->viewport()->rect();
+    int x = 0;
+    int bottom = area.height();
+    int rowHeight = 0;
+    for (QMdiSubWindow* s : mdi_->subWindowList(QMdiArea::CreationOrder)) {
+        if (s->isHidden() || !s->isMinimized()) continue;
+        const QSize icon = s->size();
+        if (x > 0 && x + icon.width() > area.width()) {
+            x = 0;
+            bottom -= rowHeight;
+            rowHeight = 0;
+        }
+        s->move(x, std::max(0, bottom - icon.height()));
+        x += icon.width();
+        rowHeight = std::max(rowHeight, icon.height());
+    }
+    Arranged(active);
+}
+
+void frmMain::Arranged(QMdiSubWindow* active) {
+    if (active && !active->isHidden()) mdi_->setActiveSubWindow(active);
+    // Every window lays itself out and fits its drawing, the active one last.
+    QList<QMdiSubWindow*> subs = mdi_->subWindowList(QMdiArea::CreationOrder);
+    if (subs.removeOne(active)) subs.append(active);
+    for (QMdiSubWindow* s : subs)
+        if (ItemWindowInterface* w = ItemWindowOf(s->widget())) w->Arranged();
 }
 
 void frmMain::FillWindowList() {
@@ -644,7 +746,14 @@ void frmMain::ShowItemForm(QWidget* window, const std::string& itemName, int num
     w->SetCaption("Development " + std::to_string(number));
     w->SetCategory(itemName);
     sub->show();
+    KeepSmallestSize(*sub);
+    // The new window comes to the front with the focus, whatever the others are (an
+    // item window without a box the focus would go to must not leave the focus, and
+    // with it the front, to the window that had it).
     mdi_->setActiveSubWindow(sub);
+    sub->raise();
+    w->TakeOpeningFocus();
+    if (!sub->isAncestorOf(focusWidget())) sub->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace tessaro

@@ -98,7 +98,12 @@ private:
     void StorePlacement();
     void RestorePlacement();
     void FillWindowList();
+    // Window > Cascade, Tile Horizontal and Tile Vertical, Arrange Icons. Then every item
+    // window lays itself out and fits its drawing (Arranged), and the active one stays so.
+    void Cascade();
     void Tile(bool horizontal);
+    void ArrangeIcons();
+    void Arranged(QMdiSubWindow* active);
     void ShowItemForm(QWidget* window, const std::string& itemName, int number);
     void SaveCommand(bool saveAs);
     void OpenCommand();

@@ -208,6 +208,13 @@ protected:
         if (auto* menu = qobject_cast<frmCategoryMenu*>(&d)) {
             std::string choice = MenuChoices().empty() ? "" : MenuChoices().front();
             if (!MenuChoices().empty()) MenuChoices().pop_front();
+            if (showPictureMenu_) {
+                // On the screen while the user chooses, as in the program: the main window
+                // loses the focus to it and gets it back when it goes.
+                menu->show();
+                QApplication::setActiveWindow(menu);
+                QCoreApplication::processEvents();
+            }
             for (auto* t : menu->Picture1)
                 if (t->toolTip().toStdString() == choice) menu->Choose(t->Index());
             return menu->result();
@@ -250,6 +257,7 @@ protected:
     std::vector<FileDialogRequest> fileRequests_;
     std::deque<std::optional<std::string>> fileAnswers_;
     std::vector<FakeItemWindow*> windows_;  // every fake created (may be deleted since)
+    bool showPictureMenu_ = false;          // the picture menu shows on the screen
 };
 
 } // namespace tessaro::test

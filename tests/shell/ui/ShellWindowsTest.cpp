@@ -164,10 +164,18 @@ TEST_F(ShellTest, HelpOpensInTheProgramsOwnWindow) {
     help.Step();
     FakeItemWindow* w = OpenItem("Right Cylinder");
     ASSERT_NE(w, nullptr);
+    // With the help closed, Help > Contents opens the active item window's topic (while
+    // it is open, the contents page).
+    auto closeHelp = [] {
+        HelpWindow()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
     w->helpContextId = 2150;
+    closeHelp();
     gMainForm->RunCommand(MainCommand::HelpContents);
     help.Step();
-    w->helpContextId = 9999;  // a context without a page: the message, the page stays
+    w->helpContextId = 9999;  // a context without a page: the message, no help opens
+    closeHelp();
     gMainForm->RunCommand(MainCommand::HelpContents);
     help.Step();
 
@@ -191,7 +199,7 @@ TEST_F(ShellTest, HelpOpensInTheProgramsOwnWindow) {
     QTest::keyClick(box, Qt::Key_F1, Qt::ShiftModifier);  // not the help key
     help.Step();
 
-    EXPECT_EQ(help.pages, (std::vector<std::string>{"-", "contents.html", "index.html", "2150.html", "2150.html",
+    EXPECT_EQ(help.pages, (std::vector<std::string>{"-", "contents.html", "index.html", "2150.html", "-",
                                                     "2150.html", "2050.html", "2050.html", "contents.html",
                                                     "index.html"}));
     EXPECT_EQ(messages_->Prompts(), std::vector<std::string>{"Help file not available"});

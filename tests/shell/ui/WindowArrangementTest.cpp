@@ -1,0 +1,392 @@
+// The program's own item windows in the main window, offscreen: the Window menu's
+// arrangements keep every window large enough to use and fit each drawing whole into
+// its box, a new item window comes to the front with the focus whatever the others are,
+// and the help window's Contents and Esc.
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QtTest/QTest>
+#include <cmath>
+#include <map>
+
+#include "ShellTestSupport.h"
+#include "display/ui/GraphicsBox.h"
+#include "kernel/Points.h"
+#include "settings/ui/WidgetEntry.h"
+#include "shell/ui/frmHelp.h"
+#include "shell/ui/frmItem.h"
+
+namespace window_arrangement_test {
+
+using namespace tessaro;
+using namespace tessaro::test;
+
+// Entries that draw, per item, in the window's first dimensioning type.
+const std::map<std::string, std::vector<std::pair<int, const char*>>>& Entries() {
+    static const std::map<std::string, std::vector<std::pair<int, const char*>>> entries = {
+        {"Offset Cone", {{0, "600"}, {1, "250"}, {2, "400"}, {3, "-150"}}},
+        {"Oval Right Cylinder", {{0, "100"}, {1, "200"}, {2, "300"}}},
+    };
+    return entries;
+}
+
+// Where the drawing lies in the graphics box: the box's size and the bounding box of the
+// pixels that are not the background (the colour most of the box has).
+struct Drawing {
+    QSize box;
+    QRect bounds;
+    int pixels = 0;
+};
+
+Drawing DrawingIn(frmItem& w) {
+    const QImage image = w.pboxGraphicWindow->grab().toImage();
+    std::map<QRgb, int> count;
+    for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3) ++count[image.pixel(x, y)];
+    QRgb background = 0;
+    int most = -1;
+    for (const auto& [colour, n] : count)
+        if (n > most) most = n, background = colour;
+    Drawing d;
+    d.box = image.size();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background) {
+                ++d.pixels;
+                d.bounds |= QRect(x, y, 1, 1);
+            }
+    return d;
+}
+
+// The extents of the window's drawing lie inside the part of the drawing plane its box
+// shows, and fill that part in width or in height.
+void ExpectWholeAndFitted(frmItem& w) {
+    const PointsPtr extents = w.ObjectDisplay().PatternExtents();
+    const C3DPoint& low = extents->Item(1);
+    const C3DPoint& high = extents->Item(3);
+    const auto& device = *w.pboxGraphicWindow->Device();
+    const double left = device.ScaleLeft(), right = left + device.ScaleWidth();
+    const double top = device.ScaleTop(), bottom = top + device.ScaleHeight();  // y points up
+    const double slack = 1e-6 * (std::fabs(device.ScaleWidth()) + std::fabs(device.ScaleHeight()));
+    EXPECT_GE(std::min(low.x, high.x), left - slack);
+    EXPECT_LE(std::max(low.x, high.x), right + slack);
+    EXPECT_GE(std::min(low.y, high.y), bottom - slack);
+    EXPECT_LE(std::max(low.y, high.y), top + slack);
+    EXPECT_GT(std::max(std::fabs(high.x - low.x) / std::fabs(device.ScaleWidth()),
+                       std::fabs(high.y - low.y) / std::fabs(device.ScaleHeight())),
+              0.8);
+}
+
+class WindowArrangementTest : public ShellTest {
+protected:
+    void StartLarge() {
+        Start();
+        gMainForm->resize(1600, 1000);
+        QCoreApplication::processEvents();
+    }
+    QMdiArea& Area() const { return *gMainForm->MdiArea(); }
+    static QMdiSubWindow* SubOf(QWidget* w) { return qobject_cast<QMdiSubWindow*>(w->parentWidget()); }
+    static frmItem* ItemIn(QMdiSubWindow* sub) { return sub ? dynamic_cast<frmItem*>(sub->widget()) : nullptr; }
+    // The window the last command opened (the newest child, whether it came to the front
+    // or not).
+    frmItem* Newest() const {
+        const auto subs = Area().subWindowList(QMdiArea::CreationOrder);
+        return subs.isEmpty() ? nullptr : ItemIn(subs.back());
+    }
+
+    // Opens an item through the picture menu by the command (File > New or Window > New
+    // Window) and lets the main window have its focus back.
+    frmItem* OpenThrough(MainCommand command, const std::string& item) {
+        MenuChoices().push_back(item);
+        const auto before = Area().subWindowList().size();
+        gMainForm->RunCommand(command);
+        // The window system gives the main window the focus back once the menu has gone.
+        QApplication::setActiveWindow(gMainForm);
+        QCoreApplication::processEvents();
+        return Area().subWindowList().size() > before ? Newest() : nullptr;
+    }
+
+    // Opens the item with File > New and draws its pattern.
+    frmItem* Drawn(const std::string& item) {
+        frmItem* w = OpenThrough(MainCommand::New, item);
+        if (!w) return nullptr;
+        for (const auto& [box, text] : Entries().at(item)) w->txtParameter.at(static_cast<size_t>(box))->setText(text);
+        w->btnView[9]->click();
+        QCoreApplication::processEvents();
+        return w;
+    }
+};
+
+// After every arrangement (twice over, in an order that turns wide boxes into tall ones
+// and back) each window is at least its smallest size, shows its whole control column
+// and a graphics box as wide as the column, and shows its whole drawing fitted to the
+// box: no pixel of it on the box's edge, centred, filling the box one way. The view
+// history does not grow.
+TEST_F(WindowArrangementTest, ArrangementsKeepEveryWindowUsableWithItsDrawingWhole) {
+    StartLarge();
+    frmItem* cone = Drawn("Offset Cone");
+    ASSERT_TRUE(cone && cone->ModelValid()) << messages_->Last();
+    frmItem* oval = Drawn("Oval Right Cylinder");
+    ASSERT_TRUE(oval && oval->ModelValid()) << messages_->Last();
+    ASSERT_TRUE(SubOf(oval)->isMaximized());  // the first window opens maximised, the next one so too
+    const std::int32_t views = cone->ViewList()->Count();
+    ASSERT_EQ(oval->ViewList()->Count(), views);
+
+    const int smallestWidth = TwipsToPixels(frmItem::kMinimumWidth);
+    const int smallestHeight = TwipsToPixels(frmItem::kMinimumHeight);
+    const std::pair<MainCommand, const char*> arrangements[] = {
+        {MainCommand::Cascade, "cascade"},          {MainCommand::TileVertical, "tile vertical"},
+        {MainCommand::TileHorizontal, "tile horizontal"}, {MainCommand::ArrangeIcons, "arrange icons"},
+        {MainCommand::TileVertical, "tile vertical again"}, {MainCommand::Cascade, "cascade again"},
+        {MainCommand::TileHorizontal, "tile horizontal again"},
+    };
+    for (const auto& [command, name] : arrangements) {
+        SCOPED_TRACE(name);
+        gMainForm->RunCommand(command);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Area().activeSubWindow(), SubOf(oval));  // the active window stays so
+        for (frmItem* w : {cone, oval}) {
+            SCOPED_TRACE(w->Category());
+            QMdiSubWindow* sub = SubOf(w);
+            EXPECT_FALSE(sub->isMaximized() || sub->isMinimized());
+            EXPECT_GE(w->width(), smallestWidth);
+            EXPECT_GE(w->height(), smallestHeight);
+            EXPECT_TRUE(Area().viewport()->rect().intersects(sub->geometry()));
+            // The whole control column, its lowest controls included, and a graphics box
+            // at least as wide as the column, inside the window.
+            for (QWidget* control : {static_cast<QWidget*>(w->btnPoint[0]), static_cast<QWidget*>(w->fraControls2)})
+                EXPECT_TRUE(w->rect().contains(QRect(control->mapTo(w, QPoint(0, 0)), control->size())));
+            const QRect box = w->pboxGraphicWindow->geometry();
+            EXPECT_TRUE(w->rect().contains(box));
+            EXPECT_GE(box.width(), TwipsToPixels(frmItem::kColumnWidth) - 1);
+            // The drawing shows, centred in the box, and whole: its extents lie inside
+            // the part of the drawing plane the box shows, and fill it one way.
+            const Drawing d = DrawingIn(*w);
+            ASSERT_GT(d.pixels, 300);
+            const QPointF middle = QRectF(d.bounds).center();
+            EXPECT_NEAR(middle.x(), d.box.width() / 2.0, d.box.width() * 0.1);
+            EXPECT_NEAR(middle.y(), d.box.height() / 2.0, d.box.height() * 0.1);
+            ExpectWholeAndFitted(*w);
+            EXPECT_EQ(w->ViewList()->Count(), views);
+        }
+    }
+    // A window can be made no smaller by hand than an arrangement makes it.
+    SubOf(cone)->resize(100, 20);
+    EXPECT_GE(cone->width(), smallestWidth);
+    EXPECT_GE(cone->height(), smallestHeight);
+    EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
+}
+
+// In an area too small for its share, a tiled window keeps its smallest size; the tiles
+// overlap with their title bars apart, the last one ending with the area.
+TEST_F(WindowArrangementTest, TilesInASmallAreaOverlapWithTheirTitleBarsApart) {
+    StartLarge();
+    std::vector<frmItem*> windows;
+    for (const char* item : {"Offset Cone", "Imported Mesh", "Oval Right Cylinder", "Imported Mesh"})
+        windows.push_back(OpenThrough(MainCommand::New, item));
+    for (frmItem* w : windows) ASSERT_NE(w, nullptr);
+    for (bool horizontal : {true, false}) {
+        SCOPED_TRACE(horizontal ? "tile horizontal" : "tile vertical");
+        gMainForm->RunCommand(horizontal ? MainCommand::TileHorizontal : MainCommand::TileVertical);
+        QCoreApplication::processEvents();
+        const QRect area = Area().viewport()->rect();
+        int last = -100;  // before the first
+        for (frmItem* w : windows) {
+            EXPECT_GE(w->width(), TwipsToPixels(frmItem::kMinimumWidth));
+            EXPECT_GE(w->height(), TwipsToPixels(frmItem::kMinimumHeight));
+            const QRect g = SubOf(w)->geometry();
+            const int start = horizontal ? g.top() : g.left();
+            EXPECT_GE(start, last + 20);  // a title bar's height at least past the one before
+            last = start;
+            EXPECT_LE(horizontal ? g.bottom() : g.right(), horizontal ? area.bottom() : area.right());
+        }
+        const QRect end = SubOf(windows.back())->geometry();
+        EXPECT_EQ(horizontal ? end.bottom() : end.right(), horizontal ? area.bottom() : area.right());
+    }
+}
+
+// Arrange Icons lines the icons of minimised windows up along the bottom of the area; a
+// minimised window keeps its icon through the other arrangements.
+TEST_F(WindowArrangementTest, ArrangeIconsLinesTheIconsUpAlongTheBottom) {
+    StartLarge();
+    frmItem* cone = Drawn("Offset Cone");
+    frmItem* oval = Drawn("Oval Right Cylinder");
+    frmItem* mesh = OpenThrough(MainCommand::New, "Imported Mesh");
+    ASSERT_TRUE(cone && oval && mesh);
+    gMainForm->RunCommand(MainCommand::Cascade);
+    SubOf(cone)->showMinimized();
+    SubOf(mesh)->showMinimized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(SubOf(cone)->isMinimized() && SubOf(mesh)->isMinimized());
+    SubOf(cone)->move(300, 100);
+    SubOf(mesh)->move(500, 200);
+    gMainForm->RunCommand(MainCommand::ArrangeIcons);
+    QCoreApplication::processEvents();
+    const QRect area = Area().viewport()->rect();
+    const QRect first = SubOf(cone)->geometry(), second = SubOf(mesh)->geometry();
+    EXPECT_EQ(first.topLeft(), QPoint(0, area.height() - first.height()));
+    EXPECT_EQ(second.topLeft(), QPoint(first.width(), area.height() - second.height()));
+    for (MainCommand command : {MainCommand::Cascade, MainCommand::TileVertical, MainCommand::TileHorizontal}) {
+        gMainForm->RunCommand(command);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(SubOf(cone)->isMinimized());
+        EXPECT_TRUE(SubOf(mesh)->isMinimized());
+        EXPECT_EQ(SubOf(oval)->geometry().topLeft(), QPoint(0, 0));  // the one window to tile
+    }
+}
+
+// Every way an item window opens brings it to the front as the active window with the
+// keyboard focus in it (its first dimension box, or for the imported mesh, which has no
+// box, its first button), whether the window before it is maximised, minimised or
+// normal; what the user types next goes into the new window.
+TEST_F(WindowArrangementTest, ANewItemWindowComesToTheFrontWithTheFocus) {
+    showPictureMenu_ = true;
+    StartLarge();
+    frmItem* first = Drawn("Offset Cone");
+    ASSERT_TRUE(first && first->ModelValid());
+    const std::string file = (dir_.path() + "/cone.Tsr").toStdString();
+    first->SaveFile(file);
+    first->SetCaption("Development 1");
+
+    struct Case {
+        const char* before;  // the state the window before the new one is left in
+        MainCommand command;
+        const char* item;  // for Open: the item of the file
+    };
+    const Case cases[] = {
+        {"maximised", MainCommand::New, "Imported Mesh"},
+        {"maximised", MainCommand::New, "Oval Right Cylinder"},
+        {"maximised", MainCommand::NewWindow, "Imported Mesh"},
+        {"maximised", MainCommand::Open, "Offset Cone"},
+        {"normal", MainCommand::New, "Imported Mesh"},
+        {"normal", MainCommand::NewWindow, "Elliptical Hole"},
+        {"normal", MainCommand::Open, "Offset Cone"},
+        {"minimised", MainCommand::New, "Imported Mesh"},
+        {"minimised", MainCommand::New, "Offset Cone"},
+        {"minimised", MainCommand::Open, "Offset Cone"},
+        {"maximised", MainCommand::New, "Imported Mesh"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " before, " + c.item);
+        // The user works in the window before: the focus is in one of its boxes.
+        frmItem* previous = ItemIn(Area().activeSubWindow());
+        ASSERT_NE(previous, nullptr);
+        QLineEdit* typing = previous->txtParameter.empty() ? previous->txtTextSize : previous->txtParameter[0];
+        if (typing->isVisibleTo(previous)) typing->setFocus();
+        QMdiSubWindow* before = SubOf(previous);
+        if (std::string(c.before) == "maximised") before->showMaximized();
+        else if (std::string(c.before) == "minimised") before->showMinimized();
+        else before->showNormal();
+        QCoreApplication::processEvents();
+
+        frmItem* w = nullptr;
+        if (c.command == MainCommand::Open) {
+            fileAnswers_.push_back(file);
+            const auto count = Area().subWindowList().size();
+            gMainForm->RunCommand(MainCommand::Open);
+            QCoreApplication::processEvents();
+            if (Area().subWindowList().size() > count) w = Newest();
+        } else {
+            w = OpenThrough(c.command, c.item);
+        }
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->Category(), c.item);
+        QMdiSubWindow* sub = SubOf(w);
+        EXPECT_EQ(Area().activeSubWindow(), sub);
+        EXPECT_EQ(Area().subWindowList(QMdiArea::StackingOrder).back(), sub);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_TRUE(w->isAncestorOf(focus)) << focus->metaObject()->className();
+        if (std::string(c.item) == "Imported Mesh") {
+            EXPECT_EQ(focus->objectName(), "btnImportMesh_0");
+        } else {
+            // The first box of the shown type; a key typed goes into it.
+            ASSERT_TRUE(qobject_cast<QLineEdit*>(focus));
+            EXPECT_TRUE(focus->isVisible());
+            const auto boxes = w->txtParameter;
+            EXPECT_NE(std::find(boxes.begin(), boxes.end(), focus), boxes.end());
+            const QString text = typing->text();
+            QTest::keyClicks(focus, "7");
+            EXPECT_EQ(static_cast<QLineEdit*>(focus)->text().right(1), "7");
+            EXPECT_EQ(typing->text(), text);
+        }
+    }
+}
+
+// Help > Contents while the help window is open shows its contents page, the contents
+// list beside it, whatever page it showed and whether an item window is active or not;
+// the first Help > Contents from an item window opens that window's topic. Esc closes
+// the help window, wherever its focus is.
+TEST_F(WindowArrangementTest, HelpContentsWhileTheHelpIsOpenAndEscClosesIt) {
+    Start();
+    FakeItemWindow* w = OpenItem("Right Cylinder");
+    ASSERT_NE(w, nullptr);
+    w->helpContextId = 2150;
+    gMainForm->RunCommand(MainCommand::HelpContents);
+    QPointer<frmHelp> help = HelpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->CurrentPage(), "2150.html");
+
+    struct Case {
+        const char* shown;  // the page the help shows first
+        bool minimised;     // the help window was minimised
+    };
+    const Case cases[] = {{"2150.html", false}, {"index.html", false}, {"2100.html", true}};
+    for (bool itemActive : {true, false}) {
+        if (!itemActive) {
+            w->CloseForm();
+            QCoreApplication::processEvents();
+            ASSERT_EQ(gMainForm->ActiveItemWindow(), nullptr);
+        }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.shown) + (itemActive ? " with an item window" : "") +
+                         (c.minimised ? ", minimised" : ""));
+            ASSERT_TRUE(help);
+            ASSERT_TRUE(help->ShowPage(c.shown));
+            help->tabNavigation->setCurrentWidget(help->lstIndex);
+            if (c.minimised) help->showMinimized();
+            gMainForm->RunCommand(MainCommand::HelpContents);
+            EXPECT_EQ(HelpWindow(), help.data());  // the same window
+            EXPECT_EQ(help->CurrentPage(), "contents.html");
+            EXPECT_EQ(help->tabNavigation->currentWidget(), help->lstContents);
+            EXPECT_TRUE(help->isVisible());
+            EXPECT_FALSE(help->isMinimized());
+        }
+    }
+
+    // Esc closes the help window from its page, its lists and its buttons.
+    using Part = QWidget* (*)(frmHelp&);
+    const Part parts[] = {[](frmHelp& h) -> QWidget* { return h.txtPage; },
+                          [](frmHelp& h) -> QWidget* { return h.lstContents; },
+                          [](frmHelp& h) -> QWidget* { return h.btnBack; }};
+    for (Part part : parts) {
+        ASSERT_TRUE(ShowHelpContents());
+        help = HelpWindow();
+        ASSERT_TRUE(help);
+        QApplication::setActiveWindow(help);
+        QWidget* target = part(*help);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(!help || !help->isVisible());
+        EXPECT_EQ(HelpWindow(), nullptr);
+    }
+    // Closed, the help opens again on the active item window's topic.
+    FakeItemWindow* again = OpenItem("Right Cylinder");
+    ASSERT_NE(again, nullptr);
+    again->helpContextId = 2150;
+    gMainForm->RunCommand(MainCommand::HelpContents);
+    ASSERT_NE(HelpWindow(), nullptr);
+    EXPECT_EQ(HelpWindow()->CurrentPage(), "2150.html");
+    EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
+}
+
+} // namespace window_arrangement_test
