@@ -209,8 +209,12 @@ void CObjectDisplay::PrepareSurfaces() {
 }
 
 void CObjectDisplay::RequireDrawable(const CRuleSurfs& surfaces, bool model) {
-    PointExtents e;
+    // Every point counts for the scale; the edge lists alone for the size and the place,
+    // as the zoom to the extents takes them.
+    PointExtents e, edges;
     for (const CRuleSurf& s : surfaces) {
+        edges.Take(s.List1, model);
+        edges.Take(s.List2, model);
         e.Take(s.List1, model);
         e.Take(s.List2, model);
         e.Take(s.List3, model);
@@ -225,16 +229,16 @@ void CObjectDisplay::RequireDrawable(const CRuleSurfs& surfaces, bool model) {
     if (!e.finite) {
         problem = DrawingProblem::NotFinite;
     } else if (e.any) {
-        const double size = e.Size();
+        const double size = edges.Size();
         // One pixel at the largest zoom: the box's shorter side then shows the world
         // window over the zoom limit.
         double shorter = 1;
         if (DisplayDevice) shorter = std::max(1.0, std::min(DisplayDevice->PixelWidth(), DisplayDevice->PixelHeight()));
         const double world = WorldExtents > 0 ? WorldExtents : kFirstWorldExtents;
         const double pixel = world / static_cast<double>(kZoomMaximum) / shorter;
-        if (e.farthest > kLargestDrawn || size > kLargestDrawn)
+        if (e.farthest > kLargestDrawn || e.Size() > kLargestDrawn)
             problem = DrawingProblem::TooLarge;
-        else if (size < pixel || size < e.farthest * kSmallestForItsPlace)
+        else if (size < pixel || size < edges.farthest * kSmallestForItsPlace)
             problem = DrawingProblem::TooSmall;
     }
     if (problem == DrawingProblem::None) return;

@@ -278,7 +278,18 @@ void CObjectDisplay::ZoomExtents() {
     // Nothing drawn (an item without a pattern, a failed pass): the view stays as it is.
     if (!DisplaySurfaces || DisplaySurfaces->Count() == 0) return;
     PointsPtr E = PatternExtents();
-    ZoomToRectangle(E->Item(1), E->Item(3));
+    C3DPoint a = E->Item(1), b = E->Item(3);
+    // Extents of no height (a drawing that lies along a line across) or of no width are
+    // zoomed to by their length: the window makes no view of such a rectangle.
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    if (dy == 0 && dx != 0) {
+        a.y -= dx / 2000;
+        b.y += dx / 2000;
+    } else if (dx == 0 && dy != 0) {
+        a.x -= dy / 2000;
+        b.x += dy / 2000;
+    }
+    ZoomToRectangle(a, b);
 }
 
 void CObjectDisplay::ZoomWindow(double x1, double y1, double x2, double y2) {

@@ -101,7 +101,7 @@ constexpr Entry kFixed[] = {
     {158, "The drawing is too large to show at any zoom. Check the dimensions for a value far too large."},
     {159, "The drawing is too small to show at any zoom. Check the dimensions for a value far too small."},
     {160, "These dimensions give points that cannot be worked out, so nothing can be drawn. Check the dimensions."},
-    {161, "The item cannot be built from these dimensions, so nothing can be drawn. Check the dimensions."},
+    {161, "The item cannot be worked out from these dimensions, so nothing can be drawn. A value may be far too large or too small: check the dimensions."},
 };
 
 std::optional<std::string> Built(int number) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "support/FakeItems.h"
@@ -395,16 +396,20 @@ TEST(DisplayObject, ADrawingThatCannotBeShownIsNamedAndNotDrawn) {
                 EXPECT_LT(std::fabs(d.ToPixelY(p.y)), 2147483647.0);
             }
         }
-        // Zoomed to its extents, it is drawn within the device.
+        // Zoomed to its extents, it spans the device (offset by the text size, as every
+        // view is).
         pass.display.ZoomExtents();
         pass.Run();
         EXPECT_EQ(pass.display.Problem, DrawingProblem::None);
         ASSERT_FALSE(pass.device->polylines.empty());
+        double low = 1e300, high = -1e300;
         for (const RecordedPolyline& line : d.polylines)
             for (const WorldPoint& p : line.points) {
-                EXPECT_GE(d.ToPixelX(p.x), -1);
-                EXPECT_LE(d.ToPixelX(p.x), d.PixelWidth() + 1);
+                low = std::min(low, d.ToPixelX(p.x));
+                high = std::max(high, d.ToPixelX(p.x));
             }
+        EXPECT_GT(high - low, d.PixelWidth() / 2);
+        EXPECT_LT(high - low, d.PixelWidth());
     }
 }
 

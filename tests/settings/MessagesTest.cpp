@@ -107,7 +107,8 @@ const std::map<int, std::string>& Table() {
         {159, "The drawing is too small to show at any zoom. Check the dimensions for a value far too small."},
         {160, "These dimensions give points that cannot be worked out, so nothing can be drawn. Check the "
               "dimensions."},
-        {161, "The item cannot be built from these dimensions, so nothing can be drawn. Check the dimensions."},
+        {161, "The item cannot be worked out from these dimensions, so nothing can be drawn. A value may be far "
+              "too large or too small: check the dimensions."},
     };
     return table;
 }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/Messages.h"
 #include "display/ui/GraphicsBox.h"
 #include "items/breeches/Breech.h"
 #include "items/breeches/BreechReducing.h"
@@ -148,10 +149,11 @@ TEST_F(BreechWindows, AZeroDiameterPassesTheChecksAndDrawsNothing) {
     EXPECT_GT(DrawnPixels(*w), 500);
 
     // The checks let a zero diameter through; the pipes cannot be built, so the redraw
-    // ends silently with nothing drawn and the item keeps its earlier model.
+    // ends with nothing drawn, saying why, and the item keeps its earlier model.
     Enter(*w, {{0, "0"}});
+    messages_->Clear();
     w->Redraw();
-    EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
+    EXPECT_EQ(messages_->Prompts(), std::vector<std::string>{MessageText(161)});
     EXPECT_TRUE(w->ModelValid());
     EXPECT_EQ(b.BaseRad, 0);
     EXPECT_EQ(DrawnPixels(*w), 0);
@@ -216,11 +218,12 @@ TEST_F(BreechWindows, ReducingBreechBranchInsideTheSphereDrawsNothing) {
     const SurfsPtr drawn = b.ModelSurfaceList();
     // Type 2 does not check the branch length against the pipe radius: a branch of 60
     // (its outlet rim 78 from the junction, inside the sphere of radius 100) passes the
-    // checks, and the redraw ends silently with nothing drawn.
+    // checks, and the redraw ends with nothing drawn, saying why.
     Enter(*w, {{8, "60"}});
+    messages_->Clear();
     w->Redraw();
     EXPECT_TRUE(w->ModelValid());
-    EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
+    EXPECT_EQ(messages_->Prompts(), std::vector<std::string>{MessageText(161)});
     EXPECT_DOUBLE_EQ(b.ConeLengthA, 60);
     EXPECT_EQ(DrawnPixels(*w), 0);
     EXPECT_EQ(b.ModelSurfaceList(), drawn);

@@ -129,11 +129,16 @@ INSTANTIATE_TEST_SUITE_P(
     Entries, DrawOrSayWhy,
     ::testing::Values(
         Case{"ConeBase1e10", "Right Cone", 0, kCone, {{3, "10000000000"}}, 9, 0},
-        Case{"ConeBase1e300", "Right Cone", 0, kCone, {{3, "1E+300"}}, 9, 158},
-        Case{"ConeBase1e300Model", "Right Cone", 0, kCone, {{3, "1E+300"}}, 4, 158},
+        // The cone's own geometry overflows: it cannot be worked out.
+        Case{"ConeBase1e300", "Right Cone", 0, kCone, {{3, "1E+300"}}, 9, 161},
+        Case{"ConeBase1e300Model", "Right Cone", 0, kCone, {{3, "1E+300"}}, 4, 161},
         Case{"CylinderDiameter1e12", "Right Cylinder", 0, kCylinder, {{0, "1000000000000"}}, 9, 0},
+        Case{"CylinderDiameter1e35", "Right Cylinder", 0, kCylinder, {{0, "1e35"}}, 9, 158},
         Case{"CylinderTiny", "Right Cylinder", 0, kCylinder, {{0, "1e-10"}, {1, "1e-10"}}, 9, 159},
         Case{"AugerPitchMillionth", "Auger", 0, kAuger, {{1, "0.000001"}}, 9, 161},
+        // The plate far off: too small for its distance from the origin to be placed.
+        Case{"HoleFarFromItsPlateAcross", "Elliptical Hole", 0, kHole, {{4, "1e10"}}, 9, 159},
+        Case{"HoleFarFromItsPlateAlong", "Elliptical Hole", 0, kHole, {{5, "-1e10"}}, 9, 159},
         Case{"HoleNegativePlateLength", "Elliptical Hole", 0, kHole, {{3, "-1e10"}}, 9, 0},
         Case{"HoleNegativePlateLengthModel", "Elliptical Hole", 0, kHole, {{3, "-1e10"}}, 2, 0}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.label); });
