@@ -497,7 +497,8 @@ void frmItem::RefreshDrawing() {
     // Entries that pass their checks but give nothing that can be shown leave the view
     // clear: the user is told why. (A redraw at a new size says nothing: it was said.)
     if (const int message = DrawingProblemMessage(m_Display->Problem)) {
-        if (m_ProblemScopes == 0 || !m_ProblemReported) MsgBox(MessageText(message), MsgButtons::OK, MsgIcon::Exclamation);
+        if (m_ProblemScopes == 0 || !m_ProblemReported)
+            MsgBox(MessageText(message), MsgButtons::OK, MsgIcon::Exclamation);
         m_ProblemReported = true;
     }
 }

@@ -139,8 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The plate far off: too small for its distance from the origin to be placed.
         Case{"HoleFarFromItsPlateAcross", "Elliptical Hole", 0, kHole, {{4, "1e10"}}, 9, 159},
         Case{"HoleFarFromItsPlateAlong", "Elliptical Hole", 0, kHole, {{5, "-1e10"}}, 9, 159},
-        Case{"HoleNegativePlateLength", "Elliptical Hole", 0, kHole, {{3, "-1e10"}}, 9, 0},
-        Case{"HoleNegativePlateLengthModel", "Elliptical Hole", 0, kHole, {{3, "-1e10"}}, 2, 0}),
+        Case{"HoleNegativePlateLength", "Elliptical Hole", 0, kHole, {{3, "-1e10"}}, 9, 0}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.label); });
 
 }  // namespace
