@@ -2,11 +2,13 @@
 // annotate, print frames) and the projected model view, the line types of a surface's
 // rulings and outlines, and the text size of the annotations.
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
 #include "display/DrawingCodes.h"
 #include "display/ObjectDisplay.h"
+#include "display/ViewCommands.h"
 #include "kernel/Checked.h"
 #include "kernel/Records.h"
 #include "settings/PatternSettings.h"
@@ -21,6 +23,45 @@ constexpr std::int16_t kCross = kDimensionLine;  // the reference-point cross
 
 bool IsFoldFlag(std::int16_t flag) { return flag == 1 || flag == 3 || flag == 5 || flag == 7; }
 
+// The largest coordinate or size the display draws. The pens and texts take single
+// precision, whose range ends near 3.4e38; the margin leaves room for the window the
+// view shows around the drawing and for the scale's factors.
+constexpr double kLargestDrawn = 1e30;
+// A drawing smaller than this part of its distance from the origin cannot be placed to a
+// pixel in single precision (some 7 digits) on a box of a few thousand pixels.
+constexpr double kSmallestForItsPlace = 1e-4;
+// The world window a first view shows (see PrepareSurfaces).
+constexpr double kFirstWorldExtents = 200;
+
+// The extents of a drawing's points; false once a point is not finite.
+struct PointExtents {
+    bool any = false;
+    bool finite = true;
+    double low[3] = {0, 0, 0};
+    double high[3] = {0, 0, 0};
+    double farthest = 0;  // the largest distance from the origin along an axis
+
+    void Take(const C3DPoint& p, bool withZ) {
+        const double v[3] = {p.x, p.y, withZ ? p.z : 0.0};
+        for (int k = 0; k < 3; ++k) {
+            if (!std::isfinite(v[k])) {
+                finite = false;
+                return;
+            }
+            if (!any || v[k] < low[k]) low[k] = v[k];
+            if (!any || v[k] > high[k]) high[k] = v[k];
+            farthest = std::max(farthest, std::fabs(v[k]));
+        }
+        any = true;
+    }
+    void Take(const PointsPtr& list, bool withZ) {
+        if (!list) return;
+        for (const C3DPoint& p : *list) Take(p, withZ);
+    }
+    // The longest side of the box round the points.
+    double Size() const { return std::max({high[0] - low[0], high[1] - low[1], high[2] - low[2]}); }
+};
+
 // Runs one step of a pass whose failures are passed over.
 template <typename F>
 void Tolerant(F&& step) {
@@ -32,9 +73,22 @@ void Tolerant(F&& step) {
 
 } // namespace
 
+int DrawingProblemMessage(DrawingProblem problem) {
+    switch (problem) {
+    case DrawingProblem::TooLarge: return 158;
+    case DrawingProblem::TooSmall: return 159;
+    case DrawingProblem::NotFinite: return 160;
+    case DrawingProblem::NotBuilt: return 161;
+    case DrawingProblem::None: break;
+    }
+    return 0;
+}
+
 void CObjectDisplay::DisplayObject() {
-    // Any failure ends the pass here, without a message: what is drawn stays.
+    // Any failure ends the pass here, without a message: what is drawn stays. A drawing
+    // that cannot be shown at all ends it before anything is drawn, with Problem saying why.
     DimensionsRemoved = 0;
+    Problem = DrawingProblem::None;
     // What a pass draws replaces what the last one drew: a pass that draws nothing (an
     // item without a pattern, a failure) leaves nothing behind to pick, zoom to or export.
     Surface = nullptr;
@@ -81,7 +135,12 @@ void CObjectDisplay::DisplayObject() {
 
 void CObjectDisplay::DisplayPattern() {
     CItem& item = Need(NewObject);
-    item.DevelopModel();
+    try {
+        item.DevelopModel();
+    } catch (const std::exception&) {
+        Problem = DrawingProblem::NotBuilt;
+        throw;
+    }
     // The turn centre and the move points are needed only where a surface is turned
     // and moved: a pattern list without surfaces passes without them.
     auto turnThenMove = [this](CRuleSurf& s) {
@@ -97,6 +156,7 @@ void CObjectDisplay::DisplayPattern() {
     }
     ViewPoint = Need(ViewList).ItemPtr(ViewList->Count());
     PrepareSurfaces();
+    RequireDrawable(*Surfaces, false);
     DisplaySurfaces = std::make_shared<CRuleSurfs>();
     for (const CRuleSurf& s : *Surfaces) {
         if (!skipPatternDrawing_) DrawSurface(s);
@@ -106,13 +166,19 @@ void CObjectDisplay::DisplayPattern() {
 
 void CObjectDisplay::DisplayModel() {
     CItem& item = Need(NewObject);
-    item.ConstructModel();
+    try {
+        item.ConstructModel();
+    } catch (const std::exception&) {
+        Problem = DrawingProblem::NotBuilt;
+        throw;
+    }
     if (!Multiple)
         Surface = item.ModelSurface();
     else
         Surfaces = item.ModelSurfaceList();
     ViewPoint = Need(ViewList).ItemPtr(ViewList->Count());
     PrepareSurfaces();
+    RequireDrawable(Need(Surfaces), true);
     DisplaySurfaces = std::make_shared<CRuleSurfs>();
 
     // From here a failing step is passed over: a broken surface is drawn as far as it
@@ -138,8 +204,50 @@ void CObjectDisplay::PrepareSurfaces() {
     }
     // The first view sets the world window; so does the first pass that gets here when the
     // passes before it drew nothing (a first pattern view of an item without a pattern).
-    if (Need(ViewList).Count() == 1 || WorldExtents == 0) InitWorldWindow(200, 150);
+    if (Need(ViewList).Count() == 1 || WorldExtents == 0) InitWorldWindow(kFirstWorldExtents, 150);
     SetScale();
+}
+
+void CObjectDisplay::RequireDrawable(const CRuleSurfs& surfaces, bool model) {
+    // Every point counts for the scale; the edge lists alone for the size and the place,
+    // as the zoom to the extents takes them.
+    PointExtents e, edges;
+    for (const CRuleSurf& s : surfaces) {
+        edges.Take(s.List1, model);
+        edges.Take(s.List2, model);
+        e.Take(s.List1, model);
+        e.Take(s.List2, model);
+        e.Take(s.List3, model);
+        if (!model) {
+            e.Take(s.LapList1, false);
+            e.Take(s.LapList2, false);
+            if (s.RefPointDisplay && s.RefPoint) e.Take(*s.RefPoint, false);
+        }
+        if (!e.finite) break;
+    }
+    DrawingProblem problem = DrawingProblem::None;
+    if (!e.finite) {
+        problem = DrawingProblem::NotFinite;
+    } else if (e.any) {
+        const double size = edges.Size();
+        // One pixel at the largest zoom: the box's shorter side then shows the world
+        // window over the zoom limit.
+        double shorter = 1;
+        if (DisplayDevice) shorter = std::max(1.0, std::min(DisplayDevice->PixelWidth(), DisplayDevice->PixelHeight()));
+        const double world = WorldExtents > 0 ? WorldExtents : kFirstWorldExtents;
+        const double pixel = world / static_cast<double>(kZoomMaximum) / shorter;
+        if (e.farthest > kLargestDrawn || e.Size() > kLargestDrawn)
+            problem = DrawingProblem::TooLarge;
+        else if (size < pixel || size < edges.farthest * kSmallestForItsPlace)
+            problem = DrawingProblem::TooSmall;
+    }
+    if (problem == DrawingProblem::None) return;
+    // Nothing of it is drawn, and nothing is left to pick or zoom to.
+    Problem = problem;
+    Surface = nullptr;
+    Surfaces = std::make_shared<CRuleSurfs>();
+    DisplaySurfaces = std::make_shared<CRuleSurfs>();
+    throw TessaroError(ErrorKind::Overflow, "The drawing cannot be shown");
 }
 
 void CObjectDisplay::DrawSurface(const CRuleSurf& S) {

@@ -3,6 +3,7 @@
 
 #include "display/ObjectDisplay.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 
@@ -26,6 +27,50 @@ float ToSingle(double v) {
     Finite(v, "drawing coordinate");
     if (std::fabs(v) > static_cast<double>(FLT_MAX)) throw TessaroError(ErrorKind::Overflow, "Overflow");
     return static_cast<float>(v);
+}
+
+// Lines are cut, and texts left out, this many device pixels beyond the middle of what
+// the device shows: so far out that nothing cut is ever seen, and near enough that every
+// point drawn stays within the 32-bit pixel range (a drawing far larger than its view,
+// such as a first view before the zoom to the extents, draws the part that shows).
+constexpr double kGuardPixels = 536870912;  // 2^29
+
+// The world rectangle within the guard of the device's current scale.
+struct GuardRect {
+    double left = 0, right = 0, bottom = 0, top = 0;
+    bool Holds(double x, double y) const { return x >= left && x <= right && y >= bottom && y <= top; }
+};
+
+GuardRect GuardOf(const DrawingDevice& d) {
+    const double cx = d.ScaleLeft() + d.ScaleWidth() / 2, cy = d.ScaleTop() + d.ScaleHeight() / 2;
+    const double hx = kGuardPixels / std::fabs(d.PixelsPerUnitX());
+    const double hy = kGuardPixels / std::fabs(d.PixelsPerUnitY());
+    return {cx - hx, cx + hx, cy - hy, cy + hy};
+}
+
+// The part of the segment a-b within the rectangle, as the parameters t0 <= t1 of its ends
+// along a-b (Liang and Barsky); false when none of it is.
+bool CutToGuard(const GuardRect& g, double ax, double ay, double bx, double by, double& t0, double& t1) {
+    t0 = 0;
+    t1 = 1;
+    const double dx = bx - ax, dy = by - ay;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {ax - g.left, g.right - ax, ay - g.bottom, g.top - ay};
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0) {
+            if (q[k] < 0) return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0) {
+            if (t > t1) return false;
+            t0 = std::max(t0, t);
+        } else {
+            if (t < t0) return false;
+            t1 = std::min(t1, t);
+        }
+    }
+    return true;
 }
 
 // The zoom-fit factor: the rectangle fills 99 % of the binding side.
@@ -233,7 +278,18 @@ void CObjectDisplay::ZoomExtents() {
     // Nothing drawn (an item without a pattern, a failed pass): the view stays as it is.
     if (!DisplaySurfaces || DisplaySurfaces->Count() == 0) return;
     PointsPtr E = PatternExtents();
-    ZoomToRectangle(E->Item(1), E->Item(3));
+    C3DPoint a = E->Item(1), b = E->Item(3);
+    // Extents of no height (a drawing that lies along a line across) or of no width are
+    // zoomed to by their length: the window makes no view of such a rectangle.
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    if (dy == 0 && dx != 0) {
+        a.y -= dx / 2000;
+        b.y += dx / 2000;
+    } else if (dx == 0 && dy != 0) {
+        a.x -= dy / 2000;
+        b.x += dy / 2000;
+    }
+    ZoomToRectangle(a, b);
 }
 
 void CObjectDisplay::ZoomWindow(double x1, double y1, double x2, double y2) {
@@ -261,10 +317,44 @@ void CObjectDisplay::DrawList(const C3DPoints& list, std::int16_t lineType) {
 
 void CObjectDisplay::DrawPolyline(const C3DPoints& list, std::int16_t lineType) {
     DrawingDevice& d = CurrentDevice();
-    std::vector<WorldPoint> points;
-    points.reserve(static_cast<std::size_t>(list.Count()));
-    for (const C3DPoint& p : list) points.push_back(WorldPoint{ToSingle(p.x), ToSingle(p.y)});
-    d.Polyline(points, lineType, PrintRequested);
+    const GuardRect guard = GuardOf(d);
+    bool within = true;
+    for (const C3DPoint& p : list) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) break;  // refused below
+        if (!guard.Holds(p.x, p.y)) within = false;
+    }
+    if (within) {
+        std::vector<WorldPoint> points;
+        points.reserve(static_cast<std::size_t>(list.Count()));
+        for (const C3DPoint& p : list) points.push_back(WorldPoint{ToSingle(p.x), ToSingle(p.y)});
+        d.Polyline(points, lineType, PrintRequested);
+        return;
+    }
+    // Reaching far beyond the view: each stretch of it within the guard is drawn.
+    std::vector<WorldPoint> run;
+    auto flush = [&] {
+        if (run.size() >= 2) d.Polyline(run, lineType, PrintRequested);
+        run.clear();
+    };
+    for (std::int32_t i = 1; i < list.Count(); ++i) {
+        const C3DPoint& a = list.Item(i);
+        const C3DPoint& b = list.Item(i + 1);
+        double t0 = 0, t1 = 1;
+        if (!CutToGuard(guard, a.x, a.y, b.x, b.y, t0, t1)) {
+            flush();
+            continue;
+        }
+        auto at = [&](double t) {
+            return WorldPoint{ToSingle(a.x + (b.x - a.x) * t), ToSingle(a.y + (b.y - a.y) * t)};
+        };
+        if (run.empty() || t0 > 0) {
+            flush();
+            run.push_back(t0 > 0 ? at(t0) : WorldPoint{ToSingle(a.x), ToSingle(a.y)});
+        }
+        run.push_back(t1 < 1 ? at(t1) : WorldPoint{ToSingle(b.x), ToSingle(b.y)});
+        if (t1 < 1) flush();
+    }
+    flush();
 }
 
 void CObjectDisplay::DrawPointMarker(const C3DPoint& point, std::int16_t lineType) {
@@ -285,6 +375,8 @@ void CObjectDisplay::DrawText(const C3DPoint& point, double size, const std::str
     }
     DrawingDevice& d = CurrentDevice();
     const float sizeSingle = ToSingle(size);
+    // A text far beyond the view is not seen: it is left out.
+    const GuardRect guard = GuardOf(d);
     switch (mode) {
     case 1: {
         // The segment's length, written at its middle along its direction (not folded:
@@ -293,14 +385,14 @@ void CObjectDisplay::DrawText(const C3DPoint& point, double size, const std::str
         const std::string lengthText = UserRoundedText(length, decimals);
         const double angle = PlanAngle(point, endPoint);
         const C3DPoint middle = PolarPoint(point, angle, length / 2);
-        d.Text(middle, lengthText, sizeSingle, angle, code, PrintRequested);
+        if (guard.Holds(middle.x, middle.y)) d.Text(middle, lengthText, sizeSingle, angle, code, PrintRequested);
         break;
     }
     case 2:
-        d.Text(point, text, sizeSingle, 0.0, code, PrintRequested);
+        if (guard.Holds(point.x, point.y)) d.Text(point, text, sizeSingle, 0.0, code, PrintRequested);
         break;
     case 3:
-        d.Text(point, text, sizeSingle, HALF_PI, code, PrintRequested);
+        if (guard.Holds(point.x, point.y)) d.Text(point, text, sizeSingle, HALF_PI, code, PrintRequested);
         break;
     default:
         break;

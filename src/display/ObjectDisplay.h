@@ -24,6 +24,19 @@ namespace tessaro {
 
 class CPatternSettings;
 
+// Why a drawing pass showed nothing of an item that was built or asked to build.
+enum class DrawingProblem {
+    None,       // drawn (or the pass ended for a reason of its own)
+    NotBuilt,   // the item could not build its model or develop its pattern
+    NotFinite,  // a point of the drawing is not a finite number
+    TooLarge,   // the drawing's size or place is beyond what the display can scale
+    TooSmall,   // the whole drawing is below a pixel at the largest zoom, or too small for
+                // its distance from the origin to be placed to a pixel
+};
+
+// The number of the message that tells the user why nothing is drawn (0 for None).
+int DrawingProblemMessage(DrawingProblem problem);
+
 class CObjectDisplay {
 public:
     // ---- print frames and printing -------------------------------------------------
@@ -85,6 +98,9 @@ public:
     // The user dimensions the last pass removed from DimensionList because what they
     // measured is gone (see RemoveMovedDimensions).
     std::int32_t DimensionsRemoved = 0;
+    // Why the last pass drew nothing of the item; such a pass leaves the device cleared
+    // and nothing to pick or zoom to. The caller tells the user.
+    DrawingProblem Problem = DrawingProblem::None;
 
     // ---- zoom commands -------------------------------------------------------------------
     // Appends a view that shows the extents of the drawn surfaces; appends nothing when
@@ -205,6 +221,10 @@ private:
     // ==== drawing passes and annotations: private steps ================================
     void PrepareSurfaces();
     void DrawSurface(const CRuleSurf& surface);
+    // Whether the surfaces can be shown: every point finite, and their extents (x and y,
+    // and z too for a model) neither beyond the display's scale nor below a pixel at the
+    // largest zoom. Sets Problem and raises when they cannot.
+    void RequireDrawable(const CRuleSurfs& surfaces, bool model);
     void DisplayAnnotations();
     void DisplayDimensions();
     void DisplayPointLabels();

@@ -97,6 +97,11 @@ constexpr Entry kFixed[] = {
     {155, "Select a mesh object from the AutoCAD screen"},
     {156, "This mesh is a closed surface.  That is, it has no start or end edges. See help for further information"},
     {157, "The 3D polygon mesh cannot be transfered to a drawing layout, only to model space"},
+    // Why a drawing whose entries passed their checks cannot be shown.
+    {158, "The drawing is too large to show at any zoom. Check the dimensions for a value far too large."},
+    {159, "The drawing is too small to show at any zoom. Check the dimensions for a value far too small."},
+    {160, "These dimensions give points that cannot be worked out, so nothing can be drawn. Check the dimensions."},
+    {161, "The item cannot be worked out from these dimensions, so nothing can be drawn. A value may be far too large or too small: check the dimensions."},
     {164, "The number of sides must be a whole number from 3 to 32766"},
     {165, "The number of segments must be a whole number from 2 to 32767"},
 };
@@ -128,7 +133,7 @@ std::optional<std::string> Built(int number) {
 
 std::optional<std::string> Message(int number) {
     if (gOptions.Language != "English") return std::nullopt;
-    if (number < 1 || number > 165) return std::nullopt;
+    if (number < 1 || number > kLastMessageNumber) return std::nullopt;
     if (auto built = Built(number)) return built;
     for (const Entry& e : kFixed)
         if (e.number == number) return std::string(e.text);

@@ -8,7 +8,10 @@
 
 namespace tessaro {
 
-// The text of message `number` (1..157; other numbers have none). Reads
+// The highest number the table can hold.
+inline constexpr int kLastMessageNumber = 165;
+
+// The text of message `number` (1..kLastMessageNumber; numbers without an entry have none). Reads
 // gOptions.Language on every call: unless it is exactly "English" (case-sensitive,
 // whole text) every number yields nothing. Entries 2 and 110 follow the current
 // gAppTitle. A line break inside a text is "\r\n". Shows nothing itself.

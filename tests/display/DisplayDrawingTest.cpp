@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "support/FakeItems.h"
@@ -343,6 +344,73 @@ TEST(DisplayObject, TextScaleFactorTurnsTheTextSizeIntoAFontSize) {
     EXPECT_FALSE(pass.device->FontBold());
     const double h = std::fabs(pass.device->TextHeight("1"));
     EXPECT_DOUBLE_EQ(factor, 2.0 * (9.75 / 72 * 25.4) / h * 4.545454502105713);
+}
+
+// After the item is built, a drawing that cannot be shown is named and nothing of it is
+// drawn or kept; one that can be shown is drawn at any zoom, however far it reaches
+// beyond the view: every point the device is given lies within its 32-bit pixel range.
+TEST(DisplayObject, ADrawingThatCannotBeShownIsNamedAndNotDrawn) {
+    const double nan = std::nan("");
+    struct Case {
+        const char* name;
+        double step, width, x0;
+        bool patternView;
+        bool failBuild;
+        DrawingProblem problem;
+    };
+    const Case cases[] = {
+        {"ordinary", 10, 50, 0, true, false, DrawingProblem::None},
+        {"ordinary model", 10, 50, 0, false, false, DrawingProblem::None},
+        {"far beyond the view", 1e9, 5e9, 0, true, false, DrawingProblem::None},
+        {"far beyond the view, model", 1e9, 5e9, -3e9, false, false, DrawingProblem::None},
+        {"thin as a needle", 10, 1e-9, 0, true, false, DrawingProblem::None},
+        {"beyond the scale", 1e30, 1e31, 0, true, false, DrawingProblem::TooLarge},
+        {"beyond the scale, model", 1e30, 1e31, 0, false, false, DrawingProblem::TooLarge},
+        {"placed beyond the scale", 10, 50, 1e31, true, false, DrawingProblem::TooLarge},
+        {"below a pixel", 1e-9, 1e-9, 0, true, false, DrawingProblem::TooSmall},
+        {"below a pixel, model", 1e-9, 1e-9, 0, false, false, DrawingProblem::TooSmall},
+        {"too small for its place", 1e-3, 1e-3, 1e6, true, false, DrawingProblem::TooSmall},
+        {"not a number", 10, nan, 0, true, false, DrawingProblem::NotFinite},
+        {"not a number, model", 10, nan, 0, false, false, DrawingProblem::NotFinite},
+        {"pattern not developed", 10, 50, 0, true, true, DrawingProblem::NotBuilt},
+        {"model not built", 10, 50, 0, false, true, DrawingProblem::NotBuilt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto item = StripItem({1, 0, 1, 0, 1}, c.step, c.width, c.x0, 0);
+        item->failDevelop = item->failConstruct = c.failBuild;
+        DisplayPass pass(item, c.patternView);
+        EXPECT_NO_THROW(pass.Run());
+        EXPECT_EQ(pass.display.Problem, c.problem);
+        if (c.problem != DrawingProblem::None) {
+            EXPECT_TRUE(pass.device->polylines.empty());
+            EXPECT_EQ(pass.display.DisplaySurfaces->Count(), 0);
+            continue;
+        }
+        ASSERT_FALSE(pass.device->polylines.empty());
+        EXPECT_EQ(pass.display.DisplaySurfaces->Count(), 1);
+        const RecordingDevice& d = *pass.device;
+        for (const RecordedPolyline& line : d.polylines) {
+            for (const WorldPoint& p : line.points) {
+                EXPECT_LT(std::fabs(d.ToPixelX(p.x)), 2147483647.0);
+                EXPECT_LT(std::fabs(d.ToPixelY(p.y)), 2147483647.0);
+            }
+        }
+        // Zoomed to its extents, it spans the device (offset by the text size, as every
+        // view is).
+        pass.display.ZoomExtents();
+        pass.Run();
+        EXPECT_EQ(pass.display.Problem, DrawingProblem::None);
+        ASSERT_FALSE(pass.device->polylines.empty());
+        double low = 1e300, high = -1e300;
+        for (const RecordedPolyline& line : d.polylines)
+            for (const WorldPoint& p : line.points) {
+                low = std::min(low, d.ToPixelX(p.x));
+                high = std::max(high, d.ToPixelX(p.x));
+            }
+        EXPECT_GT(high - low, d.PixelWidth() / 2);
+        EXPECT_LT(high - low, d.PixelWidth());
+    }
 }
 
 } // namespace

@@ -304,5 +304,38 @@ TEST(PrintScale, DrawnExtentsCoverLinesAndTexts) {
     EXPECT_DOUBLE_EQ(r->bottom, 5);
 }
 
+// Extents of no height or no width (a drawing along a line) are zoomed to by their length;
+// a drawing of one point makes no view.
+TEST(Extents, ADrawingAlongALineIsZoomedToByItsLength) {
+    struct Case {
+        const char* what;
+        C3DPoint a, b;
+        bool zooms;
+        double panX, panY, zoom;
+    };
+    const Case cases[] = {
+        {"across", C3DPoint(1e9, 0, 0), C3DPoint(3e9, 0, 0), true, 2e9, 0, 200.0 * 2 / 2e9 * 0.99},
+        {"upright", C3DPoint(5, -40, 0), C3DPoint(5, 60, 0), true, 5, 10, 200.0 / 100 * 0.99},
+        {"one point", C3DPoint(5, 5, 0), C3DPoint(5, 5, 0), false, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DisplayOnDevice f(800, 400);
+        auto s = NewSurf();
+        s->List1 = MakeList({c.a});
+        s->List2 = MakeList({c.b});
+        f.display.DisplaySurfaces = std::make_shared<CRuleSurfs>();
+        f.display.DisplaySurfaces->Add(*s);
+        f.display.SetDisplayScale();
+        f.display.ZoomExtents();
+        ASSERT_EQ(f.display.ViewList->Count(), c.zooms ? 2 : 1);
+        if (!c.zooms) continue;
+        const CViewPoint& v = f.display.ViewList->Item(2);
+        EXPECT_DOUBLE_EQ(v.PanX, c.panX);
+        EXPECT_DOUBLE_EQ(v.PanY, c.panY);
+        EXPECT_NEAR(v.ZoomFactor, c.zoom, c.zoom * 1e-9);
+    }
+}
+
 } // namespace
 } // namespace tessaro

@@ -103,6 +103,12 @@ const std::map<int, std::string>& Table() {
         {156, "This mesh is a closed surface.  That is, it has no start or end edges. "
               "See help for further information"},
         {157, "The 3D polygon mesh cannot be transfered to a drawing layout, only to model space"},
+        {158, "The drawing is too large to show at any zoom. Check the dimensions for a value far too large."},
+        {159, "The drawing is too small to show at any zoom. Check the dimensions for a value far too small."},
+        {160, "These dimensions give points that cannot be worked out, so nothing can be drawn. Check the "
+              "dimensions."},
+        {161, "The item cannot be worked out from these dimensions, so nothing can be drawn. A value may be far "
+              "too large or too small: check the dimensions."},
     };
     return table;
 }
@@ -112,8 +118,8 @@ const std::map<int, std::string>& Table() {
 using MessageTable = SettingsTest;
 
 TEST_F(MessageTable, EveryNumberGivesItsExactTextOrNothing) {
-    ASSERT_EQ(Table().size(), 86u);
-    for (int n = -2; n <= 160; ++n) {
+    ASSERT_EQ(Table().size(), 90u);
+    for (int n = -2; n <= kLastMessageNumber + 3; ++n) {
         auto it = Table().find(n);
         auto m = Message(n);
         if (it == Table().end()) {

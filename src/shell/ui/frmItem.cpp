@@ -523,7 +523,20 @@ void frmItem::RefreshDrawing() {
     if (!m_Item) m_Item = NewItem();
     DisplayItem(*this, m_Item, *m_Display, m_PatternSettings, m_LabelList, m_DimensionList, m_ViewList, Multiple,
                 PatternSelect);
+    // Entries that pass their checks but give nothing that can be shown leave the view
+    // clear: the user is told why. (A redraw at a new size says nothing: it was said.)
+    if (const int message = DrawingProblemMessage(m_Display->Problem)) {
+        if (m_ProblemScopes == 0 || !m_ProblemReported)
+            MsgBox(MessageText(message), MsgButtons::OK, MsgIcon::Exclamation);
+        m_ProblemReported = true;
+    }
 }
+
+OneProblemReport::OneProblemReport(frmItem& window) : window_(window) {
+    if (window_.m_ProblemScopes++ == 0) window_.m_ProblemReported = false;
+}
+
+OneProblemReport::~OneProblemReport() { --window_.m_ProblemScopes; }
 
 void frmItem::PatternSettingsLoaded() {
     if (!m_PatternSettings) return;
@@ -698,6 +711,8 @@ void frmItem::ZoomExtents() {
         MsgBox(MessageText(85), MsgButtons::OK, MsgIcon::None, "");
         return;
     }
+    // A drawing that could not be shown has no extents; its redraw has said why.
+    if (m_Display->Problem != DrawingProblem::None) return;
     m_Display->ZoomExtents();
     RefreshDrawing();
 }
@@ -926,6 +941,8 @@ void frmItem::btnView_Click(int index) {
             m_ViewList->Remove(m_ViewList->Count());
             return;
         }
+        // A drawing that cannot be shown has nothing to zoom to.
+        if (m_Display->Problem != DrawingProblem::None) return;
         // The history gains one view: the preset zoomed to the extents of the drawing, or
         // the preset itself when there is nothing to zoom to (no pattern, a drawing
         // without size).

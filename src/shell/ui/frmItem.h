@@ -484,10 +484,28 @@ private:
     // The option buttons declared in the pattern frame and their places there (twips), as
     // laid out for a caption 200 twips high.
     std::vector<std::pair<QRadioButton*, std::array<double, 4>>> m_PatternFrameOptions;
+    // While a command that redraws several times runs (printing), a drawing that cannot be
+    // shown is reported once: the scopes open and whether the report was made.
+    int m_ProblemScopes = 0;
+    bool m_ProblemReported = false;
+    friend class OneProblemReport;
     friend void DisplayItem(frmItem& window, const std::shared_ptr<CItem>& item, CObjectDisplay& display,
                             const std::shared_ptr<CPatternSettings>& patternSettings, const LabelsPtr& labelList,
                             const DimensionsPtr& dimensionList, const ViewListPtr& viewList, bool multiple,
                             std::int16_t patternSelect);
+};
+
+// Within its life the window reports a drawing that cannot be shown at most once, however
+// often it redraws (a print command redraws for every page).
+class OneProblemReport {
+public:
+    explicit OneProblemReport(frmItem& window);
+    ~OneProblemReport();
+    OneProblemReport(const OneProblemReport&) = delete;
+    OneProblemReport& operator=(const OneProblemReport&) = delete;
+
+private:
+    frmItem& window_;
 };
 
 // The redraw hand-off: copies the pattern settings into the item's common members

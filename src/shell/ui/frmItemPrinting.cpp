@@ -157,6 +157,7 @@ void frmItem::ComputePrintFrames() {
 // ---- public members ---------------------------------------------------------------------------
 
 void frmItem::SetupPrintFrames() {
+    OneProblemReport once(*this);
     if (!m_ModelValid) {
         ShowUserError(MessageText(kMsgCannotDoNow));
         return;
@@ -197,6 +198,7 @@ void frmItem::PrinterSetup() {
 }
 
 void frmItem::PrintDrawing() {
+    OneProblemReport once(*this);
     if (!m_ModelValid) {
         ShowUserError(MessageText(kMsgNothingToPrint));
         return;

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/Messages.h"
 #include "display/ViewCommands.h"
 #include "items/bends/PipeToBend.h"
 #include "items/bends/SegBendParallel.h"
@@ -236,13 +237,13 @@ TEST_F(BendWindows, PipeToBendOpensAndDrawsItsBranch) {
 }
 
 // Both diameters 0 pass the checks; the item cannot be built and nothing is drawn, with
-// no message, and the window goes on.
+// the message that says so, and the window goes on.
 TEST_F(BendWindows, PipeToBendWithBothDiametersZeroDrawsNothing) {
     auto w = Make<frmPipeToBend>("Pipe to Bend");
     Enter(*w, {{2, "200"}, {4, "300"}});
     SetPresetView(0, *w->ViewList());
     w->Redraw();
-    EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
+    EXPECT_EQ(messages_->Prompts(), std::vector<std::string>{MessageText(161)});
     ASSERT_TRUE(w->Item());
     EXPECT_FALSE(w->Item()->ModelSurfaceList());
     Enter(*w, {{0, "100"}, {1, "120"}, {3, "150"}});

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/Messages.h"
 #include "display/ui/GraphicsBox.h"
 #include "items/bends/Bends.h"
 #include "items/bends/ui/BendsWindow.h"
@@ -93,12 +94,12 @@ TEST_F(BendsWindow, ATableOfBoxesWithoutADiagram) {
     EXPECT_EQ(w->Label1[9]->geometry().topLeft(), QPoint(0, TwipsToPixels(180)));
 }
 
-// Every box "0": all six path points at the origin, a strip of no size. Drawing it, and
-// zooming to its extents, leaves the view as it was.
+// Every box "0": all six path points at the origin, a strip of no size. Drawing it says
+// it is too small to show, and leaves the view as it was.
 TEST_F(BendsWindow, ANewWindowDrawsTheDegenerateStrip) {
     auto w = Make();
     w->btnView_Click(0);
-    EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
+    EXPECT_EQ(messages_->Prompts(), std::vector<std::string>{MessageText(159)});
     ASSERT_TRUE(w->ModelValid());
     EXPECT_EQ(w->ViewList()->Count(), 1);
     auto& strip = dynamic_cast<CBends&>(*w->Item());

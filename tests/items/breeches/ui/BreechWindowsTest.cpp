@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/Messages.h"
 #include "display/ui/GraphicsBox.h"
 #include "items/breeches/Breech.h"
 #include "items/breeches/BreechReducing.h"
@@ -149,10 +150,11 @@ TEST_F(BreechWindows, AZeroDiameterPassesTheChecksAndDrawsNothing) {
     EXPECT_GT(DrawnPixels(*w), 500);
 
     // The checks let a zero diameter through; the pipes cannot be built, so the redraw
-    // ends silently with nothing drawn and the item keeps its earlier model.
+    // ends with nothing drawn, saying why, and the item keeps its earlier model.
     Enter(*w, {{0, "0"}});
+    messages_->Clear();
     w->Redraw();
-    EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
+    EXPECT_EQ(messages_->Prompts(), std::vector<std::string>{MessageText(161)});
     EXPECT_TRUE(w->ModelValid());
     EXPECT_EQ(b.BaseRad, 0);
     EXPECT_EQ(DrawnPixels(*w), 0);
@@ -221,6 +223,7 @@ TEST_F(BreechWindows, ReducingBreechBranchInsideTheSphereIsRefused) {
     // with the least length that reaches the sphere, sqrt(100^2 - 50^2); the item and the
     // drawing keep what they had.
     Enter(*w, {{8, "60"}});
+    messages_->Clear();
     w->Redraw();
     EXPECT_FALSE(w->ModelValid());
     EXPECT_EQ(messages_->Prompts(), std::vector<std::string>{"This dimension must be equal to or greater than 86.6"});

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/Messages.h"
 #include "display/ui/GraphicsBox.h"
 #include "items/cones_branches/OffsetCone.h"
 #include "items/cones_branches/ui/OffsetConeWindow.h"
@@ -175,7 +176,7 @@ TEST_F(OffsetConeWindow, Type2PutsTheApexAboveTheBaseEdgeWithThatGeneratorVertic
 }
 
 // Type 2 with D 100, d 50, h 0.01 and 12 segments: the apex lies just above the base
-// circle; the model draws, the pattern view draws no pattern and shows no message.
+// circle; the model draws, the pattern view draws no pattern and says it cannot be worked out.
 TEST_F(OffsetConeWindow, AnApexJustAboveTheBaseCircleDrawsTheModelButNoPattern) {
     auto w = Make();
     w->btnPoint_Click(0);
@@ -186,20 +187,23 @@ TEST_F(OffsetConeWindow, AnApexJustAboveTheBaseCircleDrawsTheModelButNoPattern) 
     EXPECT_TRUE(ConeOf(*w).ModelSurface());
     EXPECT_GT(DrawnPixels(*w), 200);
 
+    messages_->Clear();
     w->btnView_Click(9);
-    EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
+    EXPECT_EQ(messages_->Prompts(), std::vector<std::string>{MessageText(161)});
     EXPECT_TRUE(w->ModelValid());
     EXPECT_FALSE(ConeOf(*w).PatternSurface());
     EXPECT_LT(DrawnPixels(*w), 50);
 
-    // A good height draws the pattern; the degenerate one again keeps it, silently.
+    // A good height draws the pattern; the degenerate one again keeps it, and says why
+    // nothing is drawn.
     w->SetParameterText(6, "40");
     w->Redraw();
     const SurfPtr pattern = ConeOf(*w).PatternSurface();
     ASSERT_TRUE(pattern);
     w->SetParameterText(6, "0.01");
+    messages_->Clear();
     w->Redraw();
-    EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
+    EXPECT_EQ(messages_->Prompts(), std::vector<std::string>{MessageText(161)});
     EXPECT_EQ(ConeOf(*w).PatternSurface(), pattern);
 }
 

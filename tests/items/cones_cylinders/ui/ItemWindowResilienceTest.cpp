@@ -150,8 +150,7 @@ protected:
 
 // Entries the geometry cannot draw, typed into a drawn right cone: every button, menu,
 // toolbar and mouse path ends in a message at most, the window stays open and draws
-// again once the entry is put right. A base of 1e10 draws nothing on the screen, so the
-// zoom to the extents has nothing to zoom to.
+// again once the entry is put right.
 TEST_F(ItemWindowResilience, EntriesThatCannotBeDrawnNeverEndTheProgram) {
     gMainForm->resize(1600, 1000);
     QCoreApplication::processEvents();

@@ -147,7 +147,7 @@ TEST_F(ElbowPipeConeWindows, PipeToConeChecksAndAnItemThatCannotBeBuilt) {
     ASSERT_EQ(w->Dtype(), 1);
     Enter(*w, {{4, "200"}, {5, "100"}, {6, "1"}, {7, "150"}, {8, "90"}});
     w->btnView_Click(0);
-    EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
+    EXPECT_EQ(messages_->Prompts(), std::vector<std::string>{MessageText(161)});
     EXPECT_TRUE(w->ModelValid());
     auto* e = dynamic_cast<CElbowPipeToCone*>(w->Item().get());
     ASSERT_TRUE(e);
@@ -158,6 +158,7 @@ TEST_F(ElbowPipeConeWindows, PipeToConeChecksAndAnItemThatCannotBeBuilt) {
 
     // a buildable entry draws the pipe standing on the z axis
     Enter(*w, {{6, "150"}});
+    messages_->Clear();
     w->btnView_Click(0);
     ASSERT_TRUE(w->ModelValid());
     ASSERT_TRUE(e->ModelSurfaceList());

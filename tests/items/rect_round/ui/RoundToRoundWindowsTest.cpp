@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "settings/Messages.h"
 #include "items/rect_round/RoundToRound.h"
 #include "items/rect_round/ui/RoundToRoundWindows.h"
 #include "platform/MessageSeam.h"
@@ -198,8 +199,8 @@ TEST_F(RoundToRoundWindows, ARefusedCheckKeepsTheLastDrawing) {
 }
 
 // One segment of a half circle makes a development triangle whose arc side is longer than
-// the other two: the display ends that drawing, with no message and no pattern made; the
-// next good drawing goes on as usual.
+// the other two: the display ends that drawing with no pattern made and says it cannot be
+// worked out; the next good drawing goes on as usual.
 TEST_F(RoundToRoundWindows, ADevelopmentThatCannotBeMadeEndsOnlyThatDrawing) {
     auto w = Make<frmOffsetCylinder>("Offset Cylinder");
     Enter(*w, {{0, "200"}, {1, "100"}, {2, "50"}});
@@ -210,11 +211,12 @@ TEST_F(RoundToRoundWindows, ADevelopmentThatCannotBeMadeEndsOnlyThatDrawing) {
     messages_->Clear();
     w->Redraw();
     EXPECT_TRUE(w->ModelValid());  // the reading passed; only the drawing ended
-    EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
+    EXPECT_EQ(messages_->Prompts(), std::vector<std::string>{MessageText(161)});
     auto* item = dynamic_cast<CRoundToRound*>(w->Item().get());
     ASSERT_TRUE(item);
     EXPECT_FALSE(item->PatternSurface());
     w->PatternSettings()->segs = 12;
+    messages_->Clear();
     w->Redraw();
     EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
     ASSERT_TRUE(item->PatternSurface());

@@ -1,0 +1,146 @@
+// A window that accepts an entry draws it, or says why it cannot: entries far too large,
+// far too small or of no sensible shape, typed into a drawn window and shown in the
+// pattern or a model view, end either in a drawing in the graphics box or in a message
+// that tells why nothing is shown. Never in an empty view without a word.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <algorithm>
+#include <QLineEdit>
+#include <QToolButton>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "display/ui/GraphicsBox.h"
+#include "settings/ItemCatalogue.h"
+#include "settings/Messages.h"
+#include "shell/ui/ItemWindowRegistry.h"
+#include "support/ui/ItemWindows.h"
+
+namespace tessaro {
+namespace {
+
+// What the graphics box shows: the pixels that differ from its background, and how many
+// colours it holds.
+struct Shown {
+    int ink = 0;
+    int colours = 0;
+};
+
+Shown ShownIn(frmItem& w) {
+    const QImage image = w.pboxGraphicWindow->grab().toImage();
+    const QRgb background = image.pixel(0, 0);
+    Shown s;
+    std::vector<QRgb> seen;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (p != background) ++s.ink;
+            if (seen.size() < 8 && std::find(seen.begin(), seen.end(), p) == seen.end()) seen.push_back(p);
+        }
+    s.colours = static_cast<int>(seen.size());
+    return s;
+}
+
+std::unique_ptr<frmItem> OpenItem(const std::string& name) {
+    RegisterItemWindows();
+    for (const CatalogueEntry& e : ItemCatalogue()) {
+        if (name != e.name) continue;
+        const ItemWindowFactory make = FindItemWindowFactory(e.window);
+        if (!make) return nullptr;
+        std::unique_ptr<frmItem> w(dynamic_cast<frmItem*>(make()));
+        if (!w) return nullptr;
+        w->SetCaption("Development 1");
+        w->SetCategory(name);
+        w->resize(1000, 700);
+        w->show();
+        return w;
+    }
+    return nullptr;
+}
+
+struct Case {
+    const char* label;
+    const char* item;
+    int type;                                          // "Next item" presses
+    std::vector<std::pair<int, const char*>> drawable;  // entries that draw
+    std::vector<std::pair<int, const char*>> change;    // then typed
+    int view;                                          // the view button pressed then
+    int message;                                       // 0: a drawing is shown
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.label; }
+
+class DrawOrSayWhy : public testing::ItemWindowsTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(DrawOrSayWhy, TheEntryIsDrawnOrTheMessageSaysWhyNot) {
+    const Case& c = GetParam();
+    auto w = OpenItem(c.item);
+    ASSERT_TRUE(w);
+    for (int i = 0; i < c.type; ++i) w->btnPoint[0]->click();
+    testing::Enter(*w, c.drawable);
+    w->btnView[9]->click();
+    ASSERT_TRUE(w->ModelValid()) << messages_->Last();
+    ASSERT_TRUE(messages_->shown.empty()) << messages_->Last();
+    ASSERT_GT(ShownIn(*w).ink, 300);
+
+    testing::Enter(*w, c.change);
+    messages_->Clear();
+    const std::int32_t views = w->ViewList()->Count();
+    w->btnView[c.view]->click();
+    EXPECT_TRUE(w->ModelValid()) << messages_->Last();
+    const Shown shown = ShownIn(*w);
+    if (c.message == 0) {
+        EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
+        EXPECT_GT(shown.ink, 20);
+        EXPECT_GE(shown.colours, 2);
+        // the drawing was zoomed to: the view's button added one view
+        EXPECT_EQ(w->ViewList()->Count(), views + 1);
+    } else {
+        // One message, and the view left clear: not the old drawing, not a fill.
+        ASSERT_EQ(messages_->Prompts(), std::vector<std::string>{MessageText(c.message)});
+        EXPECT_EQ(messages_->shown.front().icon, MsgIcon::Exclamation);
+        EXPECT_EQ(shown.ink, 0);
+        // The zoom to the extents has nothing to zoom to and says nothing more.
+        messages_->Clear();
+        w->ZoomExtents();
+        EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
+    }
+
+    // The window draws again once the entries are put right.
+    testing::Enter(*w, c.drawable);
+    messages_->Clear();
+    w->btnView[9]->click();
+    EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
+    EXPECT_GT(ShownIn(*w).ink, 300);
+}
+
+const std::vector<std::pair<int, const char*>> kCone = {{3, "600"}, {4, "200"}, {5, "600"}};
+const std::vector<std::pair<int, const char*>> kCylinder = {{0, "100"}, {1, "250"}};
+const std::vector<std::pair<int, const char*>> kAuger = {{0, "400"}, {1, "250"}, {2, "625"}, {3, "100"}};
+const std::vector<std::pair<int, const char*>> kHole = {{0, "100"}, {1, "60"}, {2, "300"},
+                                                        {3, "200"}, {4, "150"}, {5, "100"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, DrawOrSayWhy,
+    ::testing::Values(
+        Case{"ConeBase1e10", "Right Cone", 0, kCone, {{3, "10000000000"}}, 9, 0},
+        // The cone's own geometry overflows: it cannot be worked out.
+        Case{"ConeBase1e300", "Right Cone", 0, kCone, {{3, "1E+300"}}, 9, 161},
+        Case{"ConeBase1e300Model", "Right Cone", 0, kCone, {{3, "1E+300"}}, 4, 161},
+        Case{"CylinderDiameter1e12", "Right Cylinder", 0, kCylinder, {{0, "1000000000000"}}, 9, 0},
+        Case{"CylinderDiameter1e35", "Right Cylinder", 0, kCylinder, {{0, "1e35"}}, 9, 158},
+        Case{"CylinderTiny", "Right Cylinder", 0, kCylinder, {{0, "1e-10"}, {1, "1e-10"}}, 9, 159},
+        Case{"AugerPitchMillionth", "Auger", 0, kAuger, {{1, "0.000001"}}, 9, 161},
+        // The plate far off: too small for its distance from the origin to be placed.
+        Case{"HoleFarFromItsPlateAcross", "Elliptical Hole", 0, kHole, {{4, "1e10"}}, 9, 159},
+        Case{"HoleFarFromItsPlateAlong", "Elliptical Hole", 0, kHole, {{5, "-1e10"}}, 9, 159},
+        Case{"HoleNegativePlateLength", "Elliptical Hole", 0, kHole, {{3, "-1e10"}}, 9, 0}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.label); });
+
+}  // namespace
+}  // namespace tessaro
