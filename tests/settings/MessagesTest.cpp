@@ -109,6 +109,8 @@ const std::map<int, std::string>& Table() {
               "dimensions."},
         {161, "The item cannot be worked out from these dimensions, so nothing can be drawn. A value may be far "
               "too large or too small: check the dimensions."},
+        {164, "The number of sides must be a whole number from 3 to 32766"},
+        {165, "The number of segments must be a whole number from 2 to 32767"},
     };
     return table;
 }
@@ -118,7 +120,7 @@ const std::map<int, std::string>& Table() {
 using MessageTable = SettingsTest;
 
 TEST_F(MessageTable, EveryNumberGivesItsExactTextOrNothing) {
-    ASSERT_EQ(Table().size(), 90u);
+    ASSERT_EQ(Table().size(), 92u);
     for (int n = -2; n <= kLastMessageNumber + 3; ++n) {
         auto it = Table().find(n);
         auto m = Message(n);
