@@ -486,6 +486,16 @@ void frmItem::PlaceTextSizeRow(double boxTop) {
     PlaceInTwips(*txtTextSize, std::max(840.0, 100 + labelWidth + 60), boxTop, 600, kBoxHeight);
 }
 
+int frmItem::BelowTextSizeRow() const {
+    const QRect label = lblTextSize->geometry();
+    const QRect box = txtTextSize->geometry();
+    return std::max(label.y() + label.height(), box.y() + box.height()) + TwipsToPixels(kPatternFrameGap);
+}
+
+void frmItem::ExtendPatternFrameTo(int bottom) {
+    GrowPatternFrame(bottom + TwipsToPixels(kPatternFrameGap) - fraControls2->height());
+}
+
 void frmItem::ApplyWindowState() {
     if (!m_MaximiseWanted) return;
     if (QMdiSubWindow* sub = SubWindowOf(this)) {

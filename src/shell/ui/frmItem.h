@@ -267,14 +267,25 @@ public:
     // lower, its label "Text size: " before it at the left, as wide as its text; the box
     // stands at 840 twips or, where the label's text needs more, 60 twips after it.
     void PlaceTextSizeRow(double boxTop);
+    // The top (pixels, in fraControls2) of the room under the text-size row, for what a
+    // window shows there (a note, option buttons): kPatternFrameGap under the lower of its
+    // label and its box.
+    int BelowTextSizeRow() const;
     // Makes the pattern frame (fraControls2) taller by pixels; whatever of the control
     // column lies below it (the type label and buttons, a window's own frames) moves down
-    // by as much.
+    // by as much. Nothing changes for pixels of 0 or less.
     void GrowPatternFrame(int pixels);
+    // Grows the pattern frame (GrowPatternFrame) where contents reaching down to bottom
+    // (pixels, in the frame, exclusive) need it, with kPatternFrameGap to spare under them;
+    // a frame tall enough already stays as it is.
+    void ExtendPatternFrameTo(int bottom);
 
     // The control column's fixed width and the graphics box's margins (twips).
     static constexpr double kColumnWidth = 3000;
     static constexpr double kColumnHeight = 7000;
+    // In the pattern frame (twips): between the text-size row and what stands under it, and
+    // under the frame's lowest contents.
+    static constexpr double kPatternFrameGap = 30;
 
 protected:
     explicit frmItem(const ItemWindowSpec& spec, QWidget* parent = nullptr);

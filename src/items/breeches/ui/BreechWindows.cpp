@@ -47,7 +47,7 @@ void frmBreech::PlaceLayoutOptions() {
         b->move(b->x(), top);
         top += b->height() + 1;
     }
-    GrowPatternFrame(top + 2 - fraControls2->height());
+    ExtendPatternFrameTo(top);
 }
 
 ItemWindowSpec frmBreech::Spec() {
