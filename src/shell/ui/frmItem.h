@@ -335,11 +335,8 @@ protected:
     // exclusive group and its click runs OptionClicked through the handler guard. The
     // buttons of ItemWindowSpec::options are made with it; a window adds with it the ones
     // in frames of its own. Once the window has loaded (its fonts set), every button is as
-    // wide as its caption needs, where its place is narrower (FitOptionButton).
+    // wide as its caption needs, where its place is narrower (FitWidthToCaption).
     QRadioButton* AddOptionButton(OptionArray array, const std::string& caption, QWidget* parent, const QRect& place);
-    // An option button as wide as its caption needs (indicator and text in its font) when
-    // its place is narrower, but not past its parent's right edge; it keeps its left and top.
-    static void FitOptionButton(QRadioButton& button);
     // The first box index of a type and the number of its boxes (diagram and "More" page).
     int FirstBoxOf(std::int16_t type) const;
     int BoxCountOf(std::int16_t type) const;
