@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace tessaro {
@@ -23,6 +24,14 @@ QRect TwipsRect(double left, double top, double width, double height) {
 
 void PlaceInTwips(QWidget& widget, double left, double top, double width, double height) {
     widget.setGeometry(TwipsRect(left, top, width, height));
+}
+
+void FitWidthToCaption(QWidget& control) {
+    const QRect r = control.geometry();
+    int width = std::max(r.width(), control.sizeHint().width());
+    if (const QWidget* parent = control.parentWidget())
+        width = std::min(width, std::max(r.width(), parent->width() - r.x()));
+    if (width != r.width()) control.resize(width, r.height());
 }
 
 QColor ColourFromValue(std::int32_t value) {

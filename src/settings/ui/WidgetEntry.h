@@ -24,6 +24,10 @@ double PixelsToTwips(int pixels);
 QRect TwipsRect(double left, double top, double width, double height);
 // Places a widget at a rectangle given in twips.
 void PlaceInTwips(QWidget& widget, double left, double top, double width, double height);
+// Makes a control (an option button, a check box) as wide as its caption needs (its size
+// hint in its font) where its place is narrower, but not past its parent's right edge; it
+// keeps its left, its top and its height.
+void FitWidthToCaption(QWidget& control);
 
 // Colours are stored as 32-bit values with red in the lowest byte, then green, blue.
 QColor ColourFromValue(std::int32_t value);

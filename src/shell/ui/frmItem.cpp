@@ -298,20 +298,13 @@ QRadioButton* frmItem::AddOptionButton(OptionArray array, const std::string& cap
     const int index = static_cast<int>(buttons.size());
     group->addButton(button, index);
     buttons.push_back(button);
-    if (m_Loaded) FitOptionButton(*button);
+    if (m_Loaded) FitWidthToCaption(*button);
     connect(button, &QRadioButton::toggled, this, [this, array, index](bool on) {
         if (!on) return;
         const std::string procedure = std::string(OptionArrayName(array)) + "_Click";
         Guarded(procedure.c_str(), [&] { OptionClicked(array, index); });
     });
     return button;
-}
-
-void frmItem::FitOptionButton(QRadioButton& button) {
-    const QRect r = button.geometry();
-    int width = std::max(r.width(), button.sizeHint().width());
-    if (const QWidget* parent = button.parentWidget()) width = std::min(width, std::max(r.width(), parent->width() - r.x()));
-    if (width != r.width()) button.resize(width, r.height());
 }
 
 // ---- load and layout ----------------------------------------------------------------------------
@@ -333,7 +326,7 @@ void frmItem::Load() {
     InitItemWindow();
     // The captions in the fonts the window has chosen (InitDisplay may set smaller ones).
     for (auto& [array, buttons] : Options)
-        for (QRadioButton* b : buttons) FitOptionButton(*b);
+        for (QRadioButton* b : buttons) FitWidthToCaption(*b);
 
     const auto& device = *pboxGraphicWindow->Device();
     m_Mouse.SavedDrawMode = device.DrawMode;
@@ -485,6 +478,16 @@ void frmItem::PlaceTextSizeRow(double boxTop) {
     const double labelWidth = PixelsToTwips(lblTextSize->sizeHint().width());
     PlaceInTwips(*lblTextSize, 100, boxTop + 50, labelWidth, kBoxHeight);
     PlaceInTwips(*txtTextSize, std::max(840.0, 100 + labelWidth + 60), boxTop, 600, kBoxHeight);
+}
+
+int frmItem::BelowTextSizeRow() const {
+    const QRect label = lblTextSize->geometry();
+    const QRect box = txtTextSize->geometry();
+    return std::max(label.y() + label.height(), box.y() + box.height()) + TwipsToPixels(kPatternFrameGap);
+}
+
+void frmItem::ExtendPatternFrameTo(int bottom) {
+    GrowPatternFrame(bottom + TwipsToPixels(kPatternFrameGap) - fraControls2->height());
 }
 
 void frmItem::ApplyWindowState() {

@@ -274,10 +274,18 @@ public:
     // lower, its label "Text size: " before it at the left, as wide as its text; the box
     // stands at 840 twips or, where the label's text needs more, 60 twips after it.
     void PlaceTextSizeRow(double boxTop);
+    // The top (pixels, in fraControls2) of the room under the text-size row, for what a
+    // window shows there (a note, option buttons): kPatternFrameGap under the lower of its
+    // label and its box.
+    int BelowTextSizeRow() const;
     // Makes the pattern frame (fraControls2) taller by pixels; whatever of the control
     // column lies below it (the type label and buttons, a window's own frames) moves down
-    // by as much.
+    // by as much. Nothing changes for pixels of 0 or less.
     void GrowPatternFrame(int pixels);
+    // Grows the pattern frame (GrowPatternFrame) where contents reaching down to bottom
+    // (pixels, in the frame, exclusive) need it, with kPatternFrameGap to spare under them;
+    // a frame tall enough already stays as it is.
+    void ExtendPatternFrameTo(int bottom);
 
     // The control column's fixed width and the graphics box's margins (twips).
     static constexpr double kColumnWidth = 3000;
@@ -286,6 +294,9 @@ public:
     // wide as the column (twips). Arranging the windows never makes one smaller.
     static constexpr double kMinimumWidth = kColumnWidth + 3000 + 300;
     static constexpr double kMinimumHeight = 6450;
+    // In the pattern frame (twips): between the text-size row and what stands under it, and
+    // under the frame's lowest contents.
+    static constexpr double kPatternFrameGap = 30;
 
 protected:
     explicit frmItem(const ItemWindowSpec& spec, QWidget* parent = nullptr);
@@ -335,11 +346,8 @@ protected:
     // exclusive group and its click runs OptionClicked through the handler guard. The
     // buttons of ItemWindowSpec::options are made with it; a window adds with it the ones
     // in frames of its own. Once the window has loaded (its fonts set), every button is as
-    // wide as its caption needs, where its place is narrower (FitOptionButton).
+    // wide as its caption needs, where its place is narrower (FitWidthToCaption).
     QRadioButton* AddOptionButton(OptionArray array, const std::string& caption, QWidget* parent, const QRect& place);
-    // An option button as wide as its caption needs (indicator and text in its font) when
-    // its place is narrower, but not past its parent's right edge; it keeps its left and top.
-    static void FitOptionButton(QRadioButton& button);
     // The first box index of a type and the number of its boxes (diagram and "More" page).
     int FirstBoxOf(std::int16_t type) const;
     int BoxCountOf(std::int16_t type) const;

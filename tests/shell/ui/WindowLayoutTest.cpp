@@ -40,6 +40,7 @@
 #include "settings/ui/WidgetEntry.h"
 #include "shell/ui/ItemWindowRegistry.h"
 #include "shell/ui/frmItem.h"
+#include "support/ui/ItemWindows.h"
 #include "support/ui/TestApplication.h"
 
 namespace tessaro::window_layout_test {
@@ -232,17 +233,9 @@ std::vector<std::string> CatalogueNames() {
     return names;
 }
 
-class WindowLayout : public ::testing::TestWithParam<std::string> {
+class WindowLayout : public testing::ItemWindowsTest, public ::testing::WithParamInterface<std::string> {
 protected:
-    WindowLayout() : dialogs_([](QDialog&) { return 0; }) {
-        testing::App();
-        RegisterItemWindows();
-        saved_ = gOptions;
-        gOptions.WindowState = 0;
-    }
-    ~WindowLayout() override { gOptions = saved_; }
-    COptions saved_;
-    ScopedScriptedMessages messages_;
+    WindowLayout() : dialogs_([](QDialog&) { return 0; }) { RegisterItemWindows(); }
     ScopedDialogScript dialogs_;
 };
 
@@ -252,12 +245,10 @@ TEST_P(WindowLayout, ControlsNeitherOverlapNorAreCutOff) {
     const ItemWindowFactory factory = FindItemWindowFactory(entry->window);
     ASSERT_TRUE(factory) << entry->window;
     std::unique_ptr<QWidget> widget(factory());
-    auto* w = dynamic_cast<frmItem*>(widget.get());
-    ASSERT_NE(w, nullptr) << entry->window;
-    w->SetCaption("Development 1");
-    w->SetCategory(entry->name);
-    w->resize(1000, 700);
-    w->show();
+    auto* window = dynamic_cast<frmItem*>(widget.get());
+    ASSERT_NE(window, nullptr) << entry->window;
+    widget.release();
+    const auto w = testing::ShowItemWindow(std::unique_ptr<frmItem>(window), entry->name);
 
     // From the first type to the last with the window's own type buttons.
     while (w->btnPoint[1]->isEnabled()) w->btnPoint[1]->click();

@@ -21,15 +21,21 @@
 
 namespace tessaro::testing {
 
-// A new window of type W for category, captioned "Development 1", sized and shown.
+// The window for category, captioned "Development 1", sized and shown.
 template <class W>
-std::unique_ptr<W> ShowItemWindow(const std::string& category, int width = 1000, int height = 700) {
-    auto w = std::make_unique<W>();
+std::unique_ptr<W> ShowItemWindow(std::unique_ptr<W> w, const std::string& category, int width = 1000,
+                                  int height = 700) {
     w->SetCaption("Development 1");
     w->SetCategory(category);
     w->resize(width, height);
     w->show();
     return w;
+}
+
+// A new window of type W for category, captioned "Development 1", sized and shown.
+template <class W>
+std::unique_ptr<W> ShowItemWindow(const std::string& category, int width = 1000, int height = 700) {
+    return ShowItemWindow(std::make_unique<W>(), category, width, height);
 }
 
 // Types each text into its dimension box.

@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <string>
 
-#include "items/common/ui/PatternFrameRoom.h"
 #include "items/common/ui/PieceChoice.h"
 #include "settings/ui/WidgetEntry.h"
 #include "shell/ui/frmItem.h"
@@ -49,7 +48,7 @@ inline void LayPieceChoice(frmItem& window) {
     // to one pixel short of the frame's right edge
     const double width = PixelsToTwips(window.fraControls2->width());
     PlaceInTwips(*window.Options.at(OptionArray::optPatternSelect).at(1), 60, 930, width - 75, 285);
-    PlaceTextSizeRowAt(window, 600);
+    window.PlaceTextSizeRow(600);
 }
 
 // The captions of the piece choice fit the narrow frame in a smaller type.

@@ -5,7 +5,6 @@
 #include "items/bends/SegBendTapered.h"
 #include "items/bends/TaperedBendParams.h"
 #include "items/bends/ui/BendWindowParts.h"
-#include "items/common/ui/PatternFrameRoom.h"
 #include "items/common/ui/PatternNote.h"
 #include "items/common/ui/WindowInput.h"
 #include "shell/ui/ItemWindowRegistry.h"
@@ -18,8 +17,6 @@ using bend_windows::Diagram;
 FrmSegBendTapered::FrmSegBendTapered() : frmItem(Spec()) {
     Text1 = AddPatternNote(*this, "Note: All pieces of this shape are developed as they are cut from a single cone.\n");
     Load();
-    // Under the text size, clear of its label and box, with room for every line.
-    PlaceNoteUnderTextSize(*this, *Text1);
 }
 
 ItemWindowSpec FrmSegBendTapered::Spec() {

@@ -47,7 +47,7 @@ void frmBreech::PlaceLayoutOptions() {
         b->move(b->x(), top);
         top += b->height() + 1;
     }
-    GrowPatternFrame(top + 2 - fraControls2->height());
+    ExtendPatternFrameTo(top);
 }
 
 ItemWindowSpec frmBreech::Spec() {
@@ -115,7 +115,7 @@ void frmBreechReducing::PlacePieceOptions() {
     b[0]->setGeometry(b[0]->x(), top, b[0]->width(), row);
     b[1]->setGeometry(std::max(b[1]->x(), b[0]->geometry().right() + 2), top, b[1]->width(), row);
     b[2]->setGeometry(b[1]->x(), top + row + 1, b[2]->width(), row);
-    FitOptionButton(*b[2]);  // the whole row is free now
+    FitWidthToCaption(*b[2]);  // the whole row is free now
     fraPatternSelect->resize(fraPatternSelect->width(), top + 2 * row + 1 + top);
 }
 

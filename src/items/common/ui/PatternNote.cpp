@@ -17,10 +17,12 @@ namespace tessaro {
 
 namespace {
 
-// Keeps the note under the text-size row and to the left of the pattern-view button, a
-// pixel clear of each, down to the frame's bottom edge, wherever the window's layout moves
-// them. Once the window is shown (its layout done), a frame too low for the note's lines
-// grows by what they need more.
+// Keeps the note under the text-size row (frmItem::BelowTextSizeRow) and to the left of
+// the pattern-view button, a pixel clear of it, down to the frame's bottom margin, wherever
+// the window's layout moves them. Once the window is shown (its own layout after Load()
+// done), a frame too low for the note's lines grows to hold them (frmItem::
+// ExtendPatternFrameTo); before that the frame keeps its height, so that a row the layout
+// moves later does not leave it taller than it needs to be.
 class NoteKeeper : public QObject {
 public:
     NoteKeeper(frmItem& window, QLabel& note) : QObject(&note), window_(window), note_(note) {
@@ -44,17 +46,6 @@ public:
     }
 
 private:
-    QRect Room() const {
-        const QRect box = window_.txtTextSize->geometry();
-        const QRect label = window_.lblTextSize->geometry();
-        const QRect button = window_.btnView[9]->geometry();
-        const int left = TwipsToPixels(100);
-        const int top = std::max(box.bottom(), label.bottom()) + 2;
-        const int right = button.x() - 2;
-        const int bottom = window_.fraControls2->height() - 2;
-        return QRect(left, top, std::max(0, right - left), std::max(0, bottom - top));
-    }
-
     // The height of the note's lines at width (a line break at its end shows nothing).
     int LinesHeight(int width) const {
         const QFontMetrics fm(note_.font());
@@ -66,15 +57,12 @@ private:
     void Place() {
         if (placing_) return;
         placing_ = true;
-        QRect room = Room();
-        if (laidOut_) {
-            const int short_ = LinesHeight(room.width()) - room.height();
-            if (short_ > 0) {
-                window_.GrowPatternFrame(short_);
-                room = Room();
-            }
-        }
-        note_.setGeometry(room);
+        const int left = TwipsToPixels(100);
+        const int top = window_.BelowTextSizeRow();
+        const int width = std::max(0, window_.btnView[9]->x() - 2 - left);
+        if (laidOut_) window_.ExtendPatternFrameTo(top + LinesHeight(width));
+        const int bottom = window_.fraControls2->height() - TwipsToPixels(frmItem::kPatternFrameGap);
+        note_.setGeometry(left, top, width, std::max(0, bottom - top));
         placing_ = false;
     }
 

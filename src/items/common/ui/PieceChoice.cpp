@@ -19,7 +19,6 @@ constexpr double kFrameHeight = 1335;
 constexpr double kOptionLeft = 120;
 constexpr double kOptionTop = 300;
 constexpr double kOptionStep = 300;
-constexpr double kOptionWidth = 1800;
 constexpr double kRowHeight = 285;
 constexpr double kTextSizeTop = 960;
 // The template's frame is 1000 high: what lies below it moves down by the difference.
@@ -32,7 +31,7 @@ void MoveDown(QWidget* w, double twips) {
 
 }  // namespace
 
-void PlacePieceChoice(frmItem& window) {
+void PlacePieceChoice(frmItem& window, double optionWidth) {
     QGroupBox* frame = window.fraControls2;
     frame->setTitle("Select Pattern");
     const QRect r = frame->geometry();
@@ -43,7 +42,7 @@ void PlacePieceChoice(frmItem& window) {
         double top = kOptionTop;
         for (QRadioButton* b : it->second) {
             b->setParent(frame);
-            PlaceInTwips(*b, kOptionLeft, top, kOptionWidth, kRowHeight);
+            PlaceInTwips(*b, kOptionLeft, top, optionWidth, kRowHeight);
             b->show();
             top += kOptionStep;
         }

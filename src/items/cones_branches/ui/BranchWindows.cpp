@@ -3,13 +3,11 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStyle>
 #include <algorithm>
 
 #include "items/cones_branches/Branch.h"
 #include "items/cones_branches/ui/frmBranchAdditional.h"
-#include "items/common/ui/PatternFrameRoom.h"
 #include "items/common/ui/PieceChoice.h"
 #include "items/common/ui/WindowInput.h"
 #include "settings/ui/WidgetEntry.h"
@@ -75,14 +73,10 @@ void frmBranchItem::FinishLayout() {
         box->setGeometry(place);
     }
 
-    // "Select Pattern": the options one under the other at the left, "More" (placed with
-    // them) between them and the pattern-view button, the text size under them; the frame
-    // grows and the type row moves down.
-    PlacePieceChoice(*this);
-    const auto& options = Options.at(OptionArray::optPatternSelect);
-    for (size_t i = 0; i < options.size(); ++i)
-        PlaceInTwips(*options[i], 120, 300 + 300 * static_cast<double>(i), 1140, 285);
-    PlaceTextSizeRowAt(*this, 960);
+    // "Select Pattern": the options one under the other at the left, 1140 twips wide so that
+    // "More" (placed with them) stands between them and the pattern-view button, the text
+    // size under them; the frame grows and the type row moves down.
+    PlacePieceChoice(*this, 1140);
 }
 
 std::shared_ptr<CItem> frmBranchItem::NewItem() { return std::make_shared<CBranch>(); }

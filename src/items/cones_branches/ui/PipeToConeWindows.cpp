@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "items/cones_branches/PipeToCone.h"
-#include "items/common/ui/PatternFrameRoom.h"
 #include "items/common/ui/PieceChoice.h"
 #include "items/common/ui/WindowInput.h"
 #include "settings/ui/WidgetEntry.h"
@@ -70,7 +69,6 @@ void PipeToConeWindow::FinishLayout() {
         options[i]->setGeometry(place);
         below = place.y() + place.height();
     }
-    PlaceTextSizeRowAt(*this, 960);
 }
 
 void PipeToConeWindow::TypeChanged() { ShowDiagram(); }

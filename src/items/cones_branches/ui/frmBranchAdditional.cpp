@@ -97,9 +97,7 @@ frmBranchAdditional::frmBranchAdditional(QWidget* parent) : QDialog(parent) {
     for (int i = 0; i < 3; ++i) {
         optInOrOn[static_cast<size_t>(i)] = new QRadioButton(kTypes[i], fraBranchTypes);
         PlaceInTwips(*optInOrOn[static_cast<size_t>(i)], 360, 360 + 360 * i, 2500, 255);
-        // wider where the caption needs it
-        QRadioButton& button = *optInOrOn[static_cast<size_t>(i)];
-        button.resize(std::max(button.width(), button.sizeHint().width()), button.height());
+        FitWidthToCaption(*optInOrOn[static_cast<size_t>(i)]);  // wider where the caption needs it
         group->addButton(optInOrOn[static_cast<size_t>(i)], i);
         connect(optInOrOn[static_cast<size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) optInOrOn_Click(i);

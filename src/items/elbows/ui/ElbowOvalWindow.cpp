@@ -1,10 +1,8 @@
 #include "items/elbows/ui/ElbowOvalWindow.h"
 
-#include <QFont>
-#include <QGroupBox>
 #include <QLabel>
 
-#include "items/common/ui/PatternFrameRoom.h"
+#include "items/common/ui/PatternNote.h"
 #include "items/common/ui/WindowInput.h"
 #include "items/elbows/ElbowOval.h"
 #include "items/elbows/ElbowOvalParams.h"
@@ -29,21 +27,14 @@ constexpr double kLengthLeft = 300, kLengthTop = 1020;
 } // namespace
 
 frmElbowOval::frmElbowOval() : frmItem(Spec()) {
-    Text1 = new QLabel(fraControls2);
-    Text1->setText("Note: Both pieces of this shape are developed as they are cut from a single flattened cylinder.\n");
-    Text1->setWordWrap(true);
-    QFont small = Text1->font();
-    small.setPointSizeF(6);
-    Text1->setFont(small);
-    Text1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Text1 = AddPatternNote(
+        *this, "Note: Both pieces of this shape are developed as they are cut from a single flattened cylinder.\n");
 
     // Type 2's angle is fixed: its mark stands where Type 1's angle box is.
     Label1 = new QLabel("90", Picture1[1]);
     PlaceInTwips(*Label1, 1500, 1650, kBoxWidth, 285);
     Label1->setAlignment(Qt::AlignCenter);
     Load();
-    // Under the text size, left of the pattern button, wrapped to that width.
-    PlaceNoteUnderTextSize(*this, *Text1);
 }
 
 ItemWindowSpec frmElbowOval::Spec() {

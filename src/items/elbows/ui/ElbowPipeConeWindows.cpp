@@ -3,7 +3,6 @@
 #include <QRadioButton>
 #include <algorithm>
 
-#include "items/common/ui/PatternFrameRoom.h"
 #include "items/common/ui/WindowInput.h"
 #include "items/elbows/ElbowPipeToCone.h"
 #include "settings/ui/WidgetEntry.h"
@@ -41,17 +40,17 @@ ItemWindowSpec ElbowPipeConeWindow::SpecOf(const std::string& diagramStem, const
 }
 
 void ElbowPipeConeWindow::PlacePieceOptions() {
-    // Side by side in their order, each at its own place or after the one before it and as
-    // wide as its caption needs; the frame grows where they reach below it.
-    const int top = BelowTextSizeRow(*this);
+    // Side by side in their order under the text-size row, each at its own left or after the
+    // one before it, as wide as the load made it for its caption; the frame grows where they
+    // reach below it.
+    const int top = BelowTextSizeRow();
+    const int height = TwipsToPixels(285);
     int right = 0;
     for (QRadioButton* b : Options.at(OptionArray::optPatternSelect)) {
-        const QRect place = b->geometry();
-        const int left = std::max(place.x(), right);
-        b->setGeometry(left, top, std::max(place.width(), b->sizeHint().width()), TwipsToPixels(285));
+        b->setGeometry(std::max(b->x(), right), top, b->width(), height);
         right = b->x() + b->width();
     }
-    ExtendPatternFrameTo(*this, top + TwipsToPixels(285));
+    ExtendPatternFrameTo(top + height);
 }
 
 std::shared_ptr<CItem> ElbowPipeConeWindow::NewItem() { return std::make_shared<CElbowPipeToCone>(); }

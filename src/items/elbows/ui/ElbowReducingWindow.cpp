@@ -2,7 +2,6 @@
 
 #include <QLabel>
 
-#include "items/common/ui/PatternFrameRoom.h"
 #include "items/common/ui/PatternNote.h"
 #include "items/common/ui/WindowInput.h"
 #include "items/elbows/ElbowReducing.h"
@@ -24,8 +23,6 @@ frmElbowReducing::frmElbowReducing() : frmItem(Spec()) {
     PlaceInTwips(*lblAngle, 1500, 1650, 500, 285);
     lblAngle->setAlignment(Qt::AlignCenter);
     Load();
-    // Under the text size, clear of its label and box, with room for every line.
-    PlaceNoteUnderTextSize(*this, *lblNote);
 }
 
 ItemWindowSpec frmElbowReducing::Spec() {

@@ -1,10 +1,8 @@
 #include "items/elbows/ui/ElbowWindows.h"
 
-#include <QFont>
-#include <QGroupBox>
 #include <QLabel>
 
-#include "items/common/ui/PatternFrameRoom.h"
+#include "items/common/ui/PatternNote.h"
 #include "items/common/ui/WindowInput.h"
 #include "items/elbows/Elbow.h"
 #include "items/elbows/ElbowParams.h"
@@ -25,21 +23,15 @@ ItemBoxSpec At(std::int16_t type, double left, double top) { return ItemBoxSpec{
 // ---- Elbow ------------------------------------------------------------------------------
 
 frmElbow::frmElbow() : frmItem(Spec()) {
-    lblNote = new QLabel(fraControls2);
-    lblNote->setText("Note: Both pieces of this \nshape are developed as \nthey are cut from a single cylinder.\n");
-    QFont small = lblNote->font();
-    small.setPointSizeF(6);
-    lblNote->setFont(small);
-    lblNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Its lines as written; one too long for the room beside the pattern button wraps.
+    lblNote =
+        AddPatternNote(*this, "Note: Both pieces of this \nshape are developed as \nthey are cut from a single cylinder.\n");
 
     // Type 2 mirrors Type 1: the angle box's place, mirrored, carries the fixed angle.
     lblAngle = new QLabel("90", Picture1[1]);
     PlaceInTwips(*lblAngle, 2750 - 1500 - 500, 1650, 500, 285);
     lblAngle->setAlignment(Qt::AlignCenter);
     Load();
-    // Under the text size and beside the pattern button, a line too long for that width
-    // wrapped; the frame grows to show the whole note.
-    PlaceNoteUnderTextSize(*this, *lblNote);
 }
 
 ItemWindowSpec frmElbow::Spec() {
