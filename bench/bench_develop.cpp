@@ -22,11 +22,11 @@
 // new below.
 //
 // Run pinned to one core, e.g.
-//   taskset -c 7 build-bench/bench/bench_develop
-//       --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
-// (one command line)
-// With repetitions the table takes the medians. Figures are noisy on a shared machine;
-// ratios within one run are the fair comparison.
+//   taskset -c 7 build-bench/bench/bench_develop --benchmark_enable_random_interleaving=true
+//       --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+// (one command line). With repetitions the table takes the medians. Figures are noisy on
+// a shared machine and ratios within one run are the fair comparison; the reference runs
+// first, so without interleaving a load that changes during the run skews every ratio.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
