@@ -1,10 +1,32 @@
-// Development timings. One function per case; each runs at segs 24, 500 and 5000
-// (2*segs+1 points on each edge list) and reports the time per ruling. A bare reference
-// loop (the same strip triangulation on plain arrays, no checks, no lists) runs in the
-// same binary; after the run a table gives every case's time per ruling and its ratio
-// to that loop at the same size. Cases that develop through DevelopLoop also report
-// bytes_per_ruling: the heap the developed object holds afterwards (model and pattern),
-// counted as malloc chunks (usable size plus the chunk header) by the operator new below.
+// Development timings. One function per case; the cases of round and polygon items run at
+// segs 24, 500 and 5000 (2*segs+1 rulings: 49, 1001 and 10001). A bare reference loop
+// (the same strip triangulation on plain arrays, no checks, no lists, two points a
+// ruling) runs in the same binary. After the run a table gives, per case, its rulings, the
+// points one development makes, the time per point, its ratio to the reference loop's
+// time per point at the same size, and the bytes per point.
+//
+// Points: every pattern surface of every piece an iteration develops (PatternSurface and
+// PatternSurfaceList after DevelopModel), its edge lists List1 and List2 and a hole List3;
+// lap outlines (LapList1, LapList2) and the seam-tab points (flag 8) aside, and a list
+// shared by several surfaces counted once. Items modelled without a pattern (Bends,
+// Rectangular Tee) count their model's points (ModelSurface and ModelSurfaceList after
+// ConstructModel) instead; the table marks them "(model points)". The points are counted
+// on a development of its own, outside the timed loop.
+//
+// Items whose size does not depend on segs run once, at an argument that is not their
+// segs but the reference's: the reference also runs there, chosen so that its points come
+// nearest the item's, and the item's ratio is taken against it.
+//
+// Bytes: the heap the developed object holds after its first development (model and
+// pattern), counted as malloc chunks (usable size plus the chunk header) by the operator
+// new below.
+//
+// Run pinned to one core, e.g.
+//   taskset -c 7 build-bench/bench/bench_develop --benchmark_enable_random_interleaving=true
+//       --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+// (one command line). With repetitions the table takes the medians. Figures are noisy on
+// a shared machine and ratios within one run are the fair comparison; the reference runs
+// first, so without interleaving a load that changes during the run skews every ratio.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -15,6 +37,7 @@
 #include <cstdlib>
 #include <map>
 #include <new>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -83,40 +106,96 @@ void SegsArgs(benchmark::internal::Benchmark* b) {
     b->Complexity(benchmark::oN);
 }
 
-// Reports the rulings developed per second (items) for 2*segs+1 rulings per iteration.
-void CountRulings(benchmark::State& state) {
-    const auto rulings = 2 * state.range(0) + 1;
-    state.SetItemsProcessed(state.iterations() * rulings);
-    state.SetComplexityN(rulings);
-    state.counters["rulings"] = static_cast<double>(rulings);
+// The points one development makes (see the head of the file). The lists counted are
+// held until the tally goes, so that a list made later cannot take the address of one
+// let go and pass for it.
+struct Tally {
+    long long points = 0;
+    std::set<PointsPtr> seen;
+
+    void Add(const PointsPtr& list) {
+        if (!list || !seen.insert(list).second) return;
+        for (const C3DPoint& p : *list)
+            if (p.Flag != 8) ++points;
+    }
+    void Add(const SurfPtr& s) {
+        if (!s) return;
+        Add(s->List1);
+        Add(s->List2);
+        Add(s->List3);
+    }
+    void Add(const SurfsPtr& list) {
+        if (list)
+            for (const CRuleSurf& s : *list) {
+                Add(s.List1);
+                Add(s.List2);
+                Add(s.List3);
+            }
+    }
+    // Every pattern surface the item holds now.
+    void Pattern(const CItem& item) {
+        Add(item.PatternSurface());
+        Add(item.PatternSurfaceList());
+    }
+    // Every model surface the item holds now (items without a pattern).
+    void Model(const CItem& item) {
+        Add(item.ModelSurface());
+        Add(item.ModelSurfaceList());
+    }
+};
+
+// The arguments of the items of fixed size (not their segs: see the head of the file):
+// the reference makes 2*(2*arg+1) points there, as many as the item does.
+constexpr int RECT_TO_RECT_ARG = 6;  // 26 points
+constexpr int MITRE_ELBOW_ARG = 4;   // 18 points
+constexpr int RECT_TEE_ARG = 4;      // 18 points (its model)
+constexpr int RECT_TEE_RULINGS = 9;  // the closed outline of nine points, raised
+void FixedSizeArgs(benchmark::internal::Benchmark* b) {
+    for (int arg : std::set<int>{RECT_TO_RECT_ARG, MITRE_ELBOW_ARG, RECT_TEE_ARG}) b->Arg(arg);
 }
 
-// The timed loop of a case; the first development (before the loop, on the fresh object)
-// is counted: the heap it leaves held, per ruling, is the case's bytes_per_ruling. The
-// point blocks kept for reuse from earlier cases are let go first, so that they do not
-// hide what it takes.
+long long Rulings(const benchmark::State& state) { return 2 * state.range(0) + 1; }
+
+// The timed loop of a case. develop(Tally*) runs one iteration's developments and, given
+// a tally, adds the points of each development to it. The first development (before the
+// loop, on the fresh object) is counted: the heap it leaves held, per point, is the case's
+// bytes_per_point; the point blocks kept for reuse from earlier cases are let go first,
+// so that they do not hide what it takes. A second development, untimed, counts the
+// points. Reports points (per iteration), points processed per second and, as
+// information, rulings.
 template <typename F>
 void DevelopLoop(benchmark::State& state, F&& develop, long long rulings) {
     ReleaseKeptPointBlocks();
     g_liveBytes = 0;
     g_counting = true;
-    develop();
+    develop(static_cast<Tally*>(nullptr));
     g_counting = false;
-    state.counters["bytes_per_ruling"] = static_cast<double>(g_liveBytes) / static_cast<double>(rulings);
-    for (auto _ : state) develop();
+    const long long bytes = g_liveBytes;
+    long long points = 0;
+    {
+        Tally tally;
+        develop(&tally);
+        points = tally.points;
+    }
+    for (auto _ : state) develop(static_cast<Tally*>(nullptr));
+    const double p = points > 0 ? static_cast<double>(points) : 1.0;
+    state.counters["points"] = static_cast<double>(points);
+    state.counters["rulings"] = static_cast<double>(rulings);
+    state.counters["bytes_per_point"] = static_cast<double>(bytes) / p;
+    state.SetItemsProcessed(state.iterations() * points);
+    state.SetComplexityN(points);
 }
-long long Rulings(const benchmark::State& state) { return 2 * state.range(0) + 1; }
 
-// The case of one item class: develops the item in the timed loop (its first development
-// counted as in DevelopLoop), keeps the surfaces it made, and reports its rulings.
+// The case of one item class: develops the item in the timed loop and keeps the surfaces
+// it made; its rulings are those of its segs.
 template <typename Item>
 void DevelopItem(benchmark::State& state, Item& item) {
-    DevelopLoop(state, [&] {
+    DevelopLoop(state, [&](Tally* tally) {
         item.DevelopModel();
         benchmark::DoNotOptimize(item.PatternSurface());
         benchmark::DoNotOptimize(item.PatternSurfaceList());
+        if (tally) tally->Pattern(item);
     }, Rulings(state));
-    CountRulings(state);
 }
 
 // A skewed rectangle-to-round transition: rectangle 400 x 250 at z = 0, circle of
@@ -178,18 +257,24 @@ void BM_ReferenceTriangulation(benchmark::State& state) {
         benchmark::DoNotOptimize(f2.data());
         benchmark::ClobberMemory();
     }
-    CountRulings(state);
+    const auto rulings = Rulings(state);
+    state.counters["points"] = static_cast<double>(2 * rulings);
+    state.counters["rulings"] = static_cast<double>(rulings);
+    state.SetItemsProcessed(state.iterations() * 2 * rulings);
+    state.SetComplexityN(2 * rulings);
 }
-BENCHMARK(BM_ReferenceTriangulation)->Apply(SegsArgs);
+// The segs cases' sizes, and the small sizes that the items of fixed size are set against
+// (their points nearest the reference's 2*(2*segs+1)).
+BENCHMARK(BM_ReferenceTriangulation)->Apply(SegsArgs)->Apply(FixedSizeArgs);
 
 void BM_TriangulationDevelopSurface(benchmark::State& state) {
     CTriangulation tri;
-    DevelopLoop(state, [&] {
+    DevelopLoop(state, [&](Tally* tally) {
         if (!tri.ModelSurface) tri.ModelSurface = TransitionModel(static_cast<std::int32_t>(state.range(0)));
         tri.DevelopSurface();
         benchmark::DoNotOptimize(tri.Pattern);
+        if (tally) tally->Add(tri.Pattern);
     }, Rulings(state));
-    CountRulings(state);
 }
 BENCHMARK(BM_TriangulationDevelopSurface)->Apply(SegsArgs);
 
@@ -274,14 +359,13 @@ void BM_RectToRectDevelopModel(benchmark::State& state) {
     r.TopTiltY = 0.15;
     r.BaseTiltY = -0.05;
     r.TopRotation = 0.3;
-    for (auto _ : state) {
+    DevelopLoop(state, [&](Tally* tally) {
         r.DevelopModel();
         benchmark::DoNotOptimize(r.PatternSurface());
-    }
-    state.SetItemsProcessed(state.iterations() * 13);
-    state.counters["rulings"] = 13;
+        if (tally) tally->Pattern(r);
+    }, 13);
 }
-BENCHMARK(BM_RectToRectDevelopModel);
+BENCHMARK(BM_RectToRectDevelopModel)->Arg(RECT_TO_RECT_ARG);
 // Polygon items: 2*segs sides, so as many rulings as a round item of segs divisions.
 // A pyramid cut by an inclined plane.
 void BM_PyramidDevelopModel(benchmark::State& state) {
@@ -322,8 +406,7 @@ void BM_RoundToRoundDevelopModel(benchmark::State& state) {
     DevelopItem(state, c);
 }
 BENCHMARK(BM_RoundToRoundDevelopModel)->Apply(SegsArgs);
-// A right-angle segmented bend of five pieces, every piece developed and stacked: the
-// rulings of all five patterns are counted.
+// A right-angle segmented bend of five pieces, every piece developed and stacked.
 void BM_SegBendParallelDevelopModel(benchmark::State& state) {
     CSegBendParallel b;
     b.BaseRad = 150;
@@ -335,13 +418,7 @@ void BM_SegBendParallelDevelopModel(benchmark::State& state) {
     b.KerfSpacing = 2;
     b.Miscellaneous = 1;
     b.segs = static_cast<std::int32_t>(state.range(0));
-    for (auto _ : state) {
-        b.DevelopModel();
-        benchmark::DoNotOptimize(b.PatternSurfaceList());
-    }
-    const auto rulings = 5 * (2 * state.range(0) + 1);
-    state.SetItemsProcessed(state.iterations() * rulings);
-    state.SetComplexityN(rulings);
+    DevelopItem(state, b);
 }
 BENCHMARK(BM_SegBendParallelDevelopModel)->Apply(SegsArgs);
 // A right-angle oval segmented bend of five pieces (section 300 x 500), every piece
@@ -505,15 +582,14 @@ void BM_BranchDevelopModel(benchmark::State& state) {
     b.LengthPipeA = 500;
     b.LengthToIP = 700;
     b.LengthPipeB = 1500;
-    for (auto _ : state) {
-        b.Miscellaneous = 1;
-        b.DevelopModel();
-        benchmark::DoNotOptimize(b.PatternSurfaceList());
-        b.Miscellaneous = 2;
-        b.DevelopModel();
-        benchmark::DoNotOptimize(b.PatternSurfaceList());
-    }
-    CountRulings(state);
+    DevelopLoop(state, [&](Tally* tally) {
+        for (std::int16_t piece = 1; piece <= 2; ++piece) {
+            b.Miscellaneous = piece;
+            b.DevelopModel();
+            benchmark::DoNotOptimize(b.PatternSurfaceList());
+            if (tally) tally->Pattern(b);
+        }
+    }, Rulings(state));
 }
 BENCHMARK(BM_BranchDevelopModel)->Apply(SegsArgs);
 // A horizontal pipe of radius 100 off the axis by 60 into a cone of base radius 500 and
@@ -529,15 +605,14 @@ void BM_PipeToConeDevelopModel(benchmark::State& state) {
     p.CenterDistance = 300;
     p.Offset = 60;
     p.segs = static_cast<std::int32_t>(state.range(0));
-    for (auto _ : state) {
-        p.Miscellaneous = 1;
-        p.DevelopModel();
-        benchmark::DoNotOptimize(p.PatternSurfaceList());
-        p.Miscellaneous = 2;
-        p.DevelopModel();
-        benchmark::DoNotOptimize(p.PatternSurfaceList());
-    }
-    CountRulings(state);
+    DevelopLoop(state, [&](Tally* tally) {
+        for (std::int16_t piece = 1; piece <= 2; ++piece) {
+            p.Miscellaneous = piece;
+            p.DevelopModel();
+            benchmark::DoNotOptimize(p.PatternSurfaceList());
+            if (tally) tally->Pattern(p);
+        }
+    }, Rulings(state));
 }
 BENCHMARK(BM_PipeToConeDevelopModel)->Apply(SegsArgs);
 // A tapered auger flight, diameters 400/200 to 300/100, pitch 250 over 625: two whole
@@ -567,12 +642,12 @@ void BM_BaffleDevelopModel(benchmark::State& state) {
     b.CenterDistanceX = 150;
     b.CenterDistanceY = 100;
     b.segs = static_cast<std::int32_t>(state.range(0));
-    for (auto _ : state) {
+    DevelopLoop(state, [&](Tally* tally) {
         b.ConstructModel();
         b.DevelopModel();
         benchmark::DoNotOptimize(b.PatternSurface());
-    }
-    CountRulings(state);
+        if (tally) tally->Pattern(b);
+    }, Rulings(state));
 }
 BENCHMARK(BM_BaffleDevelopModel)->Apply(SegsArgs);
 
@@ -603,14 +678,14 @@ void BM_BreechReducingDevelopModel(benchmark::State& state) {
     b.CLAngleA = PI / 9;
     b.CLAngleB = PI / 4;
     b.PipeLength = 250;
-    for (auto _ : state) {
+    DevelopLoop(state, [&](Tally* tally) {
         for (std::int16_t piece = 1; piece <= 3; ++piece) {
             b.Miscellaneous = piece;
             b.DevelopModel();
             benchmark::DoNotOptimize(b.PatternSurfaceList());
+            if (tally) tally->Pattern(b);
         }
-    }
-    CountRulings(state);
+    }, Rulings(state));
 }
 BENCHMARK(BM_BreechReducingDevelopModel)->Apply(SegsArgs);
 
@@ -642,8 +717,8 @@ void BM_ImportMeshDevelopModel(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportMeshDevelopModel)->Apply(SegsArgs);
 
-// A plate strip along six points with four bends: each bend gives segs + 1 points an edge.
-// Reports the points of one edge built per second.
+// A plate strip along six points with four bends: each bend gives segs + 1 points an edge,
+// 2 + 4*(segs + 1) rulings. It has no pattern: the model's points are counted.
 void BM_BendsConstructModel(benchmark::State& state) {
     CBends b;
     b.PointsList = NewPoints();
@@ -652,13 +727,12 @@ void BM_BendsConstructModel(benchmark::State& state) {
         b.PointsList->Add(p);
     b.PlateWidth = 50;
     b.segs = static_cast<std::int32_t>(state.range(0));
-    for (auto _ : state) {
+    DevelopLoop(state, [&](Tally* tally) {
         b.ConstructModel();
         benchmark::DoNotOptimize(b.ModelSurface());
-    }
-    const auto points = 2 + 4 * (state.range(0) + 1);
-    state.SetItemsProcessed(state.iterations() * points);
-    state.SetComplexityN(points);
+        if (tally) tally->Model(b);
+    }, 2 + 4 * (state.range(0) + 1));
+    state.SetLabel("model points");
 }
 BENCHMARK(BM_BendsConstructModel)->Apply(SegsArgs);
 
@@ -671,14 +745,16 @@ void BM_MitreElbowDevelopModel(benchmark::State& state) {
     e.End2Length = 600;
     e.CenterLineAngle = -1.2;
     e.End1Depth = 200;
-    for (auto _ : state) {
+    DevelopLoop(state, [&](Tally* tally) {
         e.DevelopModel();
         benchmark::DoNotOptimize(e.PatternSurfaceList());
-    }
+        if (tally) tally->Pattern(e);
+    }, 7);
 }
-BENCHMARK(BM_MitreElbowDevelopModel);
+BENCHMARK(BM_MitreElbowDevelopModel)->Arg(MITRE_ELBOW_ARG);
 
-// The angled tee's outline raised by its depth (it has no pattern).
+// The angled tee's outline raised by its depth, whatever segs is. It has no pattern: the
+// model's points are counted.
 void BM_RectTeeConstructModel(benchmark::State& state) {
     CRectTee t;
     t.Dtype = 1;
@@ -690,17 +766,20 @@ void BM_RectTeeConstructModel(benchmark::State& state) {
     t.End2RightPlanWidth = 150;
     t.CenterLineAngle = -1.0;
     t.End1Depth = 250;
-    for (auto _ : state) {
+    DevelopLoop(state, [&](Tally* tally) {
         t.ConstructModel();
         benchmark::DoNotOptimize(t.ModelSurface());
-    }
+        if (tally) tally->Model(t);
+    }, RECT_TEE_RULINGS);
+    state.SetLabel("model points");
 }
-BENCHMARK(BM_RectTeeConstructModel);
+BENCHMARK(BM_RectTeeConstructModel)->Arg(RECT_TEE_ARG);
 
 }  // namespace
 
-// The console report, then each case's time per ruling (the median when repeated) and its
-// ratio to the reference loop at the same number of rulings.
+// The console report, then the table: per case (the median when repeated) its rulings,
+// points, time per ruling and per point, the ratio of its time per point to the reference
+// loop's at the same argument, and the bytes per point.
 namespace {
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -709,38 +788,61 @@ public:
         for (const Run& r : runs) {
             const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
             if (r.run_type == Run::RT_Aggregate && !median) continue;
-            const auto it = r.counters.find("rulings");
-            const double rulings = it != r.counters.end() ? it->second.value : 1;
             Row& row = rows_[r.run_name.function_name + "/" + r.run_name.args];
             if (row.median && !median) continue;  // a median, once there, stands
-            row = Row{r.run_name.function_name, rulings, r.GetAdjustedCPUTime() / rulings, median};
-            if (const auto m = r.counters.find("bytes_per_ruling"); m != r.counters.end()) row.bytes = m->second.value;
+            row = Row{};
+            row.function = r.run_name.function_name;
+            row.args = r.run_name.args;
+            row.label = r.report_label;
+            row.median = median;
+            row.rulings = Counter(r, "rulings", 1);
+            row.points = Counter(r, "points", 1);
+            row.ns = r.GetAdjustedCPUTime() * 1e9 / benchmark::GetTimeUnitMultiplier(r.time_unit);
+            row.bytesPerPoint = Counter(r, "bytes_per_point", -1);
         }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        std::map<double, double> reference;  // rulings -> ns a ruling
+        std::map<std::string, double> reference;  // argument -> ns a point
         for (const auto& [name, row] : rows_)
-            if (row.function == "BM_ReferenceTriangulation") reference[row.rulings] = row.nsPerRuling;
-        std::printf("\n%-44s %8s %12s %8s %10s\n", "case", "rulings", "ns/ruling", "ratio", "B/ruling");
+            if (row.function == "BM_ReferenceTriangulation") reference[row.args] = row.ns / row.points;
+        std::printf("\n%-52s %8s %8s %11s %10s %8s %9s\n", "case", "rulings", "points", "ns/ruling", "ns/point",
+                    "ratio/pt", "B/point");
+        std::vector<std::string> above2;
         for (const auto& [name, row] : rows_) {
-            const auto ref = reference.find(row.rulings);
+            const std::string shown = row.label.empty() ? name : name + " (" + row.label + ")";
+            const double nsPerPoint = row.ns / row.points;
             char ratio[32] = "-";
-            if (ref != reference.end()) std::snprintf(ratio, sizeof ratio, "%.2f", row.nsPerRuling / ref->second);
+            if (const auto ref = reference.find(row.args); ref != reference.end()) {
+                const double q = nsPerPoint / ref->second;
+                std::snprintf(ratio, sizeof ratio, "%.2f", q);
+                if (q > 2) above2.push_back(name + " " + ratio);
+            }
             char bytes[32] = "-";
-            if (row.bytes >= 0) std::snprintf(bytes, sizeof bytes, "%.0f", row.bytes);
-            std::printf("%-44s %8.0f %12.1f %8s %10s\n", name.c_str(), row.rulings, row.nsPerRuling, ratio, bytes);
+            if (row.bytesPerPoint >= 0) std::snprintf(bytes, sizeof bytes, "%.0f", row.bytesPerPoint);
+            std::printf("%-52s %8.0f %8.0f %11.1f %10.1f %8s %9s\n", shown.c_str(), row.rulings, row.points,
+                        row.ns / row.rulings, nsPerPoint, ratio, bytes);
         }
+        std::printf("\nratio per point above 2:");
+        for (const std::string& c : above2) std::printf("\n  %s", c.c_str());
+        std::printf(above2.empty() ? " none\n" : "\n");
     }
 
 private:
     struct Row {
         std::string function;
-        double rulings = 0;
-        double nsPerRuling = 0;
+        std::string args;
+        std::string label;
         bool median = false;
-        double bytes = -1;
+        double rulings = 1;
+        double points = 1;
+        double ns = 0;  // a iteration
+        double bytesPerPoint = -1;
     };
+    static double Counter(const Run& r, const char* name, double absent) {
+        const auto it = r.counters.find(name);
+        return it != r.counters.end() && it->second.value > 0 ? it->second.value : absent;
+    }
     std::map<std::string, Row> rows_;
 };
 }  // namespace
