@@ -18,6 +18,7 @@
 #include <map>
 
 #include "ShellTestSupport.h"
+#include "support/ui/ItemEndToEnd.h"
 #include "display/ui/GraphicsBox.h"
 #include "kernel/Points.h"
 #include "settings/ui/WidgetEntry.h"
@@ -28,6 +29,8 @@ namespace window_arrangement_test {
 
 using namespace tessaro;
 using namespace tessaro::test;
+using tessaro::testing::BoxDrawing;
+using tessaro::testing::DrawingInBox;
 
 // Entries that draw, per item, in the window's first dimensioning type.
 const std::map<std::string, std::vector<std::pair<int, const char*>>>& Entries() {
@@ -36,34 +39,6 @@ const std::map<std::string, std::vector<std::pair<int, const char*>>>& Entries()
         {"Oval Right Cylinder", {{0, "100"}, {1, "200"}, {2, "300"}}},
     };
     return entries;
-}
-
-// Where the drawing lies in the graphics box: the box's size and the bounding box of the
-// pixels that are not the background (the colour most of the box has).
-struct Drawing {
-    QSize box;
-    QRect bounds;
-    int pixels = 0;
-};
-
-Drawing DrawingIn(frmItem& w) {
-    const QImage image = w.pboxGraphicWindow->grab().toImage();
-    std::map<QRgb, int> count;
-    for (int y = 0; y < image.height(); y += 3)
-        for (int x = 0; x < image.width(); x += 3) ++count[image.pixel(x, y)];
-    QRgb background = 0;
-    int most = -1;
-    for (const auto& [colour, n] : count)
-        if (n > most) most = n, background = colour;
-    Drawing d;
-    d.box = image.size();
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != background) {
-                ++d.pixels;
-                d.bounds |= QRect(x, y, 1, 1);
-            }
-    return d;
 }
 
 // The extents of the window's drawing lie inside the part of the drawing plane its box
@@ -169,7 +144,7 @@ TEST_F(WindowArrangementTest, ArrangementsKeepEveryWindowUsableWithItsDrawingWho
             EXPECT_GE(box.width(), TwipsToPixels(frmItem::kColumnWidth) - 1);
             // The drawing shows, centred in the box, and whole: its extents lie inside
             // the part of the drawing plane the box shows, and fill it one way.
-            const Drawing d = DrawingIn(*w);
+            const BoxDrawing d = DrawingInBox(*w);
             ASSERT_GT(d.pixels, 300);
             const QPointF middle = QRectF(d.bounds).center();
             EXPECT_NEAR(middle.x(), d.box.width() / 2.0, d.box.width() * 0.1);

@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QToolButton>
+#include <algorithm>
 #include <fstream>
+#include <map>
 
 #include "display/ui/GraphicsBox.h"
 #include "io/ui/frmDXFOptions.h"
@@ -32,15 +34,32 @@ std::vector<std::string> FirstLines(const std::string& path, int n) {
     return lines;
 }
 
-int DrawnPixels(frmItem& w) {
+BoxDrawing DrawingInBox(frmItem& w) {
     const QImage image = w.pboxGraphicWindow->grab().toImage();
-    const QRgb background = image.pixel(0, 0);
-    int n = 0;
+    std::map<QRgb, int> count;
+    for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3) ++count[image.pixel(x, y)];
+    QRgb background = 0;
+    int most = -1;
+    for (const auto& [colour, n] : count)
+        if (n > most) most = n, background = colour;
+    BoxDrawing d;
+    d.box = image.size();
+    std::vector<QRgb> seen;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != background) ++n;
-    return n;
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (p != background) {
+                ++d.pixels;
+                d.bounds |= QRect(x, y, 1, 1);
+            }
+            if (seen.size() < 8 && std::find(seen.begin(), seen.end(), p) == seen.end()) seen.push_back(p);
+        }
+    d.colours = static_cast<int>(seen.size());
+    return d;
 }
+
+int DrawnPixels(frmItem& w) { return DrawingInBox(w).pixels; }
 
 CutFoldCounts CountCutFold(const testsupport::DxfReadBack& read) {
     CutFoldCounts n;

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRect>
+#include <QSize>
 #include <QTemporaryDir>
 #include <deque>
 #include <filesystem>
@@ -30,6 +32,17 @@ namespace tessaro::testing {
 
 // The first n lines of a text file, without line ends.
 std::vector<std::string> FirstLines(const std::string& path, int n);
+
+// What the item window's graphics box shows: the box's size, and against its background
+// (the colour most of the box has) the pixels that differ, their bounding box and how many
+// colours the box holds (counted up to 8, the background's included).
+struct BoxDrawing {
+    QSize box;
+    QRect bounds;
+    int pixels = 0;
+    int colours = 0;
+};
+BoxDrawing DrawingInBox(frmItem& w);
 
 // Pixels of the item window's graphics box that differ from its background.
 int DrawnPixels(frmItem& w);

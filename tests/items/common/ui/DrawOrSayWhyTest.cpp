@@ -19,32 +19,14 @@
 #include "settings/ItemCatalogue.h"
 #include "settings/Messages.h"
 #include "shell/ui/ItemWindowRegistry.h"
+#include "support/ui/ItemEndToEnd.h"
 #include "support/ui/ItemWindows.h"
 
 namespace tessaro {
 namespace {
 
-// What the graphics box shows: the pixels that differ from its background, and how many
-// colours it holds.
-struct Shown {
-    int ink = 0;
-    int colours = 0;
-};
-
-Shown ShownIn(frmItem& w) {
-    const QImage image = w.pboxGraphicWindow->grab().toImage();
-    const QRgb background = image.pixel(0, 0);
-    Shown s;
-    std::vector<QRgb> seen;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb p = image.pixel(x, y);
-            if (p != background) ++s.ink;
-            if (seen.size() < 8 && std::find(seen.begin(), seen.end(), p) == seen.end()) seen.push_back(p);
-        }
-    s.colours = static_cast<int>(seen.size());
-    return s;
-}
+using testing::BoxDrawing;
+using testing::DrawingInBox;
 
 std::unique_ptr<frmItem> OpenItem(const std::string& name) {
     RegisterItemWindows();
@@ -86,17 +68,17 @@ TEST_P(DrawOrSayWhy, TheEntryIsDrawnOrTheMessageSaysWhyNot) {
     w->btnView[9]->click();
     ASSERT_TRUE(w->ModelValid()) << messages_->Last();
     ASSERT_TRUE(messages_->shown.empty()) << messages_->Last();
-    ASSERT_GT(ShownIn(*w).ink, 300);
+    ASSERT_GT(DrawingInBox(*w).pixels, 300);
 
     testing::Enter(*w, c.change);
     messages_->Clear();
     const std::int32_t views = w->ViewList()->Count();
     w->btnView[c.view]->click();
     EXPECT_TRUE(w->ModelValid()) << messages_->Last();
-    const Shown shown = ShownIn(*w);
+    const BoxDrawing shown = DrawingInBox(*w);
     if (c.message == 0) {
         EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
-        EXPECT_GT(shown.ink, 20);
+        EXPECT_GT(shown.pixels, 20);
         EXPECT_GE(shown.colours, 2);
         // the drawing was zoomed to: the view's button added one view
         EXPECT_EQ(w->ViewList()->Count(), views + 1);
@@ -104,7 +86,7 @@ TEST_P(DrawOrSayWhy, TheEntryIsDrawnOrTheMessageSaysWhyNot) {
         // One message, and the view left clear: not the old drawing, not a fill.
         ASSERT_EQ(messages_->Prompts(), std::vector<std::string>{MessageText(c.message)});
         EXPECT_EQ(messages_->shown.front().icon, MsgIcon::Exclamation);
-        EXPECT_EQ(shown.ink, 0);
+        EXPECT_EQ(shown.pixels, 0);
         // The zoom to the extents has nothing to zoom to and says nothing more.
         messages_->Clear();
         w->ZoomExtents();
@@ -116,7 +98,7 @@ TEST_P(DrawOrSayWhy, TheEntryIsDrawnOrTheMessageSaysWhyNot) {
     messages_->Clear();
     w->btnView[9]->click();
     EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
-    EXPECT_GT(ShownIn(*w).ink, 300);
+    EXPECT_GT(DrawingInBox(*w).pixels, 300);
 }
 
 const std::vector<std::pair<int, const char*>> kCone = {{3, "600"}, {4, "200"}, {5, "600"}};

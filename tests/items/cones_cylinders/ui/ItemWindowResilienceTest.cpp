@@ -39,39 +39,20 @@
 #include "shell/ui/frmCategoryMenu.h"
 #include "shell/ui/frmItem.h"
 #include "shell/ui/frmMain.h"
+#include "support/ui/ItemEndToEnd.h"
 #include "support/ui/TestApplication.h"
 
 namespace tessaro {
 namespace {
 
 using testing::App;
-
-// Where the drawing lies in the graphics box: the box's size and the bounding box of
-// the pixels that differ from the background.
-struct Drawn {
-    QSize box;
-    QRect bounds;
-    int pixels = 0;
-};
-
-Drawn DrawnIn(frmItem& w) {
-    const QImage image = w.pboxGraphicWindow->grab().toImage();
-    Drawn d;
-    d.box = image.size();
-    const QRgb background = image.pixel(image.width() - 1, image.height() - 1);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != background) {
-                ++d.pixels;
-                d.bounds |= QRect(x, y, 1, 1);
-            }
-    return d;
-}
+using testing::BoxDrawing;
+using testing::DrawingInBox;
 
 // A drawing zoomed to its extents fills the box about its middle, whatever the box's size.
 void ExpectFitted(frmItem& w, const char* where) {
     SCOPED_TRACE(where);
-    const Drawn d = DrawnIn(w);
+    const BoxDrawing d = DrawingInBox(w);
     ASSERT_GT(d.pixels, 300);
     const QPointF middle = QRectF(d.bounds).center();
     EXPECT_NEAR(middle.x(), d.box.width() / 2.0, d.box.width() * 0.1);
@@ -210,7 +191,7 @@ TEST_F(ItemWindowResilience, EntriesThatCannotBeDrawnNeverEndTheProgram) {
         messages_->Clear();
         w->btnView[9]->click();
         EXPECT_TRUE(w->ModelValid()) << messages_->Last();
-        EXPECT_GT(DrawnIn(*w).pixels, 300);
+        EXPECT_GT(DrawingInBox(*w).pixels, 300);
     }
 }
 
@@ -257,7 +238,7 @@ TEST_F(ItemWindowResilience, TheDrawingStaysWhenWindowsAreResizedTiledAndCascade
     gMainForm->RunCommand(MainCommand::TileVertical);
     QCoreApplication::processEvents();
     EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
-    EXPECT_GT(DrawnIn(*a).pixels, 300);
+    EXPECT_GT(DrawingInBox(*a).pixels, 300);
 }
 
 // Open re-applies the window's own switches: a stored file whose settings ask for what
