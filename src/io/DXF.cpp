@@ -128,7 +128,7 @@ void CDXF::CloseDXF() {
 // Entities
 
 // A point as its three coordinate groups, each rounded to 6 places.
-void CDXF::Point6(const char* xCode, const char* yCode, const char* zCode, const C3DPoint& P) {
+void CDXF::Point6(std::string_view xCode, std::string_view yCode, std::string_view zCode, const C3DPoint& P) {
     Code(xCode);
     Number6(P.x);
     Code(yCode);

@@ -119,7 +119,7 @@ private:
     void Line(std::string_view text);  // a text or layer name (UTF-8): on one line, in the file's code page
     void Code(std::string_view code);  // a group code or fixed word, as it stands
     void Number6(double v);            // rounded to 6 places, printed form
-    void Point6(const char* xCode, const char* yCode, const char* zCode, const C3DPoint& P);
+    void Point6(std::string_view xCode, std::string_view yCode, std::string_view zCode, const C3DPoint& P);
     void PrintedNumber(double v);      // printed form, unrounded
     void TextNumber(double v);         // text form
     std::string DecimalsText(double v) const;  // rounded to Decimals places, text form

@@ -85,7 +85,8 @@ double RoundHalfEven(double v, int places) {
     // Halves to even whatever the floating-point rounding mode is.
     double r = std::floor(s);
     const double rest = s - r;  // exact for |s| < 2^52
-    if (rest > 0.5 || (rest == 0.5 && std::fmod(r, 2.0) != 0.0)) r += 1.0;
+    // r is whole and below 2^52, so r / 2 is exact and whole just when r is even.
+    if (rest > 0.5 || (rest == 0.5 && std::floor(r * 0.5) != r * 0.5)) r += 1.0;
     const double out = places == 0 ? r : r / scale;
     if (!std::isfinite(out)) return v;  // rounded up past the largest double
     return out == 0.0 ? 0.0 : out;      // no negative zero
