@@ -1,5 +1,7 @@
 #include "io/DXF.h"
 
+#include <new>
+
 #include "kernel/Checked.h"
 #include "kernel/CodePage.h"
 #include "kernel/Geometry.h"
@@ -9,7 +11,8 @@ namespace tessaro {
 
 namespace {
 
-constexpr std::size_t kBufferSize = 1 << 16;
+// Room the buffer starts with; it grows as needed.
+constexpr std::size_t kInitialBuffer = 1 << 16;
 
 const C3DPoints& Need(const PointsPtr& L) {
     if (!L) throw TessaroError(ErrorKind::AbsentObject, "Object variable not set");
@@ -25,20 +28,62 @@ CDXF::~CDXF() = default;
 // ---------------------------------------------------------------------------------------
 // Lines and numbers
 
-void CDXF::Line(const std::string& text) {
-    const std::string bytes = Utf8ToDxfCp1252(text);
-    out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out_.write("\r\n", 2);
-    if (!out_) throw TessaroError(ErrorKind::Io, "Error writing the DXF file " + FileName);
+void CDXF::Buffer::Grow(std::size_t n) {
+    std::size_t capacity = capacity_ < kInitialBuffer ? kInitialBuffer : capacity_;
+    while (capacity - size_ < n) capacity *= 2;
+    void* data = std::realloc(data_, capacity);
+    if (!data) throw std::bad_alloc();
+    data_ = static_cast<char*>(data);
+    capacity_ = capacity;
 }
 
-void CDXF::Code(const char* code) { Line(code); }
+void CDXF::Line(std::string_view text) {
+    // A line break inside a value would shift every line after it: it becomes a blank.
+    // Plain ASCII is its own code page form; anything else is converted.
+    bool ascii = true;
+    char* const start = buffer_.Room(text.size() + 2);
+    char* p = start;
+    for (const char c : text) {
+        *p++ = (c == '\r' || c == '\n') ? ' ' : c;
+        if (static_cast<unsigned char>(c) >= 0x80) ascii = false;
+    }
+    if (!ascii) {
+        const std::string bytes = Utf8ToDxfCp1252(std::string_view(start, text.size()));
+        buffer_.Append(bytes);
+        buffer_.Append("\r\n");
+        return;
+    }
+    *p++ = '\r';
+    *p++ = '\n';
+    buffer_.Commit(p);
+}
 
-void CDXF::Number6(double v) { Line(PrintedForm(RoundHalfEven(Finite(v, "DXF number"), 6))); }
+void CDXF::Code(std::string_view code) {
+    char* p = buffer_.Room(code.size() + 2);
+    std::memcpy(p, code.data(), code.size());
+    p += code.size();
+    *p++ = '\r';
+    *p++ = '\n';
+    buffer_.Commit(p);
+}
 
-void CDXF::PrintedNumber(double v) { Line(PrintedForm(Finite(v, "DXF number"))); }
+void CDXF::Number6(double v) { PrintedNumber(RoundHalfEven(Finite(v, "DXF number"), 6)); }
 
-void CDXF::TextNumber(double v) { Line(TextForm(Finite(v, "DXF number"))); }
+void CDXF::PrintedNumber(double v) {
+    Finite(v, "DXF number");
+    char* p = PutPrintedForm(buffer_.Room(kNumberFormRoom + 2), v);
+    *p++ = '\r';
+    *p++ = '\n';
+    buffer_.Commit(p);
+}
+
+void CDXF::TextNumber(double v) {
+    Finite(v, "DXF number");
+    char* p = PutTextForm(buffer_.Room(kNumberFormRoom + 2), v);
+    *p++ = '\r';
+    *p++ = '\n';
+    buffer_.Commit(p);
+}
 
 std::string CDXF::DecimalsText(double v) const { return TextForm(RoundHalfEven(Finite(v, "DXF number"), Decimals)); }
 
@@ -53,22 +98,27 @@ const CRuleSurfs& CDXF::Surfaces() const {
 void CDXF::OpenDXF() {
     if (out_.is_open()) out_.close();
     out_.clear();
-    if (!buffer_) buffer_ = std::make_unique<char[]>(kBufferSize);
-    out_.rdbuf()->pubsetbuf(buffer_.get(), static_cast<std::streamsize>(kBufferSize));
+    buffer_.Clear();
     out_.open(FileName, std::ios::out | std::ios::binary | std::ios::trunc);
     if (!out_.is_open()) throw TessaroError(ErrorKind::Io, "Cannot open the DXF file " + FileName);
     Code("0");
-    Line("SECTION");
+    Code("SECTION");
     Code("2");
-    Line("ENTITIES");
+    Code("ENTITIES");
+}
+
+void CDXF::WriteBuffer() {
+    out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    out_.flush();
+    buffer_.Clear();
 }
 
 void CDXF::CloseDXF() {
     Code("0");
-    Line("ENDSEC");
+    Code("ENDSEC");
     Code("0");
-    Line("EOF");
-    out_.flush();
+    Code("EOF");
+    WriteBuffer();
     bool ok = static_cast<bool>(out_);
     out_.close();
     if (!ok || !out_) throw TessaroError(ErrorKind::Io, "Error writing the DXF file " + FileName);
@@ -78,7 +128,7 @@ void CDXF::CloseDXF() {
 // Entities
 
 // A point as its three coordinate groups, each rounded to 6 places.
-void CDXF::Point6(const char* xCode, const char* yCode, const char* zCode, const C3DPoint& P) {
+void CDXF::Point6(std::string_view xCode, std::string_view yCode, std::string_view zCode, const C3DPoint& P) {
     Code(xCode);
     Number6(P.x);
     Code(yCode);
@@ -89,9 +139,9 @@ void CDXF::Point6(const char* xCode, const char* yCode, const char* zCode, const
 
 void CDXF::WriteLineEntity(const C3DPoint& P1, const C3DPoint& P2, const std::string& layer) {
     Code("0");
-    Line("LINE");
+    Code("LINE");
     Code("8");
-    Line(OneLine(layer));
+    Line(layer);
     Point6("10", "20", "30", P1);
     Point6("11", "21", "31", P2);
 }
@@ -100,11 +150,11 @@ void CDXF::WriteLineEntity(const C3DPoint& P1, const C3DPoint& P2, const std::st
 // vertices-follow flag and the elevation point of three printed zeros.
 void CDXF::WritePolylineHead(const std::string& layer) {
     Code("0");
-    Line("POLYLINE");
+    Code("POLYLINE");
     Code("8");
     Line(layer);
     Code("66");
-    Line("1");
+    Code("1");
     Code("10");
     PrintedNumber(0);
     Code("20");
@@ -116,42 +166,40 @@ void CDXF::WritePolylineHead(const std::string& layer) {
 // One VERTEX record; a mesh vertex carries the mesh flag "70", "64" after its point.
 void CDXF::WriteVertex(const C3DPoint& P, const std::string& layer, bool meshVertex) {
     Code("0");
-    Line("VERTEX");
+    Code("VERTEX");
     Code("8");
     Line(layer);
     Point6("10", "20", "30", P);
     if (meshVertex) {
         Code("70");
-        Line("64");
+        Code("64");
     }
 }
 
 void CDXF::WriteSeqEnd(const std::string& layer) {
     Code("0");
-    Line("SEQEND");
+    Code("SEQEND");
     Code("8");
     Line(layer);
 }
 
 void CDXF::WritePolylineEntity(const C3DPoints& L, const std::string& layer) {
-    const std::string lay = OneLine(layer);
-    WritePolylineHead(lay);
-    for (const C3DPoint& P : L) WriteVertex(P, lay, false);
-    WriteSeqEnd(lay);
+    WritePolylineHead(layer);
+    for (const C3DPoint& P : L) WriteVertex(P, layer, false);
+    WriteSeqEnd(layer);
 }
 
 void CDXF::WriteMeshEntity(const C3DPoints& A, const C3DPoints& B, const std::string& layer) {
-    const std::string lay = OneLine(layer);
-    WritePolylineHead(lay);
+    WritePolylineHead(layer);
     Code("70");
-    Line("16");
+    Code("16");
     Code("71");
-    Line("2");
+    Code("2");
     Code("72");
     TextNumber(A.Count());
     for (const C3DPoints* row : {&A, &B})
-        for (const C3DPoint& P : *row) WriteVertex(P, lay, true);
-    WriteSeqEnd(lay);
+        for (const C3DPoint& P : *row) WriteVertex(P, layer, true);
+    WriteSeqEnd(layer);
 }
 
 void CDXF::WriteArcEntity(const C3DPoint& S, const C3DPoint& E, const C3DPoint& C, const std::string& layer) {
@@ -159,9 +207,9 @@ void CDXF::WriteArcEntity(const C3DPoint& S, const C3DPoint& E, const C3DPoint& 
     double a = RadToDeg(PlanAngle(C, S));
     double b = RadToDeg(PlanAngle(C, E));
     Code("0");
-    Line("ARC");
+    Code("ARC");
     Code("8");
-    Line(OneLine(layer));
+    Line(layer);
     Point6("10", "20", "30", C);
     Code("40");
     Number6(r);
@@ -174,9 +222,9 @@ void CDXF::WriteArcEntity(const C3DPoint& S, const C3DPoint& E, const C3DPoint& 
 void CDXF::WriteTextEntity(const std::string& text, const C3DPoint& P, double angle, const std::string& layer,
                            std::int16_t justification) {
     Code("0");
-    Line("TEXT");
+    Code("TEXT");
     Code("8");
-    Line(OneLine(layer));
+    Line(layer);
     Point6("10", "20", "30", P);
     Code("40");
     PrintedNumber(TextSize);
@@ -184,7 +232,7 @@ void CDXF::WriteTextEntity(const std::string& text, const C3DPoint& P, double an
     Code("72");
     PrintedNumber(justification);
     Code("1");
-    Line(OneLine(text));
+    Line(text);
     Code("50");
     PrintedNumber(RadToDeg(angle));
 }
@@ -193,22 +241,22 @@ void CDXF::WriteTextEntity(const std::string& text, const C3DPoint& P, double an
 // The drawing
 
 void CDXF::WriteDXF() {
-    // The file is closed on every path, also when a step fails.
-    struct Closer {
-        std::ofstream& f;
-        ~Closer() {
-            if (f.is_open()) f.close();
-        }
-    } closer{out_};
-
     OpenDXF();
-    for (const CRuleSurf& S : Surfaces()) WriteSurface(S);
-    if (DimensionsRequested) WriteDimensions();
-    if (TrueLengthsRequested) WriteTrueLengths();
-    if (DiagonalsRequested) WriteDiagonals();
-    if (LabelRequested) WriteLabels();
-    if (CoordinatesRequested) WriteCoordinates();
-    if (FrameRequested) WriteFrameWithSizes();
+    try {
+        for (const CRuleSurf& S : Surfaces()) WriteSurface(S);
+        if (DimensionsRequested) WriteDimensions();
+        if (TrueLengthsRequested) WriteTrueLengths();
+        if (DiagonalsRequested) WriteDiagonals();
+        if (LabelRequested) WriteLabels();
+        if (CoordinatesRequested) WriteCoordinates();
+        if (FrameRequested) WriteFrameWithSizes();
+    } catch (...) {
+        // The file is closed on every path: after a failed step it holds what was written
+        // before it, without the end of file.
+        WriteBuffer();
+        out_.close();
+        throw;
+    }
     CloseDXF();
 }
 

@@ -18,9 +18,12 @@
 // written so far and no end-of-file marker.
 
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "kernel/Points.h"
 #include "kernel/Records.h"
@@ -111,17 +114,48 @@ private:
     PointsPtr PatternExtents();
     void WriteDimensionText(const C3DPoint& P1, const C3DPoint& P2, const std::string& layer);
 
-    // Line output.
-    void Line(const std::string& text);  // one line (UTF-8), written in the file's code page
-    void Code(const char* code);
-    void Number6(double v);         // rounded to 6 places, printed form
-    void Point6(const char* xCode, const char* yCode, const char* zCode, const C3DPoint& P);
-    void PrintedNumber(double v);   // printed form, unrounded
-    void TextNumber(double v);      // text form
+    // Line output. Every line goes into one growing buffer; the file is written once, at
+    // the end (or, when a step fails, with what the buffer holds then).
+    void Line(std::string_view text);  // a text or layer name (UTF-8): on one line, in the file's code page
+    void Code(std::string_view code);  // a group code or fixed word, as it stands
+    void Number6(double v);            // rounded to 6 places, printed form
+    void Point6(std::string_view xCode, std::string_view yCode, std::string_view zCode, const C3DPoint& P);
+    void PrintedNumber(double v);      // printed form, unrounded
+    void TextNumber(double v);         // text form
     std::string DecimalsText(double v) const;  // rounded to Decimals places, text form
+    void WriteBuffer();                // the buffer to the file; false state on failure
     const CRuleSurfs& Surfaces() const;
 
-    std::unique_ptr<char[]> buffer_;  // the stream's buffer: declared first, outlives the stream
+    // The bytes of the file, in one buffer that grows by realloc: large blocks are moved
+    // without copying them.
+    class Buffer {
+    public:
+        Buffer() = default;
+        Buffer(const Buffer&) = delete;
+        Buffer& operator=(const Buffer&) = delete;
+        ~Buffer() { std::free(data_); }
+        // Room for n more bytes at the end; Commit(end) keeps what was written up to end.
+        char* Room(std::size_t n) {
+            if (capacity_ - size_ < n) Grow(n);
+            return data_ + size_;
+        }
+        void Commit(const char* end) { size_ = static_cast<std::size_t>(end - data_); }
+        void Append(std::string_view s) {
+            char* p = Room(s.size());
+            if (!s.empty()) std::memcpy(p, s.data(), s.size());
+            size_ += s.size();
+        }
+        const char* data() const { return data_; }
+        std::size_t size() const { return size_; }
+        void Clear() { size_ = 0; }
+    private:
+        void Grow(std::size_t n);
+        char* data_ = nullptr;
+        std::size_t size_ = 0;
+        std::size_t capacity_ = 0;
+    };
+
+    Buffer buffer_;
     std::ofstream out_;
     PointsPtr frameCorners_;
 };

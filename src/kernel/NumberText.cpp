@@ -1,5 +1,6 @@
 #include "kernel/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <iterator>
@@ -11,38 +12,56 @@ namespace {
 constexpr double kLargest15Digits = 1.79769313486231e308;
 }  // namespace
 
+char* PutTextForm(char* p, double v) {
+    if (!std::isfinite(v)) {
+        const std::string_view word = v != v ? "NaN" : (v > 0 ? "Inf" : "-Inf");
+        return std::copy(word.begin(), word.end(), p);
+    }
+    if (v == 0.0) {  // negative zero too
+        *p = '0';
+        return p + 1;
+    }
+    // Rounded to 15 digits, the very largest values would pass the largest double
+    // ("1.79769313486232e+308") and no reader could take them back: they are cut to the
+    // largest 15-digit value below instead.
+    if (std::fabs(v) > kLargest15Digits) v = std::copysign(kLargest15Digits, v);
+    char* end = std::to_chars(p, p + kNumberFormRoom, v, std::chars_format::general, 15).ptr;
+    // "1e-06" -> "1E-06": an upper-case E and at least two exponent digits; the mantissa
+    // keeps no trailing zeros (general form).
+    char* e = std::find(p, end, 'e');
+    if (e != end) {
+        *e = 'E';
+        char* digits = e + 2;  // after the exponent's sign
+        if (end - digits < 2) {
+            std::copy_backward(digits, end, end + 1);
+            *digits = '0';
+            ++end;
+        }
+    }
+    return end;
+}
+
+char* PutPrintedForm(char* p, double v) {
+    char text[kNumberFormRoom];
+    const char* end = PutTextForm(text, v);
+    const char* body = text;
+    const bool negative = *body == '-';
+    if (negative) ++body;
+    *p++ = negative ? '-' : ' ';
+    if (end - body > 1 && body[0] == '0' && body[1] == '.') ++body;  // ".25", not "0.25"
+    p = std::copy(body, end, p);
+    *p++ = ' ';
+    return p;
+}
+
 std::string TextForm(double v) {
-    if (!std::isfinite(v)) return v != v ? "NaN" : (v > 0 ? "Inf" : "-Inf");
-    if (v == 0.0) return "0";
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
-    std::string s(buf, res.ptr);
-    if (std::fabs(v) > kLargest15Digits) {
-        // Rounded to 15 digits, the very largest values would pass the largest double
-        // ("1.79769313486232e+308") and no reader could take them back: they are cut
-        // to the largest 15-digit value below instead.
-        res = std::to_chars(buf, buf + sizeof buf, std::copysign(kLargest15Digits, v), std::chars_format::general, 15);
-        s.assign(buf, res.ptr);
-    }
-    auto e = s.find('e');
-    if (e != std::string::npos) {
-        // "1e-06" -> "1E-06"; the mantissa keeps no trailing zeros (general form).
-        s[e] = 'E';
-        std::string exp = s.substr(e + 1);
-        char sign = exp[0];
-        std::string digits = exp.substr(1);
-        while (digits.size() < 2) digits.insert(digits.begin(), '0');
-        s = s.substr(0, e + 1) + sign + digits;
-    }
-    return s;
+    char buf[kNumberFormRoom];
+    return std::string(buf, PutTextForm(buf, v));
 }
 
 std::string PrintedForm(double v) {
-    std::string t = TextForm(v);
-    bool negative = !t.empty() && t[0] == '-';
-    std::string body = negative ? t.substr(1) : t;
-    if (body.size() > 1 && body[0] == '0' && body[1] == '.') body.erase(0, 1);
-    return (negative ? "-" : " ") + body + " ";
+    char buf[kNumberFormRoom];
+    return std::string(buf, PutPrintedForm(buf, v));
 }
 
 namespace {
@@ -66,7 +85,8 @@ double RoundHalfEven(double v, int places) {
     // Halves to even whatever the floating-point rounding mode is.
     double r = std::floor(s);
     const double rest = s - r;  // exact for |s| < 2^52
-    if (rest > 0.5 || (rest == 0.5 && std::fmod(r, 2.0) != 0.0)) r += 1.0;
+    // r is whole and below 2^52, so r / 2 is exact and whole just when r is even.
+    if (rest > 0.5 || (rest == 0.5 && std::floor(r * 0.5) != r * 0.5)) r += 1.0;
     const double out = places == 0 ? r : r / scale;
     if (!std::isfinite(out)) return v;  // rounded up past the largest double
     return out == 0.0 ? 0.0 : out;      // no negative zero

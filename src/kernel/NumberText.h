@@ -17,6 +17,13 @@ std::string TextForm(double v);
 // trailing blank: 12.5 -> " 12.5 ", -0.25 -> "-.25 ", 0 -> " 0 ".
 std::string PrintedForm(double v);
 
+// The two forms written into a character buffer with room for kNumberFormRoom characters
+// at p, without a string of their own; each returns the end of what it wrote. The same
+// characters as TextForm and PrintedForm.
+inline constexpr int kNumberFormRoom = 32;
+char* PutTextForm(char* p, double v);
+char* PutPrintedForm(char* p, double v);
+
 // Rounds to a number of decimal places; a value exactly halfway goes to the even one.
 double RoundHalfEven(double v, int places);
 

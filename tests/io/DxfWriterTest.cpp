@@ -8,6 +8,7 @@
 
 #include "DxfTestFile.h"
 #include "kernel/Error.h"
+#include "support/NumberFormRule.h"
 
 namespace tessaro::dxftest {
 namespace {
@@ -122,6 +123,42 @@ TEST_F(DxfWriterTest, CoordinatesAreRoundedToSixPlacesHalfToEven) {
         Write(*w);
         ASSERT_EQ(entities_.size(), 1u);
         EXPECT_EQ(entities_[0].Text("10"), c.printed) << c.value;
+    }
+}
+
+// Every number line is the stream rule's printed form: the coordinates rounded to 6 places,
+// the text height as it is; the tricky values with both signs.
+TEST_F(DxfWriterTest, NumberLinesFollowTheFormRule) {
+    std::vector<double> values;
+    for (double v : testsupport::TrickyValues()) values.insert(values.end(), {v, -v});
+    auto L = NewPoints();
+    for (std::size_t i = 0; i + 2 < values.size(); i += 3) L->Add(values[i], values[i + 1], values[i + 2]);
+    for (double height : {1e-7, 123456789.123456789, 0.35, -0.0}) {
+        auto w = NewWriter(Surfaces({Surface(L, L)}));
+        w->Pattern = true;
+        w->PolyMode = 1;
+        w->OutlinesRequested = true;
+        w->TextSize = height;
+        w->LabelRequested = true;
+        w->LabelPoint = std::make_shared<C3DPoint>(values[4], values[5], values[6]);
+        w->LabelList = NewLabels();
+        AddLabelText("x", w->LabelList);
+        Write(*w);
+        Lines expected{"0", "POLYLINE", "8", "CutLayer", "66", "1", "10", " 0 ", "20", " 0 ", "30", " 0 "};
+        for (const C3DPoint& P : *L) {
+            expected.insert(expected.end(), {"0", "VERTEX", "8", "CutLayer"});
+            for (auto [code, v] : {std::pair{"10", P.x}, {"20", P.y}, {"30", P.z}})
+                expected.insert(expected.end(), {code, testsupport::RulePrintedForm(RoundHalfEven(v, 6))});
+        }
+        expected.insert(expected.end(), {"0", "SEQEND", "8", "CutLayer"});
+        const auto polylines = OfType(entities_, "POLYLINE");
+        ASSERT_EQ(polylines.size(), 2u);  // List1 and List2
+        EXPECT_EQ(polylines[0].Lines(), expected);
+        EXPECT_EQ(polylines[1].Lines(), expected);
+        const auto texts = OfType(entities_, "TEXT");
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].Text("40"), testsupport::RulePrintedForm(height));
+        EXPECT_EQ(texts[0].Text("10"), testsupport::RulePrintedForm(RoundHalfEven(values[4], 6)));
     }
 }
 

@@ -1,15 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 
 #include <cfenv>
 
 #include <clocale>
 #include <locale>
+#include <random>
 #include <string>
 
 #include "kernel/Checked.h"
 #include "kernel/NumberText.h"
+#include "support/NumberFormRule.h"
 
 using namespace tessaro;
 
@@ -134,6 +137,34 @@ TEST(NumberText, FormsAndParserIgnoreTheUsersLocale) {
     EXPECT_EQ(ParseNumber("1,5"), std::nullopt);
     EXPECT_EQ(ParseNumber("1.234,5"), std::nullopt);
     EXPECT_DOUBLE_EQ(RoundHalfEven(2.25, 1), 2.2);
+}
+
+// The formatters write exactly what the plain stream rule writes: the tricky values with
+// both signs, then values of every magnitude from random bits, under the classic and under
+// a decimal-comma locale.
+TEST(NumberText, FormsFollowTheStreamRule) {
+    std::vector<double> values;
+    for (double v : testsupport::TrickyValues()) values.insert(values.end(), {v, -v});
+    std::mt19937_64 bits(20261214);
+    std::uniform_real_distribution<double> coordinate(-1e4, 1e4);
+    for (int i = 0; i < 5000; ++i) values.push_back(RoundHalfEven(coordinate(bits), 6));
+    while (values.size() < 20000) {
+        const double v = std::bit_cast<double>(bits());
+        if (std::isfinite(v)) values.push_back(v);
+    }
+    auto check = [&values] {
+        for (double v : values) {
+            const std::string text = testsupport::RuleTextForm(v), printed = testsupport::RulePrintedForm(v);
+            char buf[kNumberFormRoom];
+            ASSERT_EQ(std::string(buf, PutTextForm(buf, v)), text) << std::hexfloat << v;
+            ASSERT_EQ(std::string(buf, PutPrintedForm(buf, v)), printed) << std::hexfloat << v;
+            ASSERT_EQ(TextForm(v), text) << std::hexfloat << v;
+            ASSERT_EQ(PrintedForm(v), printed) << std::hexfloat << v;
+        }
+    };
+    check();
+    ScopedCommaLocale comma;
+    check();
 }
 
 TEST(Checked, FaultsRaiseTheOneErrorType) {
