@@ -41,6 +41,7 @@
 #include <string>
 #include <vector>
 
+#include "MedianReporter.h"
 #include "kernel/Constants.h"
 #include "kernel/PointBlocks.h"
 #include "kernel/Points.h"
@@ -781,35 +782,29 @@ BENCHMARK(BM_RectTeeConstructModel)->Arg(RECT_TEE_ARG);
 // points, time per ruling and per point, the ratio of its time per point to the reference
 // loop's at the same argument, and the bytes per point.
 namespace {
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public tessaro::bench::MedianReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (r.run_type == Run::RT_Aggregate && !median) continue;
-            Row& row = rows_[r.run_name.function_name + "/" + r.run_name.args];
-            if (row.median && !median) continue;  // a median, once there, stands
-            row = Row{};
-            row.function = r.run_name.function_name;
-            row.args = r.run_name.args;
-            row.label = r.report_label;
-            row.median = median;
-            row.rulings = Counter(r, "rulings", 1);
-            row.points = Counter(r, "points", 1);
-            row.ns = r.GetAdjustedCPUTime() * 1e9 / benchmark::GetTimeUnitMultiplier(r.time_unit);
-            row.bytesPerPoint = Counter(r, "bytes_per_point", -1);
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
+    void Table() override {
+        std::map<std::string, Row> rows;
+        for (const auto& [function, byArgs] : KeptRuns())
+            for (const auto& [args, kept] : byArgs) {
+                const Run& r = kept.run;
+                Row& row = rows[function + "/" + args];
+                row.function = function;
+                row.args = args;
+                row.label = r.report_label;
+                row.rulings = Counter(r, "rulings", 1);
+                row.points = Counter(r, "points", 1);
+                row.ns = r.GetAdjustedCPUTime() * 1e9 / benchmark::GetTimeUnitMultiplier(r.time_unit);
+                row.bytesPerPoint = Counter(r, "bytes_per_point", -1);
+            }
         std::map<std::string, double> reference;  // argument -> ns a point
-        for (const auto& [name, row] : rows_)
+        for (const auto& [name, row] : rows)
             if (row.function == "BM_ReferenceTriangulation") reference[row.args] = row.ns / row.points;
         std::printf("\n%-52s %8s %8s %11s %10s %8s %9s\n", "case", "rulings", "points", "ns/ruling", "ns/point",
                     "ratio/pt", "B/point");
         std::vector<std::string> above2;
-        for (const auto& [name, row] : rows_) {
+        for (const auto& [name, row] : rows) {
             const std::string shown = row.label.empty() ? name : name + " (" + row.label + ")";
             const double nsPerPoint = row.ns / row.points;
             char ratio[32] = "-";
@@ -833,7 +828,6 @@ private:
         std::string function;
         std::string args;
         std::string label;
-        bool median = false;
         double rulings = 1;
         double points = 1;
         double ns = 0;  // a iteration
@@ -843,7 +837,6 @@ private:
         const auto it = r.counters.find(name);
         return it != r.counters.end() && it->second.value > 0 ? it->second.value : absent;
     }
-    std::map<std::string, Row> rows_;
 };
 }  // namespace
 

@@ -26,6 +26,7 @@
 #include <vector>
 #include <unistd.h>
 
+#include "MedianReporter.h"
 #include "io/DXF.h"
 #include "kernel/Constants.h"
 #include "kernel/NumberText.h"
@@ -220,39 +221,20 @@ BENCHMARK(BM_FormatFloor)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The console report, then per case the writer's and the floor's times (the medians when
 // repeated), wall clock and CPU, and the writer's ratio to its floor.
-class FloorReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (r.run_type == Run::RT_Aggregate && !median) continue;
-            Times& t = times_[r.run_name.args][r.run_name.function_name];
-            if (t.median && !median) continue;  // a median, once there, stands
-            t = Times{r.GetAdjustedRealTime(), r.GetAdjustedCPUTime(), median};
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
+class FloorReporter : public tessaro::bench::MedianReporter {
+    void Table() override {
         std::printf("\n%-10s %12s %12s %8s %12s %12s %8s\n", "case", "writer ms", "floor ms", "ratio",
                     "writer CPU", "floor CPU", "ratio");
-        for (const auto& [args, byFunction] : times_) {
-            const auto w = byFunction.find("BM_WriteDxf");
-            const auto f = byFunction.find("BM_FormatFloor");
-            if (w == byFunction.end() || f == byFunction.end()) continue;
-            std::printf("%-10s %12.2f %12.2f %8.2f %12.2f %12.2f %8.2f\n", args == "0" ? "arcs" : "polylines",
-                        w->second.real, f->second.real, w->second.real / f->second.real, w->second.cpu,
-                        f->second.cpu, w->second.cpu / f->second.cpu);
+        for (const char* args : {"0", "1"}) {
+            const Run* w = Find("BM_WriteDxf", args);
+            const Run* f = Find("BM_FormatFloor", args);
+            if (!w || !f) continue;
+            const double wReal = w->GetAdjustedRealTime(), fReal = f->GetAdjustedRealTime();
+            const double wCpu = w->GetAdjustedCPUTime(), fCpu = f->GetAdjustedCPUTime();
+            std::printf("%-10s %12.2f %12.2f %8.2f %12.2f %12.2f %8.2f\n", args[0] == '0' ? "arcs" : "polylines",
+                        wReal, fReal, wReal / fReal, wCpu, fCpu, wCpu / fCpu);
         }
     }
-
-private:
-    struct Times {
-        double real = 0;
-        double cpu = 0;
-        bool median = false;
-    };
-    std::map<std::string, std::map<std::string, Times>> times_;  // args -> function -> times
 };
 
 } // namespace

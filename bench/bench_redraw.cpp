@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "MedianReporter.h"
 #include "display/ObjectDisplay.h"
 #include "display/ui/PainterDevice.h"
 #include "items/cones_cylinders/RightCone.h"
@@ -146,32 +147,18 @@ void PassOnNewDevice(benchmark::State& state, int untimedPasses) {
 void BM_FirstPassPatternViewWithTrueLengthsAndGrid(benchmark::State& state) { PassOnNewDevice(state, 0); }
 void BM_SecondPassPatternViewWithTrueLengthsAndGrid(benchmark::State& state) { PassOnNewDevice(state, 1); }
 
-class SideBySideReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            if (r.run_type == Run::RT_Aggregate && !median) continue;
-            auto& row = rows_[r.run_name.function_name];
-            if (row.second && !median) continue;
-            row = {r.GetAdjustedRealTime(), median};
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const auto plain = rows_.find("BM_RedrawPatternView");
+class SideBySideReporter : public tessaro::bench::MedianReporter {
+    void Table() override {
+        const Run* plain = Find("BM_RedrawPatternView");
         std::printf("\n%-52s %10s %8s\n", "view (1920 x 1080, 1001 rulings)", "ms", "x plain");
-        for (const auto& [name, row] : rows_) {
+        for (const auto& [name, byArgs] : KeptRuns()) {
+            const double ms = byArgs.begin()->second.run.GetAdjustedRealTime();
             char ratio[32] = "-";
-            if (plain != rows_.end() && plain->second.first > 0)
-                std::snprintf(ratio, sizeof ratio, "%.1f", row.first / plain->second.first);
-            std::printf("%-52s %10.2f %8s\n", name.c_str(), row.first, ratio);
+            if (plain && plain->GetAdjustedRealTime() > 0)
+                std::snprintf(ratio, sizeof ratio, "%.1f", ms / plain->GetAdjustedRealTime());
+            std::printf("%-52s %10.2f %8s\n", name.c_str(), ms, ratio);
         }
     }
-
-private:
-    std::map<std::string, std::pair<double, bool>> rows_;  // time (ms), is a median
 };
 
 int SaveImages(const std::string& dir) {
