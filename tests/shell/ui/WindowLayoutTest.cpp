@@ -240,15 +240,8 @@ protected:
 };
 
 TEST_P(WindowLayout, ControlsNeitherOverlapNorAreCutOff) {
-    const std::optional<CatalogueEntry> entry = FindCatalogueItem(GetParam());
-    ASSERT_TRUE(entry);
-    const ItemWindowFactory factory = FindItemWindowFactory(entry->window);
-    ASSERT_TRUE(factory) << entry->window;
-    std::unique_ptr<QWidget> widget(factory());
-    auto* window = dynamic_cast<frmItem*>(widget.get());
-    ASSERT_NE(window, nullptr) << entry->window;
-    widget.release();
-    const auto w = testing::ShowItemWindow(std::unique_ptr<frmItem>(window), entry->name);
+    const auto w = testing::ShowCatalogueWindow(GetParam());
+    ASSERT_TRUE(w) << GetParam();
 
     // From the first type to the last with the window's own type buttons.
     while (w->btnPoint[1]->isEnabled()) w->btnPoint[1]->click();
@@ -257,7 +250,7 @@ TEST_P(WindowLayout, ControlsNeitherOverlapNorAreCutOff) {
     for (int t = 0; t < types; ++t) {
         if (t > 0) w->btnPoint[0]->click();
         ASSERT_TRUE(w->Picture1[static_cast<size_t>(t)]->isVisible()) << "Type " << t + 1;
-        const std::string type = entry->name + std::string(", Type ") + std::to_string(t + 1);
+        const std::string type = GetParam() + std::string(", Type ") + std::to_string(t + 1);
         CheckWindow(*w, type, faults);
         if (QPushButton* more = w->btnMore[static_cast<size_t>(t)]) {
             more->click();

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -16,6 +17,8 @@
 #include "kernel/Records.h"
 #include "platform/MessageSeam.h"
 #include "settings/AppContext.h"
+#include "settings/ItemCatalogue.h"
+#include "shell/ui/ItemWindowRegistry.h"
 #include "shell/ui/frmItem.h"
 #include "support/ui/TestApplication.h"
 
@@ -36,6 +39,23 @@ std::unique_ptr<W> ShowItemWindow(std::unique_ptr<W> w, const std::string& categ
 template <class W>
 std::unique_ptr<W> ShowItemWindow(const std::string& category, int width = 1000, int height = 700) {
     return ShowItemWindow(std::make_unique<W>(), category, width, height);
+}
+
+// A new window of the catalogue item named, as the program makes it (not shown), or none.
+inline std::unique_ptr<frmItem> NewCatalogueWindow(const std::string& item) {
+    RegisterItemWindows();
+    const std::optional<CatalogueEntry> entry = FindCatalogueItem(item);
+    const ItemWindowFactory make = entry ? FindItemWindowFactory(entry->window) : ItemWindowFactory();
+    if (!make) return nullptr;
+    std::unique_ptr<QWidget> widget(make());
+    if (!dynamic_cast<frmItem*>(widget.get())) return nullptr;
+    return std::unique_ptr<frmItem>(static_cast<frmItem*>(widget.release()));
+}
+
+// The window of the catalogue item named, captioned "Development 1", sized and shown; or none.
+inline std::unique_ptr<frmItem> ShowCatalogueWindow(const std::string& item, int width = 1000, int height = 700) {
+    auto w = NewCatalogueWindow(item);
+    return w ? ShowItemWindow(std::move(w), item, width, height) : nullptr;
 }
 
 // Types each text into its dimension box.

@@ -28,23 +28,6 @@ namespace {
 using testing::BoxDrawing;
 using testing::DrawingInBox;
 
-std::unique_ptr<frmItem> OpenItem(const std::string& name) {
-    RegisterItemWindows();
-    for (const CatalogueEntry& e : ItemCatalogue()) {
-        if (name != e.name) continue;
-        const ItemWindowFactory make = FindItemWindowFactory(e.window);
-        if (!make) return nullptr;
-        std::unique_ptr<frmItem> w(dynamic_cast<frmItem*>(make()));
-        if (!w) return nullptr;
-        w->SetCaption("Development 1");
-        w->SetCategory(name);
-        w->resize(1000, 700);
-        w->show();
-        return w;
-    }
-    return nullptr;
-}
-
 struct Case {
     const char* label;
     const char* item;
@@ -61,7 +44,7 @@ class DrawOrSayWhy : public testing::ItemWindowsTest, public ::testing::WithPara
 
 TEST_P(DrawOrSayWhy, TheEntryIsDrawnOrTheMessageSaysWhyNot) {
     const Case& c = GetParam();
-    auto w = OpenItem(c.item);
+    auto w = testing::ShowCatalogueWindow(c.item);
     ASSERT_TRUE(w);
     for (int i = 0; i < c.type; ++i) w->btnPoint[0]->click();
     testing::Enter(*w, c.drawable);

@@ -42,22 +42,6 @@ void PrintTo(const Refusal& r, std::ostream* os) {
     *os << r.item << " type " << r.type + 1 << " box " << r.box << " = " << r.entry;
 }
 
-// The item's window as the program makes it from the catalogue, shown.
-std::unique_ptr<frmItem> OpenWindow(const std::string& item) {
-    const auto entry = FindCatalogueItem(item);
-    if (!entry) return nullptr;
-    RegisterItemWindows();
-    const ItemWindowFactory make = FindItemWindowFactory(entry->window);
-    if (!make) return nullptr;
-    std::unique_ptr<frmItem> w(dynamic_cast<frmItem*>(make()));
-    if (!w) return nullptr;
-    w->SetCaption("Development 1");
-    w->SetCategory(item);
-    w->resize(1000, 700);
-    w->show();
-    return w;
-}
-
 class RangeRefusal : public testing::ItemWindowsTest, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(RangeRefusal, TheMessageNamesTheRangeAndNothingIsDrawn) {
@@ -66,7 +50,7 @@ TEST_P(RangeRefusal, TheMessageNamesTheRangeAndNothingIsDrawn) {
     // The entries draw the pattern.
     for (bool refused : {false, true}) {
         SCOPED_TRACE(refused ? "refused" : "accepted");
-        auto w = OpenWindow(c.item);
+        auto w = testing::ShowCatalogueWindow(c.item);
         ASSERT_TRUE(w);
         for (int i = 0; i < c.type; ++i) w->btnPoint[0]->click();
         ASSERT_EQ(w->Dtype(), c.type);
