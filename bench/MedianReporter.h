@@ -50,4 +50,14 @@ private:
     Runs runs_;
 };
 
+// Runs the benchmarks the command line selects, reporting through reporter; 1 when the
+// command line holds an argument the library does not know.
+inline int RunBenchmarks(int argc, char** argv, MedianReporter& reporter) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
+
 } // namespace tessaro::bench

@@ -240,10 +240,6 @@ class FloorReporter : public tessaro::bench::MedianReporter {
 } // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     FloorReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return tessaro::bench::RunBenchmarks(argc, argv, reporter);
 }

@@ -216,10 +216,6 @@ int main(int argc, char** argv) {
     const char* save = "--save-images=";
     for (int i = 1; i < argc; ++i)
         if (std::strncmp(argv[i], save, std::strlen(save)) == 0) return SaveImages(argv[i] + std::strlen(save));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     SideBySideReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return tessaro::bench::RunBenchmarks(argc, argv, reporter);
 }
