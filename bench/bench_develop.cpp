@@ -27,14 +27,26 @@
 // (one command line). With repetitions the table takes the medians. Figures are noisy on
 // a shared machine and ratios within one run are the fair comparison; the reference runs
 // first, so without interleaving a load that changes during the run skews every ratio.
+//
+// --dump=FILE writes, instead of timing, what each case's development gives: every point
+// of every model and pattern list (laps and reference points too) as the hex of x, y, z
+// and the flag, then the DXF file of the pattern (outlines, fold lines and the frame with
+// its sizes) with arcs and with polylines. Run it with
+// --benchmark_min_time=0 before and after a change to the items and compare the files:
+// a change that is to keep the results must leave them byte for byte the same.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <new>
 #include <set>
@@ -42,6 +54,7 @@
 #include <vector>
 
 #include "MedianReporter.h"
+#include "io/DXF.h"
 #include "kernel/Constants.h"
 #include "kernel/PointBlocks.h"
 #include "kernel/Points.h"
@@ -107,6 +120,84 @@ void SegsArgs(benchmark::internal::Benchmark* b) {
     b->Complexity(benchmark::oN);
 }
 
+// ---- the dump (--dump=FILE) ------------------------------------------------------------
+std::FILE* g_dumpFile = nullptr;
+std::string g_caseDump;  // what the current case's counted development gave
+
+void DumpText(const char* text) { g_caseDump += text; }
+void DumpList(const char* name, const PointsPtr& list) {
+    char line[128];
+    if (!list) {
+        std::snprintf(line, sizeof line, "%s absent\n", name);
+        DumpText(line);
+        return;
+    }
+    std::snprintf(line, sizeof line, "%s %d\n", name, static_cast<int>(list->Count()));
+    DumpText(line);
+    for (const C3DPoint& p : *list) {
+        std::uint64_t u[3];
+        std::memcpy(&u[0], &p.x, 8);
+        std::memcpy(&u[1], &p.y, 8);
+        std::memcpy(&u[2], &p.z, 8);
+        std::snprintf(line, sizeof line, "%016llx %016llx %016llx %d\n", static_cast<unsigned long long>(u[0]),
+                      static_cast<unsigned long long>(u[1]), static_cast<unsigned long long>(u[2]), p.Flag);
+        DumpText(line);
+    }
+}
+void DumpSurface(const CRuleSurf& s) {
+    DumpList("List1", s.List1);
+    DumpList("List2", s.List2);
+    DumpList("List3", s.List3);
+    DumpList("LapList1", s.LapList1);
+    DumpList("LapList2", s.LapList2);
+    auto ref = NewPoints();
+    if (s.RefPoint) ref->Add(*s.RefPoint);
+    DumpList("RefPoint", ref);
+}
+void DumpSurfaces(const char* what, const SurfPtr& one, const SurfsPtr& list) {
+    DumpText(what);
+    DumpText(one ? " surface\n" : " no surface\n");
+    if (one) DumpSurface(*one);
+    char line[64];
+    std::snprintf(line, sizeof line, "%s list %d\n", what, list ? static_cast<int>(list->Count()) : -1);
+    DumpText(line);
+    if (list)
+        for (const CRuleSurf& s : *list) DumpSurface(s);
+}
+// The pattern's DXF file, with arcs fitted (polyMode 0) or as polylines (1).
+void DumpDxf(const CItem& item, std::int16_t polyMode) {
+    auto surfaces = std::make_shared<CRuleSurfs>();
+    if (item.PatternSurface()) surfaces->Add(item.PatternSurface());
+    if (item.PatternSurfaceList())
+        for (const CRuleSurf& s : *item.PatternSurfaceList()) surfaces->Add(s);
+    if (surfaces->Count() == 0) return;
+    const auto path = std::filesystem::temp_directory_path() / ("tessaro-bench-dump-" + std::to_string(getpid()) + ".dxf");
+    CDXF w;
+    w.SurfaceList = surfaces;
+    w.FileName = path.string();
+    w.Pattern = true;
+    w.PolyMode = polyMode;
+    w.CutLayer = "Cut";
+    w.FoldLayer = "Fold";
+    w.TextLayer = "Text";
+    w.DimensionLayer = "Dimension";
+    w.TextSize = 5;
+    w.Decimals = 3;
+    w.OutlinesRequested = w.BendLinesRequested = w.FrameRequested = true;
+    w.WriteDXF();
+    std::ifstream in(path, std::ios::binary);
+    g_caseDump += polyMode == 0 ? "DXF arcs\n" : "DXF polylines\n";
+    g_caseDump.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::filesystem::remove(path);
+}
+void DumpItem(const CItem& item) {
+    if (!g_dumpFile) return;
+    DumpSurfaces("model", item.ModelSurface(), item.ModelSurfaceList());
+    DumpSurfaces("pattern", item.PatternSurface(), item.PatternSurfaceList());
+    DumpDxf(item, 0);
+    DumpDxf(item, 1);
+}
+
 // The points one development makes (see the head of the file). The lists counted are
 // held until the tally goes, so that a list made later cannot take the address of one
 // let go and pass for it.
@@ -137,11 +228,13 @@ struct Tally {
     void Pattern(const CItem& item) {
         Add(item.PatternSurface());
         Add(item.PatternSurfaceList());
+        DumpItem(item);
     }
     // Every model surface the item holds now (items without a pattern).
     void Model(const CItem& item) {
         Add(item.ModelSurface());
         Add(item.ModelSurfaceList());
+        DumpItem(item);
     }
 };
 
@@ -173,12 +266,18 @@ void DevelopLoop(benchmark::State& state, F&& develop, long long rulings) {
     g_counting = false;
     const long long bytes = g_liveBytes;
     long long points = 0;
+    g_caseDump.clear();
     {
         Tally tally;
         develop(&tally);
         points = tally.points;
     }
-    for (auto _ : state) develop(static_cast<Tally*>(nullptr));
+    if (g_dumpFile) {
+        for (auto _ : state) {
+        }
+    } else {
+        for (auto _ : state) develop(static_cast<Tally*>(nullptr));
+    }
     const double p = points > 0 ? static_cast<double>(points) : 1.0;
     state.counters["points"] = static_cast<double>(points);
     state.counters["rulings"] = static_cast<double>(rulings);
@@ -274,7 +373,10 @@ void BM_TriangulationDevelopSurface(benchmark::State& state) {
         if (!tri.ModelSurface) tri.ModelSurface = TransitionModel(static_cast<std::int32_t>(state.range(0)));
         tri.DevelopSurface();
         benchmark::DoNotOptimize(tri.Pattern);
-        if (tally) tally->Add(tri.Pattern);
+        if (tally) {
+            tally->Add(tri.Pattern);
+            if (g_dumpFile) DumpSurfaces("pattern", tri.Pattern, nullptr);
+        }
     }, Rulings(state));
 }
 BENCHMARK(BM_TriangulationDevelopSurface)->Apply(SegsArgs);
@@ -784,6 +886,15 @@ BENCHMARK(BM_RectTeeConstructModel)->Arg(RECT_TEE_ARG);
 namespace {
 class RatioReporter : public tessaro::bench::MedianReporter {
 public:
+    // With --dump, each case's dump goes to the file under the case's name.
+    void ReportRuns(const std::vector<Run>& runs) override {
+        MedianReporter::ReportRuns(runs);
+        if (g_dumpFile && !runs.empty()) {
+            std::fprintf(g_dumpFile, "case %s\n", runs.front().benchmark_name().c_str());
+            std::fwrite(g_caseDump.data(), 1, g_caseDump.size(), g_dumpFile);
+            g_caseDump.clear();
+        }
+    }
     void Table() override {
         std::map<std::string, Row> rows;
         for (const auto& [function, byArgs] : KeptRuns())
@@ -841,6 +952,21 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--dump=", 7) == 0) {
+            g_dumpFile = std::fopen(argv[i] + 7, "wb");
+            if (!g_dumpFile) {
+                std::fprintf(stderr, "cannot write %s\n", argv[i] + 7);
+                return 1;
+            }
+        } else {
+            args.push_back(argv[i]);
+        }
+    }
+    int count = static_cast<int>(args.size());
     RatioReporter reporter;
-    return tessaro::bench::RunBenchmarks(argc, argv, reporter);
+    const int result = tessaro::bench::RunBenchmarks(count, args.data(), reporter);
+    if (g_dumpFile) std::fclose(g_dumpFile);
+    return result;
 }
