@@ -13,6 +13,11 @@
 // ConstructModel) instead; the table marks them "(model points)". The points are counted
 // on a development of its own, outside the timed loop.
 //
+// An item whose construction does more arithmetic a point than the strip triangulation
+// (a march along the surface, say) has a bare loop of that construction of its own,
+// BM_<Item>Reference, beside its case BM_<Item>DevelopModel: its ratio is taken against
+// that loop at the same argument, and the table names the loop it was taken against.
+//
 // Items whose size does not depend on segs run once, at an argument that is not their
 // segs but the reference's: the reference also runs there, chosen so that its points come
 // nearest the item's, and the item's ratio is taken against it.
@@ -909,25 +914,35 @@ public:
                 row.ns = r.GetAdjustedCPUTime() * 1e9 / benchmark::GetTimeUnitMultiplier(r.time_unit);
                 row.bytesPerPoint = Counter(r, "bytes_per_point", -1);
             }
-        std::map<std::string, double> reference;  // argument -> ns a point
+        // function -> argument -> ns a point, of every reference loop
+        std::map<std::string, std::map<std::string, double>> reference;
         for (const auto& [name, row] : rows)
-            if (row.function == "BM_ReferenceTriangulation") reference[row.args] = row.ns / row.points;
-        std::printf("\n%-52s %8s %8s %11s %10s %8s %9s\n", "case", "rulings", "points", "ns/ruling", "ns/point",
-                    "ratio/pt", "B/point");
+            if (IsReference(row.function)) reference[row.function][row.args] = row.ns / row.points;
+        std::printf("\n%-52s %8s %8s %11s %10s %8s %9s  %s\n", "case", "rulings", "points", "ns/ruling", "ns/point",
+                    "ratio/pt", "B/point", "against");
         std::vector<std::string> above2;
         for (const auto& [name, row] : rows) {
             const std::string shown = row.label.empty() ? name : name + " (" + row.label + ")";
             const double nsPerPoint = row.ns / row.points;
             char ratio[32] = "-";
-            if (const auto ref = reference.find(row.args); ref != reference.end()) {
-                const double q = nsPerPoint / ref->second;
-                std::snprintf(ratio, sizeof ratio, "%.2f", q);
-                if (q > 2) above2.push_back(name + " " + ratio);
+            std::string against;
+            if (!IsReference(row.function)) {
+                // The item's own reference loop where it has one, else the strip triangulation.
+                against = ReferenceOf(row.function);
+                if (!reference.count(against) || !reference[against].count(row.args)) against = kStripReference;
+                if (const auto ref = reference[against].find(row.args); ref != reference[against].end()) {
+                    const double q = nsPerPoint / ref->second;
+                    std::snprintf(ratio, sizeof ratio, "%.2f", q);
+                    if (q > 2) above2.push_back(name + " " + ratio);
+                } else {
+                    against.clear();
+                }
             }
             char bytes[32] = "-";
             if (row.bytesPerPoint >= 0) std::snprintf(bytes, sizeof bytes, "%.0f", row.bytesPerPoint);
-            std::printf("%-52s %8.0f %8.0f %11.1f %10.1f %8s %9s\n", shown.c_str(), row.rulings, row.points,
-                        row.ns / row.rulings, nsPerPoint, ratio, bytes);
+            std::printf("%-52s %8.0f %8.0f %11.1f %10.1f %8s %9s  %s\n", shown.c_str(), row.rulings, row.points,
+                        row.ns / row.rulings, nsPerPoint, ratio, bytes,
+                        against == kStripReference ? "strip" : against.c_str());
         }
         std::printf("\nratio per point above 2:");
         for (const std::string& c : above2) std::printf("\n  %s", c.c_str());
@@ -935,6 +950,16 @@ public:
     }
 
 private:
+    static constexpr const char* kStripReference = "BM_ReferenceTriangulation";
+    static bool IsReference(const std::string& function) {
+        return function == kStripReference || function.ends_with("Reference");
+    }
+    // BM_<Item>DevelopModel (or ConstructModel) -> BM_<Item>Reference.
+    static std::string ReferenceOf(const std::string& function) {
+        for (const char* suffix : {"DevelopModel", "ConstructModel"})
+            if (function.ends_with(suffix)) return function.substr(0, function.size() - std::strlen(suffix)) + "Reference";
+        return function + "Reference";
+    }
     struct Row {
         std::string function;
         std::string args;
