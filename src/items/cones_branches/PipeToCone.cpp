@@ -1,6 +1,7 @@
 #include "items/cones_branches/PipeToCone.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "kernel/Constants.h"
 #include "kernel/Error.h"
 #include "kernel/Geometry.h"
+#include "kernel/GeometryInline.h"
 #include "kernel/LapJoin.h"
 
 namespace tessaro {
@@ -102,21 +104,26 @@ double SeamClearOfHole(const HoleAngles& h, std::int32_t segs) {
 
 // ---- the march ------------------------------------------------------------------------------
 
-C3DPoint CPipeToCone::PointAtDistance(const C3DPoint& P1, const C3DPoint& P2, double d) {
+inline C3DPoint CPipeToCone::PointAtDistance(const C3DPoint& P1, const C3DPoint& P2, double length, double d) {
     const double dx = P2.x - P1.x, dy = P2.y - P1.y, dz = P2.z - P1.z;
-    const double k = Div(d, Distance3D(P1, P2));
-    return FinitePoint(C3DPoint(P1.x + k * dx, P1.y + k * dy, P1.z + k * dz, 0));
+    const double k = Div(d, length);
+    const C3DPoint P(P1.x + k * dx, P1.y + k * dy, P1.z + k * dz, 0);
+    Finite(P.x, "point");
+    Finite(P.y, "point");
+    Finite(P.z, "point");
+    return P;
 }
 
-double CPipeToCone::ConeHeightAt(const C3DPoint& P) const {
-    const double rho = std::sqrt(P.x * P.x + P.y * P.y);
+inline double CPipeToCone::ConeHeightAt(double x, double y) const {
+    const double rho = std::sqrt(x * x + y * y);
     return Div(std::fabs(BaseRad - rho) * ApexHeight, BaseRad);
 }
 
 C3DPoint CPipeToCone::IntersectGenerator(const C3DPoint& A, const C3DPoint& B) const {
+    const double length = geometry_inline::Distance3D(A, B);
     double step = CPHeight1 * 0.01;
-    C3DPoint P = PointAtDistance(A, B, 0);
-    double h = ConeHeightAt(P);
+    C3DPoint P = PointAtDistance(A, B, length, 0);
+    double h = ConeHeightAt(P.x, P.y);
     double s = 0;
     int n = 0;  // advances of the whole march
     C3DPoint Q = P;
@@ -128,12 +135,12 @@ C3DPoint CPipeToCone::IntersectGenerator(const C3DPoint& A, const C3DPoint& B) c
             sQ = s;
             hQ = h;
             s += step;
-            P = PointAtDistance(A, B, s);
-            h = ConeHeightAt(P);
+            P = PointAtDistance(A, B, length, s);
+            h = ConeHeightAt(P.x, P.y);
             ++n;
         }
         step *= 0.5;
-        if (P.z + step > h || Distance3D(kOrigin, P) > BaseRad) {
+        if (P.z + step > h || geometry_inline::Distance3D(kOrigin, P) > BaseRad) {
             P = Q;
             s = sQ;
             h = hQ;
@@ -141,6 +148,13 @@ C3DPoint CPipeToCone::IntersectGenerator(const C3DPoint& A, const C3DPoint& B) c
     }
     P.Flag = 0;
     return P;
+}
+
+bool CPipeToCone::MarchInputs::Same(const MarchInputs& o) const {
+    auto same = [](double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); };
+    return segs == o.segs && Dtype == o.Dtype && same(PipeRad, o.PipeRad) && same(PipeLength, o.PipeLength) &&
+           same(PipeAngle, o.PipeAngle) && same(CenterDistance, o.CenterDistance) && same(Offset, o.Offset) &&
+           same(CPHeight1, o.CPHeight1) && same(BaseRad, o.BaseRad) && same(ApexHeight, o.ApexHeight);
 }
 
 // ---- the model ------------------------------------------------------------------------------
@@ -186,12 +200,25 @@ void CPipeToCone::ConstructModel() {
 
     const C3DPoints& freeEnd = *S->List1;
     const C3DPoints& innerEnd = *S->List2;
+    const std::int32_t n = freeEnd.Count();
     auto curve = NewPoints();
-    curve->Reserve(freeEnd.Count());
-    for (std::int32_t i = 1; i <= freeEnd.Count(); ++i) {
-        C3DPoint H = IntersectGenerator(innerEnd.Item(i), freeEnd.Item(i));
-        H.Flag = static_cast<std::int16_t>(i & 1);
-        curve->Add(H);
+    curve->Reserve(n);
+    const MarchInputs inputs{segs, Dtype, PipeRad, PipeLength, PipeAngle, CenterDistance, Offset,
+                             CPHeight1, BaseRad, ApexHeight};
+    if (!marchedCurve_.empty() && static_cast<std::int32_t>(marchedCurve_.size()) == n && inputs.Same(marchedFor_)) {
+        for (const C3DPoint& H : marchedCurve_) curve->Add(H);
+    } else {
+        marchedCurve_.clear();
+        auto A = innerEnd.begin();
+        auto B = freeEnd.begin();
+        for (std::int32_t i = 1; i <= n; ++i, ++A, ++B) {
+            C3DPoint H = IntersectGenerator(*A, *B);
+            H.Flag = static_cast<std::int16_t>(i & 1);
+            curve->Add(H);
+        }
+        marchedCurve_.reserve(static_cast<size_t>(n));
+        for (const C3DPoint& H : *curve) marchedCurve_.push_back(H);
+        marchedFor_ = inputs;
     }
     S->List2 = curve;
 

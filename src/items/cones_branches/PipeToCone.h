@@ -32,6 +32,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "items/cones_cylinders/RightCone.h"
 #include "items/cones_cylinders/RightCylinder.h"
@@ -77,12 +78,28 @@ public:
 private:
     SurfPtr DevelopPipe() const;
     C3DPoint IntersectGenerator(const C3DPoint& A, const C3DPoint& B) const;
-    double ConeHeightAt(const C3DPoint& P) const;
-    static C3DPoint PointAtDistance(const C3DPoint& P1, const C3DPoint& P2, double d);
+    double ConeHeightAt(double x, double y) const;
+    // P1 + (d / length)(P2 - P1), length being |P2 - P1| (the same for every point of a
+    // generator, so worked out once for it).
+    static C3DPoint PointAtDistance(const C3DPoint& P1, const C3DPoint& P2, double length, double d);
 
     // The building blocks of the last model, made anew by every ConstructModel.
     std::shared_ptr<CRightCone> cone_;
     std::shared_ptr<CRightCylinder> pipe_;
+
+    // Everything the intersection curve depends on: the pipe's placement and the cone.
+    struct MarchInputs {
+        std::int32_t segs = 0;
+        std::int16_t Dtype = 0;
+        double PipeRad = 0, PipeLength = 0, PipeAngle = 0, CenterDistance = 0, Offset = 0;
+        double CPHeight1 = 0, BaseRad = 0, ApexHeight = 0;
+        // Equal bit for bit (0 and -0 differ).
+        bool Same(const MarchInputs& o) const;
+    };
+    // The curve of the last march and what it was marched for: a model built again for the
+    // same pipe and cone (every DevelopModel builds one) takes it instead of marching again.
+    MarchInputs marchedFor_;
+    std::vector<C3DPoint> marchedCurve_;
 };
 
 } // namespace tessaro
