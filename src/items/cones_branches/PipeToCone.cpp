@@ -31,6 +31,33 @@ SurfPtr SharedCopy(const CRuleSurf& s) {
     return c;
 }
 
+// A copy of L on points of its own.
+PointsPtr CopyOf(const C3DPoints& L) {
+    auto out = NewPoints();
+    out->Reserve(L.Count());
+    for (const C3DPoint& p : L) out->Add(p);
+    return out;
+}
+
+// A copy of s on lists and a reference point of its own.
+SurfPtr CopyOf(const CRuleSurf& s) {
+    auto c = NewSurf();
+    *c = s;
+    for (PointsPtr* l : {&c->List1, &c->List2, &c->List3, &c->LapList1, &c->LapList2})
+        if (*l) *l = CopyOf(**l);
+    if (c->RefPoint) c->RefPoint = std::make_shared<C3DPoint>(*c->RefPoint);
+    return c;
+}
+
+// Whether every point of L turns about the z axis through the origin
+// (CRuleSurf::RotatePoint), so that RotateList turns the whole list rather than leaving it
+// as it was: a turn fails only where x^2 + y^2, or y / x with x not 0, overflows.
+bool TurnsAboutZ(const C3DPoints& L) {
+    for (const C3DPoint& p : L)
+        if (!std::isfinite(p.x * p.x + p.y * p.y) || (p.x != 0 && !std::isfinite(p.y / p.x))) return false;
+    return true;
+}
+
 // Points first..last (1-based, inclusive) of L, in order.
 PointsPtr Slice(const C3DPoints& L, std::int32_t first, std::int32_t last) {
     auto out = NewPoints();
@@ -122,39 +149,42 @@ inline double CPipeToCone::ConeHeightAt(double x, double y) const {
 C3DPoint CPipeToCone::IntersectGenerator(const C3DPoint& A, const C3DPoint& B) const {
     const double length = geometry_inline::Distance3D(A, B);
     double step = CPHeight1 * 0.01;
+    // The march's point P and the saved Q, coordinate by coordinate: kept in registers.
     C3DPoint P = PointAtDistance(A, B, length, 0);
-    double h = ConeHeightAt(P.x, P.y);
+    double x = P.x, y = P.y, z = P.z;
+    double h = ConeHeightAt(x, y);
     double s = 0;
     int n = 0;  // advances of the whole march
-    C3DPoint Q = P;
+    double qx = x, qy = y, qz = z;
     double sQ = 0;
     double hQ = h;
     while (step > kFinestStep) {
-        while (P.z + step < h && n < kMaxAdvances) {
-            Q = P;
+        while (z + step < h && n < kMaxAdvances) {
+            qx = x, qy = y, qz = z;
             sQ = s;
             hQ = h;
             s += step;
             P = PointAtDistance(A, B, length, s);
-            h = ConeHeightAt(P.x, P.y);
+            x = P.x, y = P.y, z = P.z;
+            h = ConeHeightAt(x, y);
             ++n;
         }
         step *= 0.5;
-        if (P.z + step > h || geometry_inline::Distance3D(kOrigin, P) > BaseRad) {
-            P = Q;
+        if (z + step > h || geometry_inline::Distance3D(kOrigin, C3DPoint(x, y, z, 0)) > BaseRad) {
+            x = qx, y = qy, z = qz;
             s = sQ;
             h = hQ;
         }
     }
-    P.Flag = 0;
-    return P;
+    return C3DPoint(x, y, z, 0);
 }
 
-bool CPipeToCone::MarchInputs::Same(const MarchInputs& o) const {
+bool CPipeToCone::ModelInputs::Same(const ModelInputs& o) const {
     auto same = [](double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); };
-    return segs == o.segs && Dtype == o.Dtype && same(PipeRad, o.PipeRad) && same(PipeLength, o.PipeLength) &&
-           same(PipeAngle, o.PipeAngle) && same(CenterDistance, o.CenterDistance) && same(Offset, o.Offset) &&
-           same(CPHeight1, o.CPHeight1) && same(BaseRad, o.BaseRad) && same(ApexHeight, o.ApexHeight);
+    return segs == o.segs && Dtype == o.Dtype && Invert == o.Invert && HalfPattern == o.HalfPattern &&
+           same(PipeRad, o.PipeRad) && same(PipeLength, o.PipeLength) && same(PipeAngle, o.PipeAngle) &&
+           same(CenterDistance, o.CenterDistance) && same(Offset, o.Offset) && same(CPHeight1, o.CPHeight1) &&
+           same(BaseRad, o.BaseRad) && same(ConeAngle, o.ConeAngle);
 }
 
 // ---- the model ------------------------------------------------------------------------------
@@ -162,6 +192,19 @@ bool CPipeToCone::MarchInputs::Same(const MarchInputs& o) const {
 void CPipeToCone::ConstructModel() {
     for (double v : {BaseRad, ConeAngle, CPHeight1, PipeRad, PipeLength, PipeAngle, CenterDistance, Offset})
         Finite(v, "pipe-to-cone dimension");
+
+    const ModelInputs inputs{segs, Dtype, Invert, HalfPattern, PipeRad, PipeLength, PipeAngle, CenterDistance,
+                             Offset, CPHeight1, BaseRad, ConeAngle};
+    if (keptCone_ && keptPipe_ && cone_ && inputs.Same(keptFor_)) {
+        ApexHeight = cone_->ApexHeight;
+        auto list = std::make_shared<CRuleSurfs>();
+        list->Add(CopyOf(*keptCone_));
+        list->Add(CopyOf(*keptPipe_));
+        modelSurfaceList_ = list;
+        return;
+    }
+    keptCone_.reset();
+    keptPipe_.reset();
 
     auto cone = std::make_shared<CRightCone>();
     cone->segs = segs;
@@ -203,22 +246,12 @@ void CPipeToCone::ConstructModel() {
     const std::int32_t n = freeEnd.Count();
     auto curve = NewPoints();
     curve->Reserve(n);
-    const MarchInputs inputs{segs, Dtype, PipeRad, PipeLength, PipeAngle, CenterDistance, Offset,
-                             CPHeight1, BaseRad, ApexHeight};
-    if (!marchedCurve_.empty() && static_cast<std::int32_t>(marchedCurve_.size()) == n && inputs.Same(marchedFor_)) {
-        for (const C3DPoint& H : marchedCurve_) curve->Add(H);
-    } else {
-        marchedCurve_.clear();
-        auto A = innerEnd.begin();
-        auto B = freeEnd.begin();
-        for (std::int32_t i = 1; i <= n; ++i, ++A, ++B) {
-            C3DPoint H = IntersectGenerator(*A, *B);
-            H.Flag = static_cast<std::int16_t>(i & 1);
-            curve->Add(H);
-        }
-        marchedCurve_.reserve(static_cast<size_t>(n));
-        for (const C3DPoint& H : *curve) marchedCurve_.push_back(H);
-        marchedFor_ = inputs;
+    auto A = innerEnd.begin();
+    auto B = freeEnd.begin();
+    for (std::int32_t i = 1; i <= n; ++i, ++A, ++B) {
+        C3DPoint H = IntersectGenerator(*A, *B);
+        H.Flag = static_cast<std::int16_t>(i & 1);
+        curve->Add(H);
     }
     S->List2 = curve;
 
@@ -248,6 +281,9 @@ void CPipeToCone::ConstructModel() {
     cone_ = cone;
     pipe_ = pipe;
     modelSurfaceList_ = list;
+    keptCone_ = CopyOf(*C);
+    keptPipe_ = CopyOf(*S);
+    keptFor_ = inputs;
 }
 
 // ---- the developments -----------------------------------------------------------------------
@@ -276,12 +312,18 @@ SurfPtr CPipeToCone::DevelopB() {
     // The developed angle of a plan angle round the cone.
     auto developed = [&](double a) { return Div(a / TWO_PI * girth, slant); };
 
-    // The seam generator (plan angle pi) turned to plan angle 0.
-    M->Rotate(3, kOrigin, PlanAngle(kOrigin, M->List2->Item(1)));
+    // The seam generator (plan angle pi) turned to plan angle 0. Of the cut edge only the
+    // first point's place is read (its radius; the flags stay with the turn): it turns
+    // where the whole edge would.
+    const double seamTurn = PlanAngle(kOrigin, M->List2->Item(1));
+    M->RotateList(2, 3, kOrigin, seamTurn);
+    M->RotateList(3, 3, kOrigin, seamTurn);
+    C3DPoint cutFirst = M->List1->Item(1);
+    if (TurnsAboutZ(*M->List1)) cutFirst = CRuleSurf::RotatePoint(3, cutFirst, kOrigin, seamTurn);
 
     const C3DPoints& m1 = *M->List1;
     const C3DPoints& m2 = *M->List2;
-    const double d1 = Distance3D(apex, m1.Item(1));
+    const double d1 = Distance3D(apex, cutFirst);
     const double d2 = Distance3D(apex, m2.Item(1));
 
     SurfPtr P = NewSurf();
@@ -324,13 +366,15 @@ SurfPtr CPipeToCone::DevelopB() {
             h.CentreInFirstTurn();
         }
 
+        // Developed in the outline's order and stored last first.
+        const std::int32_t count = CheckInt16(hole.Count());
+        C3DPoint* out = P->List3->AddPoints(count) + count;
         std::int32_t j = 0;
         for (const C3DPoint& q : hole) {
             const double d = Distance3D(apex, q);
             const double theta = developed(h.u[static_cast<size_t>(j++)]);
-            P->List3->Add(d * std::cos(theta), d * std::sin(theta), 0, q.Flag);
+            *--out = C3DPoint(d * std::cos(theta), d * std::sin(theta), 0, q.Flag);
         }
-        P->List3 = ReverseList(P->List3);
     }
 
     P->RefPoint = std::make_shared<C3DPoint>(0, 0, 0);

@@ -32,7 +32,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "items/cones_cylinders/RightCone.h"
 #include "items/cones_cylinders/RightCylinder.h"
@@ -87,19 +86,22 @@ private:
     std::shared_ptr<CRightCone> cone_;
     std::shared_ptr<CRightCylinder> pipe_;
 
-    // Everything the intersection curve depends on: the pipe's placement and the cone.
-    struct MarchInputs {
+    // Everything a model depends on.
+    struct ModelInputs {
         std::int32_t segs = 0;
         std::int16_t Dtype = 0;
+        bool Invert = false, HalfPattern = false;
         double PipeRad = 0, PipeLength = 0, PipeAngle = 0, CenterDistance = 0, Offset = 0;
-        double CPHeight1 = 0, BaseRad = 0, ApexHeight = 0;
+        double CPHeight1 = 0, BaseRad = 0, ConeAngle = 0;
         // Equal bit for bit (0 and -0 differ).
-        bool Same(const MarchInputs& o) const;
+        bool Same(const ModelInputs& o) const;
     };
-    // The curve of the last march and what it was marched for: a model built again for the
-    // same pipe and cone (every DevelopModel builds one) takes it instead of marching again.
-    MarchInputs marchedFor_;
-    std::vector<C3DPoint> marchedCurve_;
+    // The cone and pipe surfaces of the last model built, on lists of their own that are
+    // never handed out, and what they were built for: a model asked for again for the same
+    // item (every DevelopModel builds one) is a copy of them instead of a new march.
+    ModelInputs keptFor_;
+    SurfPtr keptCone_;
+    SurfPtr keptPipe_;
 };
 
 } // namespace tessaro
