@@ -243,12 +243,13 @@ void CPipeToCone::ConstructModel() {
 
     const C3DPoints& freeEnd = *S->List1;
     const C3DPoints& innerEnd = *S->List2;
-    const std::int32_t n = freeEnd.Count();
+    const std::int32_t generators = freeEnd.Count();
+    if (innerEnd.Count() < generators) throw TessaroError(ErrorKind::InvalidIndex, "Subscript out of range");
     auto curve = NewPoints();
-    curve->Reserve(n);
+    curve->Reserve(generators);
     auto A = innerEnd.begin();
     auto B = freeEnd.begin();
-    for (std::int32_t i = 1; i <= n; ++i, ++A, ++B) {
+    for (std::int32_t i = 1; i <= generators; ++i, ++A, ++B) {
         C3DPoint H = IntersectGenerator(*A, *B);
         H.Flag = static_cast<std::int16_t>(i & 1);
         curve->Add(H);
