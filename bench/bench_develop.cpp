@@ -1009,10 +1009,12 @@ BENCHMARK(BM_RectTeeConstructModel)->Arg(RECT_TEE_ARG);
 namespace {
 class RatioReporter : public tessaro::bench::MedianReporter {
 public:
-    // With --dump, each case's dump goes to the file under the case's name.
+    // With --dump, each case's dump goes to the file under the case's name. An item's own
+    // reference loop develops nothing and is left out, so that a dump stays comparable
+    // with one made before the loop was added.
     void ReportRuns(const std::vector<Run>& runs) override {
         MedianReporter::ReportRuns(runs);
-        if (g_dumpFile && !runs.empty()) {
+        if (g_dumpFile && !runs.empty() && !IsItemReference(runs.front().run_name.function_name)) {
             std::fprintf(g_dumpFile, "case %s\n", runs.front().benchmark_name().c_str());
             std::fwrite(g_caseDump.data(), 1, g_caseDump.size(), g_dumpFile);
             g_caseDump.clear();
@@ -1071,6 +1073,9 @@ private:
     static constexpr const char* kStripReference = "BM_ReferenceTriangulation";
     static bool IsReference(const std::string& function) {
         return function == kStripReference || function.ends_with("Reference");
+    }
+    static bool IsItemReference(const std::string& function) {
+        return function != kStripReference && function.ends_with("Reference");
     }
     // BM_<Item>DevelopModel (or ConstructModel) -> BM_<Item>Reference.
     static std::string ReferenceOf(const std::string& function) {
