@@ -58,6 +58,15 @@ bool TurnsAboutZ(const C3DPoints& L) {
     return true;
 }
 
+// The points of L last first, as ReverseList gives them, on a list made with room for all.
+PointsPtr Reversed(const C3DPoints& L) {
+    const std::int32_t count = CheckInt16(L.Count());
+    auto out = NewPoints();
+    C3DPoint* p = out->AddPoints(count) + count;
+    for (const C3DPoint& q : L) *--p = q;
+    return out;
+}
+
 // Points first..last (1-based, inclusive) of L, in order.
 PointsPtr Slice(const C3DPoints& L, std::int32_t first, std::int32_t last) {
     auto out = NewPoints();
@@ -257,7 +266,7 @@ void CPipeToCone::ConstructModel() {
     S->List2 = curve;
 
     SurfPtr C = SharedCopy(*cone->ModelSurface());
-    C->List3 = ReverseList(curve);
+    C->List3 = Reversed(*curve);
 
     if (Invert) {
         C->Rotate(2, kOrigin, PI);
@@ -331,8 +340,8 @@ SurfPtr CPipeToCone::DevelopB() {
     P->List1 = NewPoints();
     P->List2 = NewPoints();
     P->List3 = NewPoints();
-    P->List1->Reserve(m2.Count());
-    P->List2->Reserve(m2.Count());
+    P->List1->Reserve(PatternListRoom(m2.Count()));
+    P->List2->Reserve(PatternListRoom(m2.Count()));
 
     double previous = 0;
     for (std::int32_t i = 1; i <= m2.Count(); ++i) {
@@ -393,6 +402,8 @@ SurfPtr CPipeToCone::DevelopPipe() const {
     SurfPtr P = NewSurf();
     P->List1 = NewPoints();
     P->List2 = NewPoints();
+    P->List1->Reserve(PatternListRoom(M.List1->Count()));
+    P->List2->Reserve(PatternListRoom(M.List1->Count()));
     double x = 0;
     for (std::int32_t i = 1; i <= M.List1->Count(); ++i) {
         const double d = Distance3D(M.List1->Item(i), M.List2->Item(i));
