@@ -82,7 +82,8 @@ private:
     // generator, so worked out once for it).
     static C3DPoint PointAtDistance(const C3DPoint& P1, const C3DPoint& P2, double length, double d);
 
-    // The building blocks of the last model, made anew by every ConstructModel.
+    // The building blocks of the last model built (a model asked for again for the same
+    // item is a copy of it, below).
     std::shared_ptr<CRightCone> cone_;
     std::shared_ptr<CRightCylinder> pipe_;
 
