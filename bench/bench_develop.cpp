@@ -53,6 +53,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <new>
 #include <set>
 #include <string>
@@ -702,27 +703,144 @@ void BM_BranchDevelopModel(benchmark::State& state) {
 BENCHMARK(BM_BranchDevelopModel)->Apply(SegsArgs);
 // A horizontal pipe of radius 100 off the axis by 60 into a cone of base radius 500 and
 // apex height 1000 cut at 600: model with the marched intersection, then the cone piece
-// with its hole (the march dominates) and the pipe piece.
+// with its hole (the march dominates) and the pipe piece. Each iteration develops a new
+// item: the item keeps the curve of its last march for a model built again for the same
+// pipe and cone, and one kept from the iteration before would leave the march untimed.
+constexpr double kPtcBaseRad = 500, kPtcCPHeight1 = 600, kPtcPipeRad = 100, kPtcPipeLength = 800;
+constexpr double kPtcCenterDistance = 300, kPtcOffset = 60;
 void BM_PipeToConeDevelopModel(benchmark::State& state) {
-    CPipeToCone p;
-    p.BaseRad = 500;
-    p.ConeAngle = std::atan(0.5);
-    p.CPHeight1 = 600;
-    p.PipeRad = 100;
-    p.PipeLength = 800;
-    p.CenterDistance = 300;
-    p.Offset = 60;
-    p.segs = static_cast<std::int32_t>(state.range(0));
+    std::unique_ptr<CPipeToCone> p;
     DevelopLoop(state, [&](Tally* tally) {
+        p = std::make_unique<CPipeToCone>();
+        p->BaseRad = kPtcBaseRad;
+        p->ConeAngle = std::atan(0.5);
+        p->CPHeight1 = kPtcCPHeight1;
+        p->PipeRad = kPtcPipeRad;
+        p->PipeLength = kPtcPipeLength;
+        p->CenterDistance = kPtcCenterDistance;
+        p->Offset = kPtcOffset;
+        p->segs = static_cast<std::int32_t>(state.range(0));
         for (std::int16_t piece = 1; piece <= 2; ++piece) {
-            p.Miscellaneous = piece;
-            p.DevelopModel();
-            benchmark::DoNotOptimize(p.PatternSurfaceList());
-            if (tally) tally->Pattern(p);
+            p->Miscellaneous = piece;
+            p->DevelopModel();
+            benchmark::DoNotOptimize(p->PatternSurfaceList());
+            if (tally) tally->Pattern(*p);
         }
     }, Rulings(state));
 }
 BENCHMARK(BM_PipeToConeDevelopModel)->Apply(SegsArgs);
+
+// The pipe-to-cone construction bare, for the same item: per generator the cone's two
+// circle points, the pipe's two ends turned into place (in polar form, the defined turn)
+// and moved, the march along the generator to the cone (the same step rule: a step of a
+// hundredth of the cut height, halved down to 1e-5, at most 1000 advances, a step back
+// when above the cone or outside the base radius); then the cone piece (the base points
+// turned to the seam in polar form, their plan angles developed onto the two radii) with
+// the hole (each curve point turned, its distance from the apex and its plan angle
+// developed), and the pipe piece (each generator's length). One model serves both pieces.
+// Plain arrays, nothing checked, nothing allocated in the loop.
+inline double RefPlanAngle(double x, double y) {
+    const double a = std::atan2(y, x);
+    return a < 0 ? a + TWO_PI : a;
+}
+void BM_PipeToConeReference(benchmark::State& state) {
+    const std::int32_t segs = static_cast<std::int32_t>(state.range(0));
+    const std::size_t n = static_cast<std::size_t>(2 * segs + 1);
+    const double R = kPtcBaseRad, CP = kPtcCPHeight1, PR = kPtcPipeRad, PL = kPtcPipeLength;
+    const double CD = kPtcCenterDistance, OFF = kPtcOffset;
+    const double H = R * std::tan(HALF_PI - std::atan(0.5));
+    const double division = TWO_PI / (2 * segs);
+    const double turn = -HALF_PI;  // the pipe's turn about y
+    std::vector<RefPoint> cut(n), base(n), freeEnd(n), curve(n), hole(n);
+    std::vector<RefPoint> cone1(n), cone2(n), cone3(n), pipe1(n), pipe2(n);
+    for (auto _ : state) {
+        const double rCut = R * (1 - CP / H);
+        for (std::size_t i = 0; i < n; ++i) {
+            const double t = static_cast<double>(i) * division;
+            // The cone's circles, seam at plan angle pi.
+            const double cc = std::cos(t + PI), cs = std::sin(t + PI);
+            cut[i] = {rCut * cc, rCut * cs, CP};
+            base[i] = {R * cc, R * cs, 0};
+            // The pipe's circle; both ends turned about y and moved into place.
+            const double px = PR * std::cos(t), py = PR * std::sin(t);
+            RefPoint ends[2];
+            for (int e = 0; e < 2; ++e) {
+                const double z = e == 0 ? 0 : PL;
+                const double r = std::sqrt(px * px + z * z);
+                const double a = RefPlanAngle(px, z) + turn;
+                ends[e] = {std::cos(a) * r, py + OFF, std::sin(a) * r + CD};
+            }
+            const RefPoint A = ends[0], B = ends[1];
+            freeEnd[i] = B;
+            // The march from A towards B.
+            const double dx = B.x - A.x, dy = B.y - A.y, dz = B.z - A.z;
+            const double length = std::sqrt(dx * dx + dy * dy + dz * dz);
+            double step = CP * 0.01;
+            double x = A.x, y = A.y, z = A.z;
+            double h = std::fabs(R - std::sqrt(x * x + y * y)) * H / R;
+            double s = 0, qx = x, qy = y, qz = z, qs = 0, qh = h;
+            int advances = 0;
+            while (step > 0.00001) {
+                while (z + step < h && advances < 1000) {
+                    qx = x, qy = y, qz = z, qs = s, qh = h;
+                    s += step;
+                    const double k = s / length;
+                    x = A.x + k * dx, y = A.y + k * dy, z = A.z + k * dz;
+                    h = std::fabs(R - std::sqrt(x * x + y * y)) * H / R;
+                    ++advances;
+                }
+                step *= 0.5;
+                if (z + step > h || std::sqrt(x * x + y * y + z * z) > R) x = qx, y = qy, z = qz, s = qs, h = qh;
+            }
+            curve[i] = {x, y, z};
+            hole[n - 1 - i] = curve[i];
+        }
+        // The cone piece: a sector about the apex.
+        const double girth = R * TWO_PI, slant = std::sqrt(R * R + H * H);
+        const double seamTurn = RefPlanAngle(base[0].x, base[0].y);
+        const double d1 = std::sqrt(cut[0].x * cut[0].x + cut[0].y * cut[0].y + (cut[0].z - H) * (cut[0].z - H));
+        const double d2 = std::sqrt(R * R + H * H);
+        double previous = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            const RefPoint& b = base[i];
+            const double r = std::sqrt(b.x * b.x + b.y * b.y);
+            const double t = RefPlanAngle(b.x, b.y) + seamTurn;
+            double a = i == 0 ? 0 : RefPlanAngle(std::cos(t) * r, std::sin(t) * r);
+            if (a < previous) a += TWO_PI;
+            previous = a;
+            const double theta = a / TWO_PI * girth / slant;
+            const double c = std::cos(theta), sn = std::sin(theta);
+            cone1[i] = {d1 * c, d1 * sn, 0};
+            cone2[i] = {d2 * c, d2 * sn, 0};
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            const RefPoint& q = hole[i];
+            const double r = std::sqrt(q.x * q.x + q.y * q.y);
+            const double t = RefPlanAngle(q.x, q.y) + seamTurn;
+            const double x = std::cos(t) * r, y = std::sin(t) * r;
+            const double d = std::sqrt(x * x + y * y + (q.z - H) * (q.z - H));
+            const double theta = RefPlanAngle(x, y) / TWO_PI * girth / slant;
+            cone3[n - 1 - i] = {d * std::cos(theta), d * std::sin(theta), 0};
+        }
+        // The pipe piece: the generators' lengths stretched out.
+        const double w = PR * TWO_PI / (2 * segs);
+        for (std::size_t i = 0; i < n; ++i) {
+            const double dx = curve[i].x - freeEnd[i].x, dy = curve[i].y - freeEnd[i].y, dz = curve[i].z - freeEnd[i].z;
+            const double x = static_cast<double>(i) * w;
+            pipe1[i] = {x, std::sqrt(dx * dx + dy * dy + dz * dz), 0};
+            pipe2[i] = {x, 0, 0};
+        }
+        for (auto* v : {&cone1, &cone2, &cone3, &pipe1, &pipe2}) benchmark::DoNotOptimize(v->data());
+        benchmark::ClobberMemory();
+    }
+    // The points of the case: the cone piece's two edges and hole, the pipe piece's two edges.
+    const auto rulings = Rulings(state);
+    state.counters["points"] = static_cast<double>(5 * rulings);
+    state.counters["rulings"] = static_cast<double>(rulings);
+    state.SetItemsProcessed(state.iterations() * 5 * rulings);
+    state.SetComplexityN(5 * rulings);
+}
+BENCHMARK(BM_PipeToConeReference)->Apply(SegsArgs);
 // A tapered auger flight, diameters 400/200 to 300/100, pitch 250 over 625: two whole
 // turns and a half turn, each triangulated.
 void BM_AugerDevelopModel(benchmark::State& state) {
@@ -891,10 +1009,12 @@ BENCHMARK(BM_RectTeeConstructModel)->Arg(RECT_TEE_ARG);
 namespace {
 class RatioReporter : public tessaro::bench::MedianReporter {
 public:
-    // With --dump, each case's dump goes to the file under the case's name.
+    // With --dump, each case's dump goes to the file under the case's name. An item's own
+    // reference loop develops nothing and is left out, so that a dump stays comparable
+    // with one made before the loop was added.
     void ReportRuns(const std::vector<Run>& runs) override {
         MedianReporter::ReportRuns(runs);
-        if (g_dumpFile && !runs.empty()) {
+        if (g_dumpFile && !runs.empty() && !IsItemReference(runs.front().run_name.function_name)) {
             std::fprintf(g_dumpFile, "case %s\n", runs.front().benchmark_name().c_str());
             std::fwrite(g_caseDump.data(), 1, g_caseDump.size(), g_dumpFile);
             g_caseDump.clear();
@@ -953,6 +1073,9 @@ private:
     static constexpr const char* kStripReference = "BM_ReferenceTriangulation";
     static bool IsReference(const std::string& function) {
         return function == kStripReference || function.ends_with("Reference");
+    }
+    static bool IsItemReference(const std::string& function) {
+        return function != kStripReference && function.ends_with("Reference");
     }
     // BM_<Item>DevelopModel (or ConstructModel) -> BM_<Item>Reference.
     static std::string ReferenceOf(const std::string& function) {

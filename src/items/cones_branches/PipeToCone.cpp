@@ -1,6 +1,7 @@
 #include "items/cones_branches/PipeToCone.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "kernel/Constants.h"
 #include "kernel/Error.h"
 #include "kernel/Geometry.h"
+#include "kernel/GeometryInline.h"
 #include "kernel/LapJoin.h"
 
 namespace tessaro {
@@ -27,6 +29,42 @@ SurfPtr SharedCopy(const CRuleSurf& s) {
     auto c = NewSurf();
     *c = s;
     return c;
+}
+
+// A copy of L on points of its own.
+PointsPtr CopyOf(const C3DPoints& L) {
+    auto out = NewPoints();
+    out->Reserve(L.Count());
+    for (const C3DPoint& p : L) out->Add(p);
+    return out;
+}
+
+// A copy of s on lists and a reference point of its own.
+SurfPtr CopyOf(const CRuleSurf& s) {
+    auto c = NewSurf();
+    *c = s;
+    for (PointsPtr* l : {&c->List1, &c->List2, &c->List3, &c->LapList1, &c->LapList2})
+        if (*l) *l = CopyOf(**l);
+    if (c->RefPoint) c->RefPoint = std::make_shared<C3DPoint>(*c->RefPoint);
+    return c;
+}
+
+// Whether every point of L turns about the z axis through the origin
+// (CRuleSurf::RotatePoint), so that RotateList turns the whole list rather than leaving it
+// as it was: a turn fails only where x^2 + y^2, or y / x with x not 0, overflows.
+bool TurnsAboutZ(const C3DPoints& L) {
+    for (const C3DPoint& p : L)
+        if (!std::isfinite(p.x * p.x + p.y * p.y) || (p.x != 0 && !std::isfinite(p.y / p.x))) return false;
+    return true;
+}
+
+// The points of L last first, as ReverseList gives them, on a list made with room for all.
+PointsPtr Reversed(const C3DPoints& L) {
+    const std::int32_t count = CheckInt16(L.Count());
+    auto out = NewPoints();
+    C3DPoint* p = out->AddPoints(count) + count;
+    for (const C3DPoint& q : L) *--p = q;
+    return out;
 }
 
 // Points first..last (1-based, inclusive) of L, in order.
@@ -102,45 +140,60 @@ double SeamClearOfHole(const HoleAngles& h, std::int32_t segs) {
 
 // ---- the march ------------------------------------------------------------------------------
 
-C3DPoint CPipeToCone::PointAtDistance(const C3DPoint& P1, const C3DPoint& P2, double d) {
+inline C3DPoint CPipeToCone::PointAtDistance(const C3DPoint& P1, const C3DPoint& P2, double length, double d) {
     const double dx = P2.x - P1.x, dy = P2.y - P1.y, dz = P2.z - P1.z;
-    const double k = Div(d, Distance3D(P1, P2));
-    return FinitePoint(C3DPoint(P1.x + k * dx, P1.y + k * dy, P1.z + k * dz, 0));
+    const double k = Div(d, length);
+    const C3DPoint P(P1.x + k * dx, P1.y + k * dy, P1.z + k * dz, 0);
+    Finite(P.x, "point");
+    Finite(P.y, "point");
+    Finite(P.z, "point");
+    return P;
 }
 
-double CPipeToCone::ConeHeightAt(const C3DPoint& P) const {
-    const double rho = std::sqrt(P.x * P.x + P.y * P.y);
+inline double CPipeToCone::ConeHeightAt(double x, double y) const {
+    const double rho = std::sqrt(x * x + y * y);
     return Div(std::fabs(BaseRad - rho) * ApexHeight, BaseRad);
 }
 
 C3DPoint CPipeToCone::IntersectGenerator(const C3DPoint& A, const C3DPoint& B) const {
+    const double length = geometry_inline::Distance3D(A, B);
     double step = CPHeight1 * 0.01;
-    C3DPoint P = PointAtDistance(A, B, 0);
-    double h = ConeHeightAt(P);
+    // The march's point P and the saved Q, coordinate by coordinate: kept in registers.
+    C3DPoint P = PointAtDistance(A, B, length, 0);
+    double x = P.x, y = P.y, z = P.z;
+    double h = ConeHeightAt(x, y);
     double s = 0;
     int n = 0;  // advances of the whole march
-    C3DPoint Q = P;
+    double qx = x, qy = y, qz = z;
     double sQ = 0;
     double hQ = h;
     while (step > kFinestStep) {
-        while (P.z + step < h && n < kMaxAdvances) {
-            Q = P;
+        while (z + step < h && n < kMaxAdvances) {
+            qx = x, qy = y, qz = z;
             sQ = s;
             hQ = h;
             s += step;
-            P = PointAtDistance(A, B, s);
-            h = ConeHeightAt(P);
+            P = PointAtDistance(A, B, length, s);
+            x = P.x, y = P.y, z = P.z;
+            h = ConeHeightAt(x, y);
             ++n;
         }
         step *= 0.5;
-        if (P.z + step > h || Distance3D(kOrigin, P) > BaseRad) {
-            P = Q;
+        if (z + step > h || geometry_inline::Distance3D(kOrigin, C3DPoint(x, y, z, 0)) > BaseRad) {
+            x = qx, y = qy, z = qz;
             s = sQ;
             h = hQ;
         }
     }
-    P.Flag = 0;
-    return P;
+    return C3DPoint(x, y, z, 0);
+}
+
+bool CPipeToCone::ModelInputs::Same(const ModelInputs& o) const {
+    auto same = [](double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); };
+    return segs == o.segs && Dtype == o.Dtype && Invert == o.Invert && HalfPattern == o.HalfPattern &&
+           same(PipeRad, o.PipeRad) && same(PipeLength, o.PipeLength) && same(PipeAngle, o.PipeAngle) &&
+           same(CenterDistance, o.CenterDistance) && same(Offset, o.Offset) && same(CPHeight1, o.CPHeight1) &&
+           same(BaseRad, o.BaseRad) && same(ConeAngle, o.ConeAngle);
 }
 
 // ---- the model ------------------------------------------------------------------------------
@@ -148,6 +201,19 @@ C3DPoint CPipeToCone::IntersectGenerator(const C3DPoint& A, const C3DPoint& B) c
 void CPipeToCone::ConstructModel() {
     for (double v : {BaseRad, ConeAngle, CPHeight1, PipeRad, PipeLength, PipeAngle, CenterDistance, Offset})
         Finite(v, "pipe-to-cone dimension");
+
+    const ModelInputs inputs{segs, Dtype, Invert, HalfPattern, PipeRad, PipeLength, PipeAngle, CenterDistance,
+                             Offset, CPHeight1, BaseRad, ConeAngle};
+    if (keptCone_ && keptPipe_ && cone_ && inputs.Same(keptFor_)) {
+        ApexHeight = cone_->ApexHeight;
+        auto list = std::make_shared<CRuleSurfs>();
+        list->Add(CopyOf(*keptCone_));
+        list->Add(CopyOf(*keptPipe_));
+        modelSurfaceList_ = list;
+        return;
+    }
+    keptCone_.reset();
+    keptPipe_.reset();
 
     auto cone = std::make_shared<CRightCone>();
     cone->segs = segs;
@@ -186,17 +252,21 @@ void CPipeToCone::ConstructModel() {
 
     const C3DPoints& freeEnd = *S->List1;
     const C3DPoints& innerEnd = *S->List2;
+    const std::int32_t generators = freeEnd.Count();
+    if (innerEnd.Count() < generators) throw TessaroError(ErrorKind::InvalidIndex, "Subscript out of range");
     auto curve = NewPoints();
-    curve->Reserve(freeEnd.Count());
-    for (std::int32_t i = 1; i <= freeEnd.Count(); ++i) {
-        C3DPoint H = IntersectGenerator(innerEnd.Item(i), freeEnd.Item(i));
+    curve->Reserve(generators);
+    auto A = innerEnd.begin();
+    auto B = freeEnd.begin();
+    for (std::int32_t i = 1; i <= generators; ++i, ++A, ++B) {
+        C3DPoint H = IntersectGenerator(*A, *B);
         H.Flag = static_cast<std::int16_t>(i & 1);
         curve->Add(H);
     }
     S->List2 = curve;
 
     SurfPtr C = SharedCopy(*cone->ModelSurface());
-    C->List3 = ReverseList(curve);
+    C->List3 = Reversed(*curve);
 
     if (Invert) {
         C->Rotate(2, kOrigin, PI);
@@ -221,6 +291,9 @@ void CPipeToCone::ConstructModel() {
     cone_ = cone;
     pipe_ = pipe;
     modelSurfaceList_ = list;
+    keptCone_ = CopyOf(*C);
+    keptPipe_ = CopyOf(*S);
+    keptFor_ = inputs;
 }
 
 // ---- the developments -----------------------------------------------------------------------
@@ -249,20 +322,26 @@ SurfPtr CPipeToCone::DevelopB() {
     // The developed angle of a plan angle round the cone.
     auto developed = [&](double a) { return Div(a / TWO_PI * girth, slant); };
 
-    // The seam generator (plan angle pi) turned to plan angle 0.
-    M->Rotate(3, kOrigin, PlanAngle(kOrigin, M->List2->Item(1)));
+    // The seam generator (plan angle pi) turned to plan angle 0. Of the cut edge only the
+    // first point's place is read (its radius; the flags stay with the turn): it turns
+    // where the whole edge would.
+    const double seamTurn = PlanAngle(kOrigin, M->List2->Item(1));
+    M->RotateList(2, 3, kOrigin, seamTurn);
+    M->RotateList(3, 3, kOrigin, seamTurn);
+    C3DPoint cutFirst = M->List1->Item(1);
+    if (TurnsAboutZ(*M->List1)) cutFirst = CRuleSurf::RotatePoint(3, cutFirst, kOrigin, seamTurn);
 
     const C3DPoints& m1 = *M->List1;
     const C3DPoints& m2 = *M->List2;
-    const double d1 = Distance3D(apex, m1.Item(1));
+    const double d1 = Distance3D(apex, cutFirst);
     const double d2 = Distance3D(apex, m2.Item(1));
 
     SurfPtr P = NewSurf();
     P->List1 = NewPoints();
     P->List2 = NewPoints();
     P->List3 = NewPoints();
-    P->List1->Reserve(m2.Count());
-    P->List2->Reserve(m2.Count());
+    P->List1->Reserve(PatternListRoom(m2.Count()));
+    P->List2->Reserve(PatternListRoom(m2.Count()));
 
     double previous = 0;
     for (std::int32_t i = 1; i <= m2.Count(); ++i) {
@@ -297,13 +376,15 @@ SurfPtr CPipeToCone::DevelopB() {
             h.CentreInFirstTurn();
         }
 
+        // Developed in the outline's order and stored last first.
+        const std::int32_t count = CheckInt16(hole.Count());
+        C3DPoint* out = P->List3->AddPoints(count) + count;
         std::int32_t j = 0;
         for (const C3DPoint& q : hole) {
             const double d = Distance3D(apex, q);
             const double theta = developed(h.u[static_cast<size_t>(j++)]);
-            P->List3->Add(d * std::cos(theta), d * std::sin(theta), 0, q.Flag);
+            *--out = C3DPoint(d * std::cos(theta), d * std::sin(theta), 0, q.Flag);
         }
-        P->List3 = ReverseList(P->List3);
     }
 
     P->RefPoint = std::make_shared<C3DPoint>(0, 0, 0);
@@ -321,6 +402,8 @@ SurfPtr CPipeToCone::DevelopPipe() const {
     SurfPtr P = NewSurf();
     P->List1 = NewPoints();
     P->List2 = NewPoints();
+    P->List1->Reserve(PatternListRoom(M.List1->Count()));
+    P->List2->Reserve(PatternListRoom(M.List1->Count()));
     double x = 0;
     for (std::int32_t i = 1; i <= M.List1->Count(); ++i) {
         const double d = Distance3D(M.List1->Item(i), M.List2->Item(i));

@@ -77,12 +77,32 @@ public:
 private:
     SurfPtr DevelopPipe() const;
     C3DPoint IntersectGenerator(const C3DPoint& A, const C3DPoint& B) const;
-    double ConeHeightAt(const C3DPoint& P) const;
-    static C3DPoint PointAtDistance(const C3DPoint& P1, const C3DPoint& P2, double d);
+    double ConeHeightAt(double x, double y) const;
+    // P1 + (d / length)(P2 - P1), length being |P2 - P1| (the same for every point of a
+    // generator, so worked out once for it).
+    static C3DPoint PointAtDistance(const C3DPoint& P1, const C3DPoint& P2, double length, double d);
 
-    // The building blocks of the last model, made anew by every ConstructModel.
+    // The building blocks of the last model built (a model asked for again for the same
+    // item is a copy of it, below).
     std::shared_ptr<CRightCone> cone_;
     std::shared_ptr<CRightCylinder> pipe_;
+
+    // Everything a model depends on.
+    struct ModelInputs {
+        std::int32_t segs = 0;
+        std::int16_t Dtype = 0;
+        bool Invert = false, HalfPattern = false;
+        double PipeRad = 0, PipeLength = 0, PipeAngle = 0, CenterDistance = 0, Offset = 0;
+        double CPHeight1 = 0, BaseRad = 0, ConeAngle = 0;
+        // Equal bit for bit (0 and -0 differ).
+        bool Same(const ModelInputs& o) const;
+    };
+    // The cone and pipe surfaces of the last model built, on lists of their own that are
+    // never handed out, and what they were built for: a model asked for again for the same
+    // item (every DevelopModel builds one) is a copy of them instead of a new march.
+    ModelInputs keptFor_;
+    SurfPtr keptCone_;
+    SurfPtr keptPipe_;
 };
 
 } // namespace tessaro

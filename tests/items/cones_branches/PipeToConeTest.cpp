@@ -489,6 +489,62 @@ TEST(PipeToCone, AHoleRoundTheAxisCannotBeDeveloped) {
     EXPECT_NO_THROW(p.DevelopModel());
 }
 
+// ---- one item developed again --------------------------------------------------------------
+
+// The same item asked for its model again gets a model of its own, and one whose members
+// have changed since gets the model of the changed item, as a new item would.
+TEST(PipeToCone, AModelAskedForAgainFollowsEveryChangeOfTheItem) {
+    struct Case {
+        const char* name;
+        void (*change)(CPipeToCone&);
+    } cases[] = {
+        {"nothing", [](CPipeToCone&) {}},
+        {"segs", [](CPipeToCone& p) { p.segs = 7; }},
+        {"placement", [](CPipeToCone& p) { p.Dtype = 1; }},
+        {"pipe angle", [](CPipeToCone& p) { p.Dtype = 2, p.PipeAngle = -1.2; }},
+        {"pipe radius", [](CPipeToCone& p) { p.PipeRad = 90; }},
+        {"pipe length", [](CPipeToCone& p) { p.PipeLength = -800; }},
+        {"centre distance", [](CPipeToCone& p) { p.CenterDistance = 310; }},
+        {"offset", [](CPipeToCone& p) { p.Offset = 20; }},
+        {"cut height", [](CPipeToCone& p) { p.CPHeight1 = 500; }},
+        {"base radius", [](CPipeToCone& p) { p.BaseRad = 520; }},
+        {"cone angle", [](CPipeToCone& p) { p.ConeAngle = std::atan(0.45); }},
+        {"invert", [](CPipeToCone& p) { p.Invert = true; }},
+        {"half pattern", [](CPipeToCone& p) { p.HalfPattern = true; }},
+    };
+    auto expectSameModels = [](const CPipeToCone& a, const CPipeToCone& b) {
+        ASSERT_EQ(a.ModelSurfaceList()->Count(), b.ModelSurfaceList()->Count());
+        for (std::int32_t i = 1; i <= a.ModelSurfaceList()->Count(); ++i) {
+            const CRuleSurf &sa = a.ModelSurfaceList()->Item(i), &sb = b.ModelSurfaceList()->Item(i);
+            ExpectSamePoints(*sa.List1, *sb.List1, 0);
+            ExpectSamePoints(*sa.List2, *sb.List2, 0);
+            ASSERT_EQ(!sa.List3, !sb.List3);
+            if (sa.List3) ExpectSamePoints(*sa.List3, *sb.List3, 0);
+        }
+        EXPECT_EQ(a.ApexHeight, b.ApexHeight);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CPipeToCone p = Horizontal();
+        Develop(p, 1);
+        // Spoiling a point of the model handed out spoils nothing of the next one.
+        const SurfsPtr first = p.ModelSurfaceList();
+        first->Item(2).List2->Item(1).x += 1000;
+        first->Item(1).List3->Item(1).y += 1000;
+        c.change(p);
+        CPipeToCone fresh = Horizontal();
+        c.change(fresh);
+        for (std::int16_t piece : {2, 1}) {
+            const SurfPtr again = Develop(p, piece);
+            const SurfPtr anew = Develop(fresh, piece);
+            EXPECT_NE(p.ModelSurfaceList(), first);
+            expectSameModels(p, fresh);
+            ExpectSamePoints(*again->List1, *anew->List1, 0);
+            ExpectSamePoints(*again->List2, *anew->List2, 0);
+        }
+    }
+}
+
 // ---- failures --------------------------------------------------------------------------------
 
 TEST(PipeToCone, ImpossibleMembersRaise) {
