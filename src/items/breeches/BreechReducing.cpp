@@ -1,6 +1,8 @@
 #include "items/breeches/BreechReducing.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -29,7 +31,56 @@ C3DPoint Crossing(const C3DPoint& P0, const C3DPoint& P1, const C3DPoint& P2, co
 
 double PA(const C3DPoint& P, const C3DPoint& Q) { return PlanAngle(P, Q); }
 
+// A new list holding copies of the points of l (absent stays absent).
+PointsPtr CopyOf(const PointsPtr& l) {
+    if (!l) return nullptr;
+    auto out = NewPoints();
+    if (C3DPoint* q = out->AddPoints(l->Count()))
+        for (const C3DPoint& p : *l) *q++ = p;
+    return out;
+}
+
+// A new surface with copies of every list and of the reference point of s.
+SurfPtr CopyOf(const CRuleSurf& s) {
+    SurfPtr c = NewSurf();
+    c->List1 = CopyOf(s.List1);
+    c->List2 = CopyOf(s.List2);
+    c->List3 = CopyOf(s.List3);
+    c->LapList1 = CopyOf(s.LapList1);
+    c->LapList2 = CopyOf(s.LapList2);
+    c->DimensionList = s.DimensionList;
+    if (s.RefPoint) c->RefPoint = std::make_shared<C3DPoint>(*s.RefPoint);
+    c->RefPointDisplay = s.RefPointDisplay;
+    return c;
+}
+
+// A piece handed out: a copy of a kept piece that is given a model surface of its own.
+template <class Block>
+class PieceCopy : public Block {
+public:
+    explicit PieceCopy(const Block& kept) : Block(kept) {}
+    void SetModelSurface(SurfPtr s) { this->modelSurface_ = std::move(s); }
+};
+
+bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
 } // namespace
+
+struct CBreechReducing::Built {
+    Dimensions dimensions;
+    Construction construction;
+    std::shared_ptr<const CRightCylinder> trunk;
+    std::shared_ptr<const CRightCone> coneA, coneB;
+    // The model surfaces in place: trunk, cone A, cone B.
+    SurfPtr model[3];
+};
+
+bool CBreechReducing::Dimensions::operator==(const Dimensions& o) const {
+    return SameBits(pipeRad, o.pipeRad) && SameBits(coneRadA, o.coneRadA) && SameBits(coneRadB, o.coneRadB) &&
+           SameBits(coneLengthA, o.coneLengthA) && SameBits(coneLengthB, o.coneLengthB) &&
+           SameBits(clAngleA, o.clAngleA) && SameBits(clAngleB, o.clAngleB) && SameBits(pipeLength, o.pipeLength) &&
+           segs == o.segs && halfPattern == o.halfPattern;
+}
 
 CBreechReducing::CBreechReducing() = default;
 CBreechReducing::~CBreechReducing() = default;
@@ -38,8 +89,44 @@ double CBreechReducing::TangentConeAngle(double pipeRad, double coneRad, double 
     return HALF_PI - (ArcCos(Div(pipeRad, Hypot(coneRad, coneLength))) + std::atan(Div(coneRad, coneLength)));
 }
 
+CBreechReducing::Dimensions CBreechReducing::CurrentDimensions() const {
+    return Dimensions{PipeRad, ConeRadA, ConeRadB, ConeLengthA, ConeLengthB, CLAngleA, CLAngleB, PipeLength, segs,
+                      HalfPattern};
+}
+
 void CBreechReducing::ConstructModel() {
+    const Dimensions d = CurrentDimensions();
+    if (!built_ || !(built_->dimensions == d)) built_ = Build();
+    HandOut(*built_);
+}
+
+void CBreechReducing::HandOut(const Built& built) {
+    auto trunk = std::make_shared<PieceCopy<CRightCylinder>>(*built.trunk);
+    auto coneA = std::make_shared<PieceCopy<CRightCone>>(*built.coneA);
+    auto coneB = std::make_shared<PieceCopy<CRightCone>>(*built.coneB);
+    // As the pieces are built: the trunk's model goes into the list as it is, each cone's
+    // turned into place; the cone's base circle is its own.
+    SurfPtr t = CopyOf(*built.model[0]);
+    SurfPtr a = CopyOf(*built.model[1]);
+    SurfPtr b = CopyOf(*built.model[2]);
+    trunk->SetModelSurface(t);
+    coneA->SetModelSurface(a);
+    coneB->SetModelSurface(b);
+    coneA->BaseCircle = CopyOf(built.coneA->BaseCircle);
+    coneB->BaseCircle = CopyOf(built.coneB->BaseCircle);
     auto list = std::make_shared<CRuleSurfs>();
+    list->Add(t);
+    list->Add(a);
+    list->Add(b);
+
+    trunk_ = trunk;
+    coneA_ = coneA;
+    coneB_ = coneB;
+    construction_ = built.construction;
+    modelSurfaceList_ = list;
+}
+
+std::shared_ptr<const CBreechReducing::Built> CBreechReducing::Build() const {
     auto coneA = std::make_shared<CRightCone>();
     auto coneB = std::make_shared<CRightCone>();
     auto trunk = std::make_shared<CRightCylinder>();
@@ -98,7 +185,7 @@ void CBreechReducing::ConstructModel() {
     trunk->CPHeight2 = -PipeLength;
     trunk->CPAngle3 = -PA(W, k.YB);
     trunk->Offset = W.x;
-    list->Add(BuildPiece(*trunk, "trunk"));
+    SurfPtr t = BuildPiece(*trunk, "trunk");
 
     // Branch A, built on its own axis and leant over to -x.
     coneA->Dtype = 4;
@@ -114,7 +201,6 @@ void CBreechReducing::ConstructModel() {
     coneA->Offset = OW * std::sin(phiA);
     SurfPtr a = BuildPiece(*coneA, "left branch");
     TurnPiece(*a, 2, O, CLAngleA);
-    list->Add(a);
 
     // Branch B: half a turn about its own axis brings its seam to the crotch, then it is
     // leant over to +x.
@@ -132,13 +218,17 @@ void CBreechReducing::ConstructModel() {
     SurfPtr b = BuildPiece(*coneB, "right branch");
     TurnPiece(*b, 3, O, PI);
     TurnPiece(*b, 2, O, -CLAngleB);
-    list->Add(b);
 
-    trunk_ = trunk;
-    coneA_ = coneA;
-    coneB_ = coneB;
-    construction_ = k;
-    modelSurfaceList_ = list;
+    auto built = std::make_shared<Built>();
+    built->dimensions = CurrentDimensions();
+    built->construction = k;
+    built->trunk = trunk;
+    built->coneA = coneA;
+    built->coneB = coneB;
+    built->model[0] = t;
+    built->model[1] = a;
+    built->model[2] = b;
+    return built;
 }
 
 void CBreechReducing::DevelopModel() {
