@@ -1,11 +1,10 @@
 #include "items/breeches/BreechReducing.h"
 
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <optional>
 #include <string>
 
+#include "items/breeches/SurfaceCopies.h"
 #include "items/common/Composite.h"
 #include "items/cones_cylinders/RightCone.h"
 #include "items/cones_cylinders/RightCylinder.h"
@@ -31,29 +30,6 @@ C3DPoint Crossing(const C3DPoint& P0, const C3DPoint& P1, const C3DPoint& P2, co
 
 double PA(const C3DPoint& P, const C3DPoint& Q) { return PlanAngle(P, Q); }
 
-// A new list holding copies of the points of l (absent stays absent).
-PointsPtr CopyOf(const PointsPtr& l) {
-    if (!l) return nullptr;
-    auto out = NewPoints();
-    if (C3DPoint* q = out->AddPoints(l->Count()))
-        for (const C3DPoint& p : *l) *q++ = p;
-    return out;
-}
-
-// A new surface with copies of every list and of the reference point of s.
-SurfPtr CopyOf(const CRuleSurf& s) {
-    SurfPtr c = NewSurf();
-    c->List1 = CopyOf(s.List1);
-    c->List2 = CopyOf(s.List2);
-    c->List3 = CopyOf(s.List3);
-    c->LapList1 = CopyOf(s.LapList1);
-    c->LapList2 = CopyOf(s.LapList2);
-    c->DimensionList = s.DimensionList;
-    if (s.RefPoint) c->RefPoint = std::make_shared<C3DPoint>(*s.RefPoint);
-    c->RefPointDisplay = s.RefPointDisplay;
-    return c;
-}
-
 // A piece handed out: a copy of a kept piece that is given a model surface of its own.
 template <class Block>
 class PieceCopy : public Block {
@@ -62,7 +38,9 @@ public:
     void SetModelSurface(SurfPtr s) { this->modelSurface_ = std::move(s); }
 };
 
-bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+using breeches::CopyOfPoints;
+using breeches::CopyOfSurface;
+using breeches::SameBits;
 
 } // namespace
 
@@ -106,14 +84,14 @@ void CBreechReducing::HandOut(const Built& built) {
     auto coneB = std::make_shared<PieceCopy<CRightCone>>(*built.coneB);
     // As the pieces are built: the trunk's model goes into the list as it is, each cone's
     // turned into place; the cone's base circle is its own.
-    SurfPtr t = CopyOf(*built.model[0]);
-    SurfPtr a = CopyOf(*built.model[1]);
-    SurfPtr b = CopyOf(*built.model[2]);
+    SurfPtr t = CopyOfSurface(*built.model[0]);
+    SurfPtr a = CopyOfSurface(*built.model[1]);
+    SurfPtr b = CopyOfSurface(*built.model[2]);
     trunk->SetModelSurface(t);
     coneA->SetModelSurface(a);
     coneB->SetModelSurface(b);
-    coneA->BaseCircle = CopyOf(built.coneA->BaseCircle);
-    coneB->BaseCircle = CopyOf(built.coneB->BaseCircle);
+    coneA->BaseCircle = CopyOfPoints(built.coneA->BaseCircle);
+    coneB->BaseCircle = CopyOfPoints(built.coneB->BaseCircle);
     auto list = std::make_shared<CRuleSurfs>();
     list->Add(t);
     list->Add(a);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "items/breeches/SurfaceCopies.h"
 #include "items/common/Composite.h"
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
@@ -103,10 +104,32 @@ SurfPtr CBreechReducing2Prt::BuildPiece(bool pieceA, double coneLength, double c
     return piece;
 }
 
+bool CBreechReducing2Prt::Dimensions::operator==(const Dimensions& o) const {
+    using breeches::SameBits;
+    return SameBits(coneLengthA, o.coneLengthA) && SameBits(coneLengthB, o.coneLengthB) &&
+           SameBits(clAngleA, o.clAngleA) && SameBits(clAngleB, o.clAngleB) && SameBits(offset, o.offset) &&
+           SameBits(coneRadA, o.coneRadA) && SameBits(coneRadB, o.coneRadB) && SameBits(pipeRad, o.pipeRad) &&
+           SameBits(faceAngleA, o.faceAngleA) && SameBits(faceAngleB, o.faceAngleB) &&
+           SameBits(joinAngle, o.joinAngle) && segs == o.segs && halfPattern == o.halfPattern;
+}
+
+CBreechReducing2Prt::Dimensions CBreechReducing2Prt::CurrentDimensions() const {
+    return Dimensions{ConeLengthA, ConeLengthB, CLAngleA,       CLAngleB,       Offset,    ConeRadA, ConeRadB,
+                      PipeRad,     ConeFaceAngleA, ConeFaceAngleB, JoinAngle, segs,   HalfPattern};
+}
+
 void CBreechReducing2Prt::ConstructModel() {
+    const Dimensions d = CurrentDimensions();
+    if (!kept_ || !(kept_->dimensions == d)) {
+        auto kept = std::make_shared<Kept>();
+        kept->dimensions = d;
+        kept->pieceA = BuildPiece(true, ConeLengthA, CLAngleA, ConeRadA, ConeFaceAngleA);
+        kept->pieceB = BuildPiece(false, ConeLengthB, CLAngleB, ConeRadB, ConeFaceAngleB);
+        kept_ = kept;
+    }
     auto list = std::make_shared<CRuleSurfs>();
-    list->Add(BuildPiece(true, ConeLengthA, CLAngleA, ConeRadA, ConeFaceAngleA));
-    list->Add(BuildPiece(false, ConeLengthB, CLAngleB, ConeRadB, ConeFaceAngleB));
+    list->Add(breeches::CopyOfSurface(*kept_->pieceA));
+    list->Add(breeches::CopyOfSurface(*kept_->pieceB));
     modelSurfaceList_ = list;
 }
 
