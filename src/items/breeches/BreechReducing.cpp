@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "items/breeches/SurfaceCopies.h"
 #include "items/common/Composite.h"
@@ -82,8 +83,9 @@ void CBreechReducing::HandOut(const Built& built) {
     auto trunk = std::make_shared<PieceCopy<CRightCylinder>>(*built.trunk);
     auto coneA = std::make_shared<PieceCopy<CRightCone>>(*built.coneA);
     auto coneB = std::make_shared<PieceCopy<CRightCone>>(*built.coneB);
-    // As the pieces are built: the trunk's model goes into the list as it is, each cone's
-    // turned into place; the cone's base circle is its own.
+    // Each piece's model surface is the one that goes into the list, as a construction
+    // leaves it (the trunk as it is built, each cone turned into place); each cone gets a
+    // base circle of its own.
     SurfPtr t = CopyOfSurface(*built.model[0]);
     SurfPtr a = CopyOfSurface(*built.model[1]);
     SurfPtr b = CopyOfSurface(*built.model[2]);
