@@ -3,7 +3,9 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "items/breeches/SurfaceCopies.h"
 #include "items/common/Composite.h"
 #include "items/cones_cylinders/RightCone.h"
 #include "items/cones_cylinders/RightCylinder.h"
@@ -29,7 +31,35 @@ C3DPoint Crossing(const C3DPoint& P0, const C3DPoint& P1, const C3DPoint& P2, co
 
 double PA(const C3DPoint& P, const C3DPoint& Q) { return PlanAngle(P, Q); }
 
+// A piece handed out: a copy of a kept piece that is given a model surface of its own.
+template <class Block>
+class PieceCopy : public Block {
+public:
+    explicit PieceCopy(const Block& kept) : Block(kept) {}
+    void SetModelSurface(SurfPtr s) { this->modelSurface_ = std::move(s); }
+};
+
+using breeches::CopyOfPoints;
+using breeches::CopyOfSurface;
+using breeches::SameBits;
+
 } // namespace
+
+struct CBreechReducing::Built {
+    Dimensions dimensions;
+    Construction construction;
+    std::shared_ptr<const CRightCylinder> trunk;
+    std::shared_ptr<const CRightCone> coneA, coneB;
+    // The model surfaces in place: trunk, cone A, cone B.
+    SurfPtr model[3];
+};
+
+bool CBreechReducing::Dimensions::operator==(const Dimensions& o) const {
+    return SameBits(pipeRad, o.pipeRad) && SameBits(coneRadA, o.coneRadA) && SameBits(coneRadB, o.coneRadB) &&
+           SameBits(coneLengthA, o.coneLengthA) && SameBits(coneLengthB, o.coneLengthB) &&
+           SameBits(clAngleA, o.clAngleA) && SameBits(clAngleB, o.clAngleB) && SameBits(pipeLength, o.pipeLength) &&
+           segs == o.segs && halfPattern == o.halfPattern;
+}
 
 CBreechReducing::CBreechReducing() = default;
 CBreechReducing::~CBreechReducing() = default;
@@ -38,8 +68,45 @@ double CBreechReducing::TangentConeAngle(double pipeRad, double coneRad, double 
     return HALF_PI - (ArcCos(Div(pipeRad, Hypot(coneRad, coneLength))) + std::atan(Div(coneRad, coneLength)));
 }
 
+CBreechReducing::Dimensions CBreechReducing::CurrentDimensions() const {
+    return Dimensions{PipeRad, ConeRadA, ConeRadB, ConeLengthA, ConeLengthB, CLAngleA, CLAngleB, PipeLength, segs,
+                      HalfPattern};
+}
+
 void CBreechReducing::ConstructModel() {
+    const Dimensions d = CurrentDimensions();
+    if (!built_ || !(built_->dimensions == d)) built_ = Build();
+    HandOut(*built_);
+}
+
+void CBreechReducing::HandOut(const Built& built) {
+    auto trunk = std::make_shared<PieceCopy<CRightCylinder>>(*built.trunk);
+    auto coneA = std::make_shared<PieceCopy<CRightCone>>(*built.coneA);
+    auto coneB = std::make_shared<PieceCopy<CRightCone>>(*built.coneB);
+    // Each piece's model surface is the one that goes into the list, as a construction
+    // leaves it (the trunk as it is built, each cone turned into place); each cone gets a
+    // base circle of its own.
+    SurfPtr t = CopyOfSurface(*built.model[0]);
+    SurfPtr a = CopyOfSurface(*built.model[1]);
+    SurfPtr b = CopyOfSurface(*built.model[2]);
+    trunk->SetModelSurface(t);
+    coneA->SetModelSurface(a);
+    coneB->SetModelSurface(b);
+    coneA->BaseCircle = CopyOfPoints(built.coneA->BaseCircle);
+    coneB->BaseCircle = CopyOfPoints(built.coneB->BaseCircle);
     auto list = std::make_shared<CRuleSurfs>();
+    list->Add(t);
+    list->Add(a);
+    list->Add(b);
+
+    trunk_ = trunk;
+    coneA_ = coneA;
+    coneB_ = coneB;
+    construction_ = built.construction;
+    modelSurfaceList_ = list;
+}
+
+std::shared_ptr<const CBreechReducing::Built> CBreechReducing::Build() const {
     auto coneA = std::make_shared<CRightCone>();
     auto coneB = std::make_shared<CRightCone>();
     auto trunk = std::make_shared<CRightCylinder>();
@@ -98,7 +165,7 @@ void CBreechReducing::ConstructModel() {
     trunk->CPHeight2 = -PipeLength;
     trunk->CPAngle3 = -PA(W, k.YB);
     trunk->Offset = W.x;
-    list->Add(BuildPiece(*trunk, "trunk"));
+    SurfPtr t = BuildPiece(*trunk, "trunk");
 
     // Branch A, built on its own axis and leant over to -x.
     coneA->Dtype = 4;
@@ -114,7 +181,6 @@ void CBreechReducing::ConstructModel() {
     coneA->Offset = OW * std::sin(phiA);
     SurfPtr a = BuildPiece(*coneA, "left branch");
     TurnPiece(*a, 2, O, CLAngleA);
-    list->Add(a);
 
     // Branch B: half a turn about its own axis brings its seam to the crotch, then it is
     // leant over to +x.
@@ -132,13 +198,17 @@ void CBreechReducing::ConstructModel() {
     SurfPtr b = BuildPiece(*coneB, "right branch");
     TurnPiece(*b, 3, O, PI);
     TurnPiece(*b, 2, O, -CLAngleB);
-    list->Add(b);
 
-    trunk_ = trunk;
-    coneA_ = coneA;
-    coneB_ = coneB;
-    construction_ = k;
-    modelSurfaceList_ = list;
+    auto built = std::make_shared<Built>();
+    built->dimensions = CurrentDimensions();
+    built->construction = k;
+    built->trunk = trunk;
+    built->coneA = coneA;
+    built->coneB = coneB;
+    built->model[0] = t;
+    built->model[1] = a;
+    built->model[2] = b;
+    return built;
 }
 
 void CBreechReducing::DevelopModel() {

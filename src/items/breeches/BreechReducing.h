@@ -16,6 +16,10 @@
 // The class checks nothing. A construction without a value (a branch whose outlet rim lies
 // inside the sphere, seam traces that do not meet, a zero sine) raises TessaroError, and
 // the lists of the previous run stay.
+//
+// Every ConstructModel (also the one each DevelopModel runs) hands out new pieces and a new
+// model list. The points of the last construction are kept, and a construction from the
+// same dimensions copies them instead of working them out again.
 
 #include <cstdint>
 #include <memory>
@@ -70,10 +74,29 @@ public:
     static double TangentConeAngle(double pipeRad, double coneRad, double coneLength);
 
 private:
+    // What a construction is made from: the members ConstructModel reads.
+    struct Dimensions {
+        double pipeRad, coneRadA, coneRadB, coneLengthA, coneLengthB, clAngleA, clAngleB, pipeLength;
+        std::int32_t segs;
+        bool halfPattern;
+        bool operator==(const Dimensions& o) const;
+    };
+    // One construction as it was built: its dimensions, values, pieces and model surfaces.
+    // Nothing of it is handed out: every ConstructModel hands out new pieces and surfaces
+    // copied from it, so the next construction from the same dimensions (the pattern of
+    // another piece, a model view) copies it again instead of working every point out anew.
+    struct Built;
+    Dimensions CurrentDimensions() const;
+    // Builds the construction of the current dimensions.
+    std::shared_ptr<const Built> Build() const;
+    // Puts new pieces and a new model list, copied from built, in place.
+    void HandOut(const Built& built);
+
     std::shared_ptr<CRightCone> coneA_;
     std::shared_ptr<CRightCone> coneB_;
     std::shared_ptr<CRightCylinder> trunk_;
     Construction construction_;
+    std::shared_ptr<const Built> built_;
 };
 
 } // namespace tessaro

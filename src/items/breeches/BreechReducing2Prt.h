@@ -15,8 +15,13 @@
 // the plane has 4 added (4 or 5). A segs below 1, or more points than a 16-bit count,
 // raises TessaroError, and so does a generator to be cut that runs parallel to the plane;
 // the lists of the previous run stay then.
+//
+// Every ConstructModel (also the one each DevelopModel runs) hands out new surfaces and
+// lists. The points of the last construction are kept, and a construction from the same
+// dimensions copies them instead of working them out again.
 
 #include <cstdint>
+#include <memory>
 
 #include "kernel/Item.h"
 #include "kernel/Points.h"
@@ -54,8 +59,28 @@ public:
     static C3DPoint TopCentre(double coneLength, double clAngle, double offset);
 
 private:
+    // What a construction is made from: the members ConstructModel reads.
+    struct Dimensions {
+        double coneLengthA, coneLengthB, clAngleA, clAngleB, offset, coneRadA, coneRadB, pipeRad, faceAngleA,
+            faceAngleB, joinAngle;
+        std::int32_t segs;
+        bool halfPattern;
+        bool operator==(const Dimensions& o) const;
+    };
+    // The pieces of the last construction and what they were built from. They are never
+    // handed out: every ConstructModel hands out new surfaces and lists copied from them,
+    // so the next construction from the same dimensions (the next development, a model
+    // view) copies them again instead of working every point out anew.
+    struct Kept {
+        Dimensions dimensions;
+        SurfPtr pieceA, pieceB;
+    };
+    Dimensions CurrentDimensions() const;
+
     // One piece; pieceA chooses the start of its circles and the side that is cut.
     SurfPtr BuildPiece(bool pieceA, double coneLength, double clAngle, double coneRad, double faceAngle) const;
+
+    std::shared_ptr<const Kept> kept_;
 };
 
 } // namespace tessaro

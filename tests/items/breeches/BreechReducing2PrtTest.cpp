@@ -1,11 +1,15 @@
 // The two-piece reducing breech: the flags of the cut, the moved pipe points on the plane
 // and on their rulings, the lengths kept by the development of piece A, half pieces, the
-// flush side, laps, and the counts and cuts it refuses.
+// flush side, laps, the counts and cuts it refuses, and constructions one after another
+// (every changed dimension taken up, new lists every time).
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "items/breeches/BreechReducing2Prt.h"
 #include "kernel/Constants.h"
@@ -246,6 +250,81 @@ TEST(BreechReducing2Prt, LapsAndRebuildOnDevelop) {
     const CRuleSurf& p = b.PatternSurfaceList()->Item(1);
     EXPECT_TRUE(p.LapList1);
     EXPECT_GT(p.List1->Count(), 49);
+}
+
+// The same points, to the last bit, and the same flags.
+void ExpectSamePoints(const SurfsPtr& actual, const SurfsPtr& expected) {
+    ASSERT_TRUE(actual);
+    ASSERT_TRUE(expected);
+    ASSERT_EQ(actual->Count(), expected->Count());
+    for (int s = 1; s <= expected->Count(); ++s) {
+        for (int l = 1; l <= 2; ++l) {
+            const C3DPoints& a = *(l == 1 ? actual->Item(s).List1 : actual->Item(s).List2);
+            const C3DPoints& e = *(l == 1 ? expected->Item(s).List1 : expected->Item(s).List2);
+            ASSERT_EQ(a.Count(), e.Count()) << "surface " << s << " list " << l;
+            for (int i = 1; i <= e.Count(); ++i) {
+                EXPECT_EQ(a.Item(i).x, e.Item(i).x) << "surface " << s << " list " << l << " point " << i;
+                EXPECT_EQ(a.Item(i).y, e.Item(i).y) << "surface " << s << " list " << l << " point " << i;
+                EXPECT_EQ(a.Item(i).z, e.Item(i).z) << "surface " << s << " list " << l << " point " << i;
+                EXPECT_EQ(a.Item(i).Flag, e.Item(i).Flag) << "surface " << s << " list " << l << " point " << i;
+            }
+        }
+    }
+}
+
+// A development after any one dimension has changed gives what a new object with those
+// dimensions gives: nothing of the earlier construction is taken over.
+TEST(BreechReducing2Prt, EveryChangedDimensionTakesEffect) {
+    using Change = std::function<void(CBreechReducing2Prt&)>;
+    const std::vector<std::pair<const char*, Change>> changes = {
+        {"ConeLengthA", [](CBreechReducing2Prt& b) { b.ConeLengthA = 310; }},
+        {"ConeLengthB", [](CBreechReducing2Prt& b) { b.ConeLengthB = 290; }},
+        {"CLAngleA", [](CBreechReducing2Prt& b) { b.CLAngleA += 0.01; }},
+        {"CLAngleB", [](CBreechReducing2Prt& b) { b.CLAngleB -= 0.01; }},
+        {"Offset", [](CBreechReducing2Prt& b) { b.Offset = -20; }},
+        {"ConeRadA", [](CBreechReducing2Prt& b) { b.ConeRadA = 45; }},
+        {"ConeRadB", [](CBreechReducing2Prt& b) { b.ConeRadB = 55; }},
+        {"PipeRad", [](CBreechReducing2Prt& b) { b.PipeRad = 105; }},
+        {"ConeFaceAngleA", [](CBreechReducing2Prt& b) { b.ConeFaceAngleA = 0; }},
+        {"ConeFaceAngleB", [](CBreechReducing2Prt& b) { b.ConeFaceAngleB = 0; }},
+        {"JoinAngle", [](CBreechReducing2Prt& b) { b.JoinAngle = 0.2; }},
+        {"segs", [](CBreechReducing2Prt& b) { b.segs = 25; }},
+        {"HalfPattern", [](CBreechReducing2Prt& b) { b.HalfPattern = true; }},
+        {"the last bit of PipeRad", [](CBreechReducing2Prt& b) { b.PipeRad = std::nextafter(b.PipeRad, 200.0); }},
+    };
+    for (const auto& [member, change] : changes) {
+        SCOPED_TRACE(member);
+        CBreechReducing2Prt b = AngleTop();
+        b.DevelopModel();
+        change(b);
+        b.DevelopModel();
+        CBreechReducing2Prt fresh = AngleTop();
+        change(fresh);
+        fresh.DevelopModel();
+        ExpectSamePoints(b.ModelSurfaceList(), fresh.ModelSurfaceList());
+        ExpectSamePoints(b.PatternSurfaceList(), fresh.PatternSurfaceList());
+    }
+}
+
+// Every construction hands out lists of its own, also from unchanged dimensions: what a
+// caller does to the lists it was given reaches no later construction.
+TEST(BreechReducing2Prt, EveryConstructionHandsOutNewLists) {
+    CBreechReducing2Prt b = AngleTop();
+    b.ConstructModel();
+    const SurfsPtr first = b.ModelSurfaceList();
+    for (CRuleSurf& s : *first)
+        for (C3DPoint& p : *s.List2) p.y = 1e6;
+    first->Item(1).Rotate(3, C3DPoint(0, 0, 0), 1.0);
+    b.DevelopModel();
+    EXPECT_NE(b.ModelSurfaceList(), first);
+    for (int s = 1; s <= 2; ++s) {
+        EXPECT_NE(b.ModelSurfaceList()->Item(s).List1, first->Item(s).List1);
+        EXPECT_NE(b.ModelSurfaceList()->Item(s).List2, first->Item(s).List2);
+    }
+    CBreechReducing2Prt fresh = AngleTop();
+    fresh.DevelopModel();
+    ExpectSamePoints(b.ModelSurfaceList(), fresh.ModelSurfaceList());
+    ExpectSamePoints(b.PatternSurfaceList(), fresh.PatternSurfaceList());
 }
 
 TEST(BreechReducing2Prt, RefusedCountsAndCutsKeepThePreviousLists) {

@@ -1,9 +1,12 @@
 // The reducing breech: the worked symmetric example to its printed digits, the ridge ends
-// common to the trunk and both cones, the pieces chosen for the pattern, half patterns and
-// a construction without a value.
+// common to the trunk and both cones, the pieces chosen for the pattern, half patterns, a
+// construction without a value, and constructions one after another (every changed
+// dimension taken up, new lists every time).
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "items/breeches/BreechReducing.h"
@@ -189,6 +192,87 @@ TEST(BreechReducing, AFailedConstructionRaisesAndKeepsTheLists) {
     b.segs = 0;
     EXPECT_THROW(b.ConstructModel(), TessaroError);
     EXPECT_EQ(b.ModelSurfaceList(), model);
+}
+
+// The same points, to the last bit, and the same flags.
+void ExpectSameSurfaces(const SurfsPtr& actual, const SurfsPtr& expected) {
+    ASSERT_TRUE(actual);
+    ASSERT_TRUE(expected);
+    ASSERT_EQ(actual->Count(), expected->Count());
+    for (int s = 1; s <= expected->Count(); ++s) {
+        for (int l = 1; l <= 2; ++l) {
+            const C3DPoints& a = *(l == 1 ? actual->Item(s).List1 : actual->Item(s).List2);
+            const C3DPoints& e = *(l == 1 ? expected->Item(s).List1 : expected->Item(s).List2);
+            ASSERT_EQ(a.Count(), e.Count()) << "surface " << s << " list " << l;
+            for (int i = 1; i <= e.Count(); ++i) {
+                EXPECT_EQ(a.Item(i).x, e.Item(i).x) << "surface " << s << " list " << l << " point " << i;
+                EXPECT_EQ(a.Item(i).y, e.Item(i).y) << "surface " << s << " list " << l << " point " << i;
+                EXPECT_EQ(a.Item(i).z, e.Item(i).z) << "surface " << s << " list " << l << " point " << i;
+                EXPECT_EQ(a.Item(i).Flag, e.Item(i).Flag) << "surface " << s << " list " << l << " point " << i;
+            }
+        }
+    }
+}
+
+// A development after any one dimension has changed gives what a new object with those
+// dimensions gives: nothing of the earlier construction is taken over.
+TEST(BreechReducing, EveryChangedDimensionTakesEffect) {
+    const std::vector<std::pair<const char*, std::function<void(CBreechReducing&)>>> changes = {
+        {"PipeRad", [](CBreechReducing& b) { b.PipeRad = 95; }},
+        {"ConeRadA", [](CBreechReducing& b) { b.ConeRadA = 55; }},
+        {"ConeRadB", [](CBreechReducing& b) { b.ConeRadB = 45; }},
+        {"ConeLengthA", [](CBreechReducing& b) { b.ConeLengthA = 320; }},
+        {"ConeLengthB", [](CBreechReducing& b) { b.ConeLengthB = 300; }},
+        {"CLAngleA", [](CBreechReducing& b) { b.CLAngleA = Deg(25); }},
+        {"CLAngleB", [](CBreechReducing& b) { b.CLAngleB = Deg(40); }},
+        {"PipeLength", [](CBreechReducing& b) { b.PipeLength = 260; }},
+        {"segs", [](CBreechReducing& b) { b.segs = 13; }},
+        {"HalfPattern", [](CBreechReducing& b) { b.HalfPattern = true; }},
+        {"the last bit of PipeRad", [](CBreechReducing& b) { b.PipeRad = std::nextafter(b.PipeRad, 200.0); }},
+    };
+    for (const auto& [member, change] : changes) {
+        SCOPED_TRACE(member);
+        for (std::int16_t piece = 1; piece <= 3; ++piece) {
+            CBreechReducing b = Make(100, 60, 40, 350, 280, 20, 45);
+            b.Miscellaneous = piece;
+            b.DevelopModel();
+            change(b);
+            b.DevelopModel();
+            CBreechReducing fresh = Make(100, 60, 40, 350, 280, 20, 45);
+            fresh.Miscellaneous = piece;
+            change(fresh);
+            fresh.DevelopModel();
+            ExpectSameSurfaces(b.ModelSurfaceList(), fresh.ModelSurfaceList());
+            ExpectSameSurfaces(b.PatternSurfaceList(), fresh.PatternSurfaceList());
+            EXPECT_EQ(b.LastConstruction().W.x, fresh.LastConstruction().W.x);
+            EXPECT_EQ(b.Trunk()->CPHeight1, fresh.Trunk()->CPHeight1);
+        }
+    }
+}
+
+// Every construction hands out new pieces and lists of its own, also from unchanged
+// dimensions: what a caller does to the lists it was given reaches no later construction.
+TEST(BreechReducing, EveryConstructionHandsOutNewLists) {
+    CBreechReducing b = Make(100, 60, 40, 350, 280, 20, 45);
+    b.ConstructModel();
+    const SurfsPtr first = b.ModelSurfaceList();
+    const CRightCone* firstBranch = b.BranchA();
+    for (CRuleSurf& s : *first)
+        for (C3DPoint& p : *s.List1) p.x = 1e6;
+    first->Item(2).Rotate(3, C3DPoint(0, 0, 0), 1.0);
+    b.Miscellaneous = 2;
+    b.DevelopModel();
+    EXPECT_NE(b.ModelSurfaceList(), first);
+    EXPECT_NE(b.BranchA(), firstBranch);
+    for (int s = 1; s <= 3; ++s) {
+        EXPECT_NE(b.ModelSurfaceList()->Item(s).List1, first->Item(s).List1);
+        EXPECT_NE(b.ModelSurfaceList()->Item(s).List2, first->Item(s).List2);
+    }
+    CBreechReducing fresh = Make(100, 60, 40, 350, 280, 20, 45);
+    fresh.Miscellaneous = 2;
+    fresh.DevelopModel();
+    ExpectSameSurfaces(b.ModelSurfaceList(), fresh.ModelSurfaceList());
+    ExpectSameSurfaces(b.PatternSurfaceList(), fresh.PatternSurfaceList());
 }
 
 TEST(BreechReducing, ANarrowIncludedAngleStillFindsTheRidge) {
