@@ -893,42 +893,53 @@ void BM_BreechDevelopModel(benchmark::State& state) {
 BENCHMARK(BM_BreechDevelopModel)->Apply(SegsArgs);
 
 // An unequal reducing breech: the model of three pieces and the pattern of each in turn.
+// Each iteration develops a new item: the item keeps its last construction for a model
+// asked for again with the same dimensions, and one kept from the iteration before would
+// leave the construction untimed (the second and third pieces do take the first's).
 void BM_BreechReducingDevelopModel(benchmark::State& state) {
-    CBreechReducing b;
-    b.segs = static_cast<std::int32_t>(state.range(0));
-    b.PipeRad = 100;
-    b.ConeRadA = 60;
-    b.ConeRadB = 40;
-    b.ConeLengthA = 350;
-    b.ConeLengthB = 280;
-    b.CLAngleA = PI / 9;
-    b.CLAngleB = PI / 4;
-    b.PipeLength = 250;
+    std::unique_ptr<CBreechReducing> b;
     DevelopLoop(state, [&](Tally* tally) {
+        b = std::make_unique<CBreechReducing>();
+        b->segs = static_cast<std::int32_t>(state.range(0));
+        b->PipeRad = 100;
+        b->ConeRadA = 60;
+        b->ConeRadB = 40;
+        b->ConeLengthA = 350;
+        b->ConeLengthB = 280;
+        b->CLAngleA = PI / 9;
+        b->CLAngleB = PI / 4;
+        b->PipeLength = 250;
         for (std::int16_t piece = 1; piece <= 3; ++piece) {
-            b.Miscellaneous = piece;
-            b.DevelopModel();
-            benchmark::DoNotOptimize(b.PatternSurfaceList());
-            if (tally) tally->Pattern(b);
+            b->Miscellaneous = piece;
+            b->DevelopModel();
+            benchmark::DoNotOptimize(b->PatternSurfaceList());
+            if (tally) tally->Pattern(*b);
         }
     }, Rulings(state));
 }
 BENCHMARK(BM_BreechReducingDevelopModel)->Apply(SegsArgs);
 
 // A two-piece reducing breech with square tops on the flush side, lapped: both pieces
-// modelled, piece A developed by triangulation.
+// modelled, piece A developed by triangulation. A new item each iteration, as for the
+// reducing breech.
 void BM_BreechReducing2PrtDevelopModel(benchmark::State& state) {
-    CBreechReducing2Prt b;
-    b.segs = static_cast<std::int32_t>(state.range(0));
-    b.PipeRad = 100;
-    b.ConeRadA = b.ConeRadB = 50;
-    b.ConeLengthA = b.ConeLengthB = 300;
-    b.CLAngleA = b.ConeFaceAngleB = PI / 6;
-    b.CLAngleB = b.ConeFaceAngleA = -PI / 6;
-    b.Offset = -50;
-    b.JoinType = 1;
-    b.LapSize1 = 8;
-    DevelopItem(state, b);
+    std::unique_ptr<CBreechReducing2Prt> b;
+    DevelopLoop(state, [&](Tally* tally) {
+        b = std::make_unique<CBreechReducing2Prt>();
+        b->segs = static_cast<std::int32_t>(state.range(0));
+        b->PipeRad = 100;
+        b->ConeRadA = b->ConeRadB = 50;
+        b->ConeLengthA = b->ConeLengthB = 300;
+        b->CLAngleA = b->ConeFaceAngleB = PI / 6;
+        b->CLAngleB = b->ConeFaceAngleA = -PI / 6;
+        b->Offset = -50;
+        b->JoinType = 1;
+        b->LapSize1 = 8;
+        b->DevelopModel();
+        benchmark::DoNotOptimize(b->PatternSurface());
+        benchmark::DoNotOptimize(b->PatternSurfaceList());
+        if (tally) tally->Pattern(*b);
+    }, Rulings(state));
 }
 BENCHMARK(BM_BreechReducing2PrtDevelopModel)->Apply(SegsArgs);
 // An imported mesh: the skewed rectangle-to-round transition's two edges as the two rows
