@@ -109,8 +109,21 @@ void TurnLevelPoints(std::span<C3DPoint> points, int axis, const C3DPoint& C, do
         more.resize(points.size());
         turned = more.data();
     }
+    // A point repeated from the one before (a corner given again) turns as it did.
+    auto same = [](const C3DPoint& p, const C3DPoint& q) {
+        return std::bit_cast<std::uint64_t>(p.x) == std::bit_cast<std::uint64_t>(q.x) &&
+               std::bit_cast<std::uint64_t>(p.y) == std::bit_cast<std::uint64_t>(q.y) &&
+               std::bit_cast<std::uint64_t>(p.z) == std::bit_cast<std::uint64_t>(q.z);
+    };
     try {
-        for (std::size_t k = 0; k < points.size(); ++k) turned[k] = turn.Turn(points[k]);
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            if (k > 0 && same(points[k], points[k - 1])) {
+                turned[k] = turned[k - 1];
+                turned[k].Flag = points[k].Flag;
+            } else {
+                turned[k] = turn.Turn(points[k]);
+            }
+        }
     } catch (const TessaroError&) {
         return;
     }

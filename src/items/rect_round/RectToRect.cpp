@@ -30,16 +30,16 @@ CRectToRect::Ring CRectToRect::RectangleRing(const C3DPoint& centre, double leng
 }
 
 void CRectToRect::DuplicatePoints(Ring& ring, std::int16_t a, std::int16_t b) {
-    Ring out;
-    for (std::int32_t k = 0; k < ring.count; ++k) {
-        const std::int32_t position = k + 1;
-        out.points[out.count++] = ring.points[k];
-        if (position == a || position == b) {
-            out.points[out.count++] = ring.points[k];
-            out.points[out.count++] = ring.points[k];
-        }
+    // Filled from the end, each point moving up by the copies made before it.
+    auto copies = [&](std::int32_t position) { return position == a || position == b ? 3 : 1; };
+    std::int32_t total = 0;
+    for (std::int32_t position = 1; position <= ring.count; ++position) total += copies(position);
+    std::int32_t to = total;
+    for (std::int32_t position = ring.count; position >= 1; --position) {
+        const C3DPoint p = ring.points[position - 1];
+        for (std::int32_t c = copies(position); c > 0; --c) ring.points[--to] = p;
     }
-    ring = out;
+    ring.count = total;
 }
 
 void CRectToRect::ConstructModel() {
