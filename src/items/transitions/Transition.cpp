@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "items/common/LevelTurn.h"
+#include "items/common/PolarFrom.h"
 #include "kernel/Checked.h"
 #include "kernel/Geometry.h"
 #include "kernel/LapJoin.h"
@@ -18,12 +19,6 @@ namespace {
 constexpr double kFullTurn = 6.28318530717958;
 constexpr double kQuarterTurn = 1.570796326794895;
 constexpr double kHalfTurn = 3.14159265358979;
-
-// Whether EllipseRadius takes the angle for straight up or down (and gives the Y semi-axis).
-inline bool UprightAngle(double theta) {
-    return (theta > 1.570796316794895 && theta < 1.570796336794895) ||
-           (theta > 4.712388970384685 && theta < 4.712388990384685);
-}
 
 // EllipseRadius(a, b, theta) from the angle's cosine and tangent (the tangent is read only
 // off the upright angles and for semi-axes both not 0). Where EllipseRadius would raise,
@@ -152,7 +147,7 @@ void CTransition::BuildSections(const C3DPoint& B, const C3DPoint& T, PointsPtr&
         for (std::int32_t i = 1; i <= n; ++i) {
             const double c = std::cos(angle);
             const double sn = std::sin(angle);
-            const bool upright = UprightAngle(angle);
+            const bool upright = EllipseUpright(angle);
             const double t = !upright && (baseTangent || topTangent) ? std::tan(angle) : 0;
             const auto flag = static_cast<std::int16_t>(i % 2 + (i == 1 || i == n ? 4 : 0));
 
