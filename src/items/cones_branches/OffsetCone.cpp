@@ -89,7 +89,7 @@ void COffsetCone::EdgePair(PointsPtr& top, PointsPtr& base) const {
     if (!baseOk) base = EdgePoints(0);
 }
 
-double COffsetCone::GeneratorAngle(double a, double b, double c) {
+inline double COffsetCone::GeneratorAngle(double a, double b, double c) {
     return geometry_inline::ArcCos(Div(a * a + b * b - c * c, 2 * a * b));
 }
 
@@ -104,7 +104,8 @@ PointsPtr COffsetCone::DevelopEdge(const C3DPoints& edge) const {
     const double c = Div(PI * Distance3D(edge.Item(1), edge.Item(segs + 1)), 2.0 * segs);
 
     auto flat = NewPoints();
-    flat->Reserve(n);
+    // With room for the seam tab that the laps add beyond the last point.
+    flat->Reserve(n + (JoinType > 0 && LapSize1 > 0 ? 1LL : 0LL));
     double previous = geometry_inline::Distance3D(apex, edge.Item(1));
     double phi = 0;
     C3DPoint first = geometry_inline::PolarPoint(centre, 0, previous);
