@@ -224,8 +224,8 @@ SurfPtr CBranch::DevelopBranch() const {
     auto edge = NewPoints();
     auto base = NewPoints();
     const std::int32_t count = M.List2->Count();
-    edge->Reserve(count);
-    base->Reserve(count);
+    edge->Reserve(PatternListRoom(count));
+    base->Reserve(PatternListRoom(count));
     double x = 0;
     for (std::int32_t i = 1; i <= count; ++i) {
         const C3DPoint& q = M.List2->Item(i);
@@ -250,8 +250,8 @@ SurfPtr CBranch::DevelopTrunk() const {
     auto bottom = NewPoints();
     auto hole = NewPoints();
     const std::int32_t count = M.List1->Count();
-    top->Reserve(count);
-    bottom->Reserve(count);
+    top->Reserve(PatternListRoom(count));
+    bottom->Reserve(PatternListRoom(count));
     hole->Reserve(count);
     double x = 0;
     for (std::int32_t i = 1; i <= count; ++i) {

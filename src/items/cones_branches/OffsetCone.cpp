@@ -104,8 +104,7 @@ PointsPtr COffsetCone::DevelopEdge(const C3DPoints& edge) const {
     const double c = Div(PI * Distance3D(edge.Item(1), edge.Item(segs + 1)), 2.0 * segs);
 
     auto flat = NewPoints();
-    // With room for the seam tab that the laps add beyond the last point.
-    flat->Reserve(n + (JoinType > 0 && LapSize1 > 0 ? 1LL : 0LL));
+    flat->Reserve(PatternListRoom(n));
     double previous = geometry_inline::Distance3D(apex, edge.Item(1));
     double phi = 0;
     C3DPoint first = geometry_inline::PolarPoint(centre, 0, previous);

@@ -95,8 +95,8 @@ void CPyramid::DevelopModel() {
     auto p2 = NewPoints();
     const std::int32_t n = m1.Count();
     const std::int32_t n2 = m2.Count();
-    p1->Reserve(n);
-    p2->Reserve(n);
+    p1->Reserve(PatternListRoom(n));
+    p2->Reserve(PatternListRoom(n));
     double phi = 0;
     auto i1 = m1.begin();
     auto i2 = m2.begin();

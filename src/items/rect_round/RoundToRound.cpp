@@ -88,8 +88,8 @@ void CRoundToRound::DevelopModel() {
 
     auto developedBase = NewPoints();
     auto developedTop = NewPoints();
-    developedBase->Reserve(n);
-    developedTop->Reserve(n);
+    developedBase->Reserve(PatternListRoom(n));
+    developedTop->Reserve(PatternListRoom(n));
 
     // The two circles walked in step; B's points are read as Item reads them.
     const std::int32_t nB = B.Count();
