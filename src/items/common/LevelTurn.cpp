@@ -101,10 +101,15 @@ void TurnLevelList(CRuleSurf& s, int listNumber, int axis, const C3DPoint& C, do
 void TurnLevelPoints(std::span<C3DPoint> points, int axis, const C3DPoint& C, double angle) {
     if (axis < 1 || axis > 3) return;
     LevelTurn turn(axis, C, angle);
+    // The turned points are kept aside until all are made: on the stack for a few (left
+    // unset until written), in a vector for more.
     constexpr std::size_t kKept = 16;
-    C3DPoint kept[kKept];
+    union Kept {
+        Kept() {}
+        C3DPoint points[kKept];
+    } kept;
     std::vector<C3DPoint> more;
-    C3DPoint* turned = kept;
+    C3DPoint* turned = kept.points;
     if (points.size() > kKept) {
         more.resize(points.size());
         turned = more.data();
