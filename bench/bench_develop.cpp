@@ -452,6 +452,87 @@ void BM_TransitionDevelopModel(benchmark::State& state) {
     DevelopItem(state, t);
 }
 BENCHMARK(BM_TransitionDevelopModel)->Apply(SegsArgs);
+// The transition's own bare loop. Before its strip is triangulated the transition builds
+// both sections point by point: the radius of an elliptic corner at each angle (a tangent
+// shared by the two sections, then an arctangent and two cosines per section) and the
+// point placed along the angle, and turns each tilted section (a section level with its
+// centre turns through two fixed directions). That is about as much arithmetic a ruling as
+// the triangulation itself, so the case is set against sections, turns and the strip
+// triangulation of BM_ReferenceTriangulation together, on plain arrays.
+void BM_TransitionReference(benchmark::State& state) {
+    const double segs = static_cast<double>(state.range(0));
+    const auto n = static_cast<std::size_t>(std::nearbyint(2.0 * segs / 4 + 1));  // points per corner arc
+    const std::size_t N = 4 * n + 2;
+    struct Section {
+        double cx, cy, cz, halfX, a, b, rad1, rad2;
+    };
+    const Section top{60, -30, 300, 90, 180.0 / 2 - 90, 120.0 / 2 - 60, 90, 60};
+    const Section base{0, 0, 0, 200, 400.0 / 2 - 30, 250.0 / 2 - 30, 30, 30};
+    const double step = TWO_PI / (2.0 * segs);
+    const double topTilt = 0.1, baseTilt = -0.05;
+    const double topC[2] = {std::cos(topTilt), std::cos(PI + topTilt)};
+    const double topS[2] = {std::sin(topTilt), std::sin(PI + topTilt)};
+    const double baseC[2] = {std::cos(baseTilt), std::cos(PI + baseTilt)};
+    const double baseS[2] = {std::sin(baseTilt), std::sin(PI + baseTilt)};
+    std::vector<RefPoint> e1(N), e2(N), f1(N), f2(N);
+    for (auto _ : state) {
+        e1[0] = {top.cx + top.halfX, top.cy, top.cz};
+        e2[0] = {base.cx + base.halfX, base.cy, base.cz};
+        std::size_t k = 1;
+        double start = 0;
+        for (int corner = 0; corner < 4; ++corner) {
+            if (corner > 0) start += HALF_PI;
+            const double sx = corner == 0 || corner == 3 ? 1 : -1;
+            const double sy = corner < 2 ? 1 : -1;
+            double angle = start;
+            for (std::size_t i = 0; i < n; ++i, ++k) {
+                const double c = std::cos(angle), sn = std::sin(angle), t = std::tan(angle);
+                const double rt = std::fabs(std::cos(std::atan(t * top.rad1 / top.rad2)) * top.rad1 / c);
+                const double rb = std::fabs(std::cos(std::atan(t * base.rad1 / base.rad2)) * base.rad1 / c);
+                e1[k] = {top.cx + sx * top.a + c * rt, top.cy + sy * top.b + sn * rt, top.cz};
+                e2[k] = {base.cx + sx * base.a + c * rb, base.cy + sy * base.b + sn * rb, base.cz};
+                angle += step;
+            }
+        }
+        e1[N - 1] = e1[0];
+        e2[N - 1] = e2[0];
+        // The top turned about the line through its centre along x, the base about y.
+        for (std::size_t i = 0; i < N; ++i) {
+            const double dt = e1[i].y - top.cy, db = e2[i].x - base.cx;
+            const int wt = dt < 0, wb = db < 0;
+            const double rt = std::sqrt(dt * dt), rb = std::sqrt(db * db);
+            e1[i].y = topC[wt] * rt + top.cy;
+            e1[i].z = topS[wt] * rt + top.cz;
+            e2[i].x = baseC[wb] * rb + base.cx;
+            e2[i].z = baseS[wb] * rb + base.cz;
+        }
+        RefPoint P{0, 0, 0};
+        double phi = 0;
+        for (std::size_t i = 0; i < N; ++i) {
+            const std::size_t j = i + 1 == N ? 0 : i + 1;
+            const RefPoint &A = e1[i], &B = e2[i], &A1 = e1[j], &B1 = e2[j];
+            const double g = RefDistance(A, B), a = RefDistance(A, A1), b = RefDistance(B, B1);
+            const double d1 = RefDistance(A, B1), d2 = RefDistance(B, A1);
+            const double t1 = std::acos((a * a + g * g - d2 * d2) / (2 * a * g));
+            const double t2 = std::acos((g * g + d1 * d1 - b * b) / (2 * g * d1));
+            const RefPoint bFlat{P.x + g * std::cos(phi), P.y + g * std::sin(phi), P.z};
+            const RefPoint aNext{P.x + a * std::cos(phi - t1), P.y + a * std::sin(phi - t1), P.z};
+            const RefPoint bNext{P.x + d1 * std::cos(phi - t2), P.y + d1 * std::sin(phi - t2), P.z};
+            phi = std::atan2(bNext.y - aNext.y, bNext.x - aNext.x);
+            f1[N - 1 - i] = P;
+            f2[N - 1 - i] = bFlat;
+            P = aNext;
+        }
+        benchmark::DoNotOptimize(f1.data());
+        benchmark::DoNotOptimize(f2.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["points"] = static_cast<double>(2 * N);
+    state.counters["rulings"] = static_cast<double>(N);
+    state.SetItemsProcessed(state.iterations() * static_cast<long long>(2 * N));
+    state.SetComplexityN(static_cast<long long>(2 * N));
+}
+BENCHMARK(BM_TransitionReference)->Apply(SegsArgs);
 // A rectangle-to-rectangle transition with a tilted, turned top and the 13 rulings of the
 // third diagonal pattern; its size does not depend on segs.
 void BM_RectToRectDevelopModel(benchmark::State& state) {

@@ -71,6 +71,12 @@ private:
     PointsPtr BranchEndCurve(const C3DPoints& curve, double r, double R, double a0, double step) const;
     C3DPoint BranchEndCenter(double R, double a0) const;
     PointsPtr IntersectionCurve(double r, double R, double a0, double step) const;
+    // The intersection curve (and with `end` the branch's end curve) made as
+    // IntersectionCurve and BranchEndCurve make them, in reverse order. False where a
+    // point cannot be made (they would raise); the lists are then incomplete.
+    bool ReversedCurves(double r, double R, double a0, double step, PointsPtr& curve, PointsPtr* end) const;
+    // s moved by A->B as CRuleSurf::Move moves it, its lists (held by s alone) in place.
+    static void MoveFreshSurface(CRuleSurf& s, const C3DPoint& A, const C3DPoint& B);
     C3DPoint IntersectionPoint(double theta, double a0, double rCosTheta, double r, double R) const;
 
     // The point count 2*segs + 1, checked against the 16-bit counter.

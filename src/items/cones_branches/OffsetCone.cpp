@@ -1,9 +1,13 @@
 #include "items/cones_branches/OffsetCone.h"
 
+#include <cmath>
+
 #include "items/common/ConePatterns.h"
+#include "items/common/PolarFrom.h"
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
 #include "kernel/Geometry.h"
+#include "kernel/GeometryInline.h"
 #include "kernel/LapJoin.h"
 #include "platform/MessageSeam.h"
 #include "settings/Messages.h"
@@ -44,8 +48,49 @@ PointsPtr COffsetCone::EdgePoints(double h) const {
     return edge;
 }
 
-double COffsetCone::GeneratorAngle(double a, double b, double c) {
-    return ArcCos(Div(a * a + b * b - c * c, 2 * a * b));
+void COffsetCone::EdgePair(PointsPtr& top, PointsPtr& base) const {
+    // Both edges step through the same angles: one sine and cosine serve both. The top
+    // raises where EdgePoints raises; the base is made unchecked and, should any of its
+    // checks fail, made again by EdgePoints, which then raises as it would have.
+    if (segs < 1) throw TessaroError(ErrorKind::InvalidArgument, "The number of segments must be at least 1");
+    const std::int16_t n = CheckInt16(2LL * segs);
+    CheckInt16Loop(n + 1LL);
+    const double step = Div(TWO_PI, n);
+
+    C3DPoint centre(0, 0, 0);
+    double radius = BaseRad;
+    if (CPHeight != 0) {
+        const C3DPoint& apex = Apex();
+        const double t = Div(CPHeight, apex.z);
+        centre = FinitePoint(C3DPoint(apex.x * t, apex.y * t, apex.z * t));
+        radius = Finite((1 - t) * BaseRad, "section radius");
+    }
+    const C3DPoint baseCentre(0, 0, 0);
+
+    top = NewPoints();
+    base = NewPoints();
+    top->Reserve(n + 1LL);
+    base->Reserve(n + 1LL);
+    bool baseOk = true;
+    double angle = JoinAngle;
+    for (std::int32_t i = 1; i <= n + 1; ++i) {
+        const double c = std::cos(angle);
+        const double sn = std::sin(angle);
+        const auto flag = static_cast<std::int16_t>(i & 1);
+        C3DPoint p = PolarPointFrom(centre, angle, c, sn, radius);
+        p.Flag = flag;
+        top->Add(p);
+        const double bx = baseCentre.x + c * BaseRad;
+        const double by = baseCentre.y + sn * BaseRad;
+        baseOk = baseOk && std::isfinite(bx) && std::isfinite(by);
+        base->Add(bx, by, baseCentre.z, flag);
+        angle += step;
+    }
+    if (!baseOk) base = EdgePoints(0);
+}
+
+inline double COffsetCone::GeneratorAngle(double a, double b, double c) {
+    return geometry_inline::ArcCos(Div(a * a + b * b - c * c, 2 * a * b));
 }
 
 PointsPtr COffsetCone::DevelopEdge(const C3DPoints& edge) const {
@@ -59,19 +104,21 @@ PointsPtr COffsetCone::DevelopEdge(const C3DPoints& edge) const {
     const double c = Div(PI * Distance3D(edge.Item(1), edge.Item(segs + 1)), 2.0 * segs);
 
     auto flat = NewPoints();
-    flat->Reserve(n);
-    double previous = Distance3D(apex, edge.Item(1));
+    flat->Reserve(PatternListRoom(n));
+    double previous = geometry_inline::Distance3D(apex, edge.Item(1));
     double phi = 0;
-    C3DPoint first = PolarPoint(centre, 0, previous);
+    C3DPoint first = geometry_inline::PolarPoint(centre, 0, previous);
     first.Flag = 1;
     flat->Add(first);
+    auto it = edge.begin();
     for (std::int32_t i = 2; i <= n; ++i) {
+        ++it;
         C3DPoint p(centre.x, centre.y, centre.z);
         // Once the edge has reached the apex it stays there.
         if (previous != 0) {
-            const double length = Distance3D(apex, edge.Item(i));
+            const double length = geometry_inline::Distance3D(apex, *it);
             phi += GeneratorAngle(previous, length, c);
-            p = PolarPoint(centre, phi, length);
+            p = geometry_inline::PolarPoint(centre, phi, length);
             previous = length;
         }
         p.Flag = static_cast<std::int16_t>(i & 1);
@@ -81,8 +128,8 @@ PointsPtr COffsetCone::DevelopEdge(const C3DPoints& edge) const {
 }
 
 void COffsetCone::ConstructModel() {
-    PointsPtr top = EdgePoints(CPHeight);
-    PointsPtr base = EdgePoints(0);
+    PointsPtr top, base;
+    EdgePair(top, base);
     modelSurface_ = NewModelSurface(std::move(top), std::move(base));
 }
 
@@ -99,7 +146,7 @@ void COffsetCone::DevelopModel() {
     pattern->RefPointDisplay = true;
 
     for (const C3DPoint& p : *pattern->List1) {
-        if (Distance3D(*Center, p) < LapSize0) {
+        if (geometry_inline::Distance3D(*Center, p) < LapSize0) {
             MsgBox(MessageText(28), MsgButtons::OK, MsgIcon::None, "");
             break;
         }

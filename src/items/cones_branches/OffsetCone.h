@@ -52,6 +52,9 @@ public:
 private:
     // The 2*segs+1 points of the horizontal section at height h.
     PointsPtr EdgePoints(double h) const;
+    // The edges at CPHeight (top) and at the base, as EdgePoints(CPHeight) and then
+    // EdgePoints(0) make them.
+    void EdgePair(PointsPtr& top, PointsPtr& base) const;
     // The flat copy of one model edge, developed about the apex.
     PointsPtr DevelopEdge(const C3DPoints& edge) const;
     // The angle at the apex between generators of lengths a and b whose edge ends lie c

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "items/common/Composite.h"
+#include "items/common/PolarFrom.h"
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
 #include "kernel/Geometry.h"
@@ -54,6 +55,54 @@ PointsPtr CAuger::HelixTurnPoints(double turns, const C3DPoint& centre, double r
     return points;
 }
 
+void CAuger::HelixTurnPair(double turns, const C3DPoint& centre, std::int32_t steps, double pitch,
+                           double innerChange, double innerRadius, double outerChange, double outerRadius,
+                           PointsPtr& inner, PointsPtr& outer) {
+    // Both edges turn through the same angles: one sine and cosine serve both. The inner
+    // edge raises where HelixTurnPoints raises; the outer is made unchecked and, should
+    // any of its checks fail, made again by HelixTurnPoints, which then raises as it
+    // would have after a whole inner edge.
+    CheckInt16(steps);
+    CheckInt16Loop(static_cast<long long>(steps) + 1);
+    const double angleStep = Div(TWO_PI, steps) * turns;
+    const double innerStep = Div(innerChange, steps) * turns;
+    const double heightStep = Div(pitch, steps) * turns;
+    const double outerStep = outerChange / steps * turns;
+    bool outerOk = std::isfinite(outerChange / steps);
+
+    inner = NewPoints();
+    outer = NewPoints();
+    inner->Reserve(static_cast<long long>(steps) + 1);
+    outer->Reserve(static_cast<long long>(steps) + 1);
+    C3DPoint first = PolarPoint(centre, 0, innerRadius);
+    first.Flag = 1;
+    inner->Add(first);
+    C3DPoint outerFirst(centre.x + std::cos(0.0) * outerRadius, centre.y + std::sin(0.0) * outerRadius, centre.z, 1);
+    outerOk = outerOk && std::isfinite(outerFirst.x) && std::isfinite(outerFirst.y);
+    outer->Add(outerFirst);
+    double angle = 0;
+    double ri = innerRadius;
+    double ro = outerRadius;
+    double h = 0;
+    for (std::int32_t i = 2; i <= steps + 1; ++i) {
+        angle += angleStep;
+        ri += innerStep;
+        ro += outerStep;
+        h += heightStep;
+        const double c = std::cos(angle);
+        const double sn = std::sin(angle);
+        const auto flag = static_cast<std::int16_t>(i % 2);
+        C3DPoint p = PolarPointFrom(centre, angle, c, sn, ri);
+        p.z += h;
+        p.Flag = flag;
+        inner->Add(FinitePointInline(p));
+        const C3DPoint q(centre.x + c * ro, centre.y + sn * ro, centre.z + h, flag);
+        outerOk = outerOk && std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z);
+        outer->Add(q);
+    }
+    if (!outerOk) outer = HelixTurnPoints(turns, centre, outerChange, steps, outerRadius, pitch);
+}
+
 double CAuger::ListSpanX(const C3DPoints& points) {
     double low = points.Item(1).x;
     double high = low;
@@ -94,8 +143,7 @@ SurfsPtr CAuger::BuildModel() {
     double Ri = Ri1;
     auto addTurn = [&](double turns) {
         // new lists for every turn: the list keeps a surface that shares them
-        work.List1 = HelixTurnPoints(turns, centre, dRi, steps, Ri, Pitch);
-        work.List2 = HelixTurnPoints(turns, centre, dRo, steps, Ro, Pitch);
+        HelixTurnPair(turns, centre, steps, Pitch, dRi, Ri, dRo, Ro, work.List1, work.List2);
         surfaces->Add(work);
     };
     for (int turn = 1; turn <= W; ++turn) {

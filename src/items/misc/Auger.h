@@ -55,6 +55,11 @@ public:
     // count holds.
     static PointsPtr HelixTurnPoints(double turns, const C3DPoint& centre, double radiusChange, std::int32_t steps,
                                      double radius, double pitch);
+    // The inner and the outer edge of one turn, as HelixTurnPoints makes the inner and
+    // then the outer.
+    static void HelixTurnPair(double turns, const C3DPoint& centre, std::int32_t steps, double pitch,
+                              double innerChange, double innerRadius, double outerChange, double outerRadius,
+                              PointsPtr& inner, PointsPtr& outer);
     // Largest minus smallest x over the points (at least one).
     static double ListSpanX(const C3DPoints& points);
 

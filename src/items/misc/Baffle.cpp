@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "items/common/PolarFrom.h"
+
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
 #include "kernel/Geometry.h"
@@ -26,10 +28,10 @@ PointsPtr CBaffle::ModelHoleCurve() const {
     points->Reserve(static_cast<long long>(m) + 1);
     double angle = 0;
     for (int k = 1; k <= m + 1; ++k) {
-        C3DPoint p = PolarPoint(Center, angle, BaseRad);
+        C3DPoint p = PolarPointFrom(Center, angle, std::cos(angle), std::sin(angle), BaseRad);
         p.z = slope * p.y;
         p.Flag = static_cast<std::int16_t>(k % 2);
-        points->Add(FinitePoint(p));
+        points->Add(FinitePointInline(p));
         angle += step;
     }
     return points;
@@ -43,10 +45,12 @@ PointsPtr CBaffle::PatternHoleCurve() const {
     points->Reserve(static_cast<long long>(m) + 1);
     double angle = 0;
     for (int k = 1; k <= m + 1; ++k) {
-        const double r = EllipseRadius(BaseRad, b, angle);
-        C3DPoint p = PolarPoint(Center, angle, r);
+        // The radius and the point share the angle's cosine.
+        const double c = std::cos(angle);
+        const double r = EllipseRadiusFrom(BaseRad, b, angle, c);
+        C3DPoint p = PolarPointFrom(Center, angle, c, std::sin(angle), r);
         p.Flag = static_cast<std::int16_t>(k % 2);
-        points->Add(FinitePoint(p));
+        points->Add(FinitePointInline(p));
         angle += step;
     }
     return points;

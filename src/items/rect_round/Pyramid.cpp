@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "items/common/PolarFrom.h"
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
 #include "kernel/Geometry.h"
+#include "kernel/GeometryInline.h"
 
 namespace tessaro {
 
@@ -21,22 +23,59 @@ void CPyramid::ConstructModel() {
     const std::int32_t n = CornerCount();
     const double coneAngle = ConeAngle();
 
-    // The points of the lateral edges on the plane z = h - x*tan(angle).
-    auto edgePoints = [&](double angle, double h) {
-        auto list = NewPoints();
-        list->Reserve(n);
-        double theta = JoinAngle;
+    // The points of the lateral edges on the cut plane z = CPHeight - x*tan(CPAngle)
+    // (List1) and on the base (List2), as ApexToCutDistance and GeneratorPoint give them.
+    // Both lists meet the edges at the same azimuths, so what depends on the azimuth
+    // alone is worked out once for both, and what depends on neither once for all. The
+    // cut raises where they raise; the base is made unchecked and, should any of its
+    // checks fail, made again the long way, which then raises as it would have.
+    const double H = ApexHeight;
+    const double R = BaseRad;
+    const double cosCone = std::cos(coneAngle);
+    const double sinCone = std::sin(coneAngle);
+    const double cutGamma = CPAngle + HALF_PI;
+    const double cutRise = (H - CPHeight) * std::sin(cutGamma);
+    const double baseGamma = 0 + HALF_PI;
+    const double baseRise = (H - 0) * std::sin(baseGamma);
+
+    auto cut = NewPoints();
+    auto base = NewPoints();
+    cut->Reserve(n);
+    base->Reserve(n);
+    bool baseOk = true;
+    double theta = JoinAngle;
+    for (std::int32_t i = 1; i <= n; ++i) {
+        const double ct = std::cos(theta);
+        const double st = std::sin(theta);
+        const double beta = std::atan(Div(ct * R, H));
+        const double cb = std::cos(beta);
+
+        const double cutT = Div(cutRise, std::sin(PI - (cutGamma + beta)));
+        const double cutS = Div(cb * cutT, cosCone);
+        const double cutR = sinCone * cutS;
+        cut->Add(FinitePoint(C3DPoint(cutR * ct, cutR * st, H - cosCone * cutS, kCornerFlag)));
+
+        const double baseT = baseRise / std::sin(PI - (baseGamma + beta));
+        const double baseS = cb * baseT / cosCone;
+        const double baseR = sinCone * baseS;
+        const C3DPoint b(baseR * ct, baseR * st, H - cosCone * baseS, kCornerFlag);
+        baseOk = baseOk && std::isfinite(baseT) && std::isfinite(baseS) && std::isfinite(b.x) &&
+                 std::isfinite(b.y) && std::isfinite(b.z);
+        base->Add(b);
+        theta += step;
+    }
+    if (!baseOk) {
+        base = NewPoints();
+        base->Reserve(n);
+        theta = JoinAngle;
         for (std::int32_t i = 1; i <= n; ++i) {
-            const double s = ApexToCutDistance(theta, ApexHeight, BaseRad, coneAngle, angle, h);
+            const double s = ApexToCutDistance(theta, ApexHeight, BaseRad, coneAngle, 0, 0);
             C3DPoint p = GeneratorPoint(theta, ApexHeight, coneAngle, s);
             p.Flag = kCornerFlag;
-            list->Add(p);
+            base->Add(p);
             theta += step;
         }
-        return list;
-    };
-    PointsPtr cut = edgePoints(CPAngle, CPHeight);
-    PointsPtr base = edgePoints(0, 0);
+    }
 
     apex_ = apex;
     modelSurface_ = Surface(cut, base);
@@ -54,15 +93,24 @@ void CPyramid::DevelopModel() {
 
     auto p1 = NewPoints();
     auto p2 = NewPoints();
-    p1->Reserve(m1.Count());
-    p2->Reserve(m1.Count());
+    const std::int32_t n = m1.Count();
+    const std::int32_t n2 = m2.Count();
+    p1->Reserve(PatternListRoom(n));
+    p2->Reserve(PatternListRoom(n));
     double phi = 0;
-    for (std::int32_t i = 1; i <= m1.Count(); ++i) {
-        const double r1 = Distance3D(apex_, m1.Item(i));
-        const double r2 = Distance3D(apex_, m2.Item(i));
+    auto i1 = m1.begin();
+    auto i2 = m2.begin();
+    for (std::int32_t i = 1; i <= n; ++i, ++i1) {
+        const double r1 = geometry_inline::Distance3D(apex_, *i1);
+        if (i > n2) m2.Item(i);  // raises
+        const double r2 = geometry_inline::Distance3D(apex_, *i2);
+        ++i2;
         phi += delta;
-        C3DPoint a = PolarPoint(origin, phi, r1);
-        C3DPoint b = PolarPoint(origin, phi, r2);
+        // Both edges' points lie along the one direction.
+        const double c = std::cos(phi);
+        const double sn = std::sin(phi);
+        C3DPoint a = PolarPointFrom(origin, phi, c, sn, r1);
+        C3DPoint b = PolarPointFrom(origin, phi, c, sn, r2);
         a.Flag = b.Flag = kCornerFlag;
         p1->Add(a);
         p2->Add(b);

@@ -1,5 +1,9 @@
 #include "items/rect_round/RectToRect.h"
 
+#include <span>
+#include <utility>
+
+#include "items/common/LevelTurn.h"
 #include "kernel/Checked.h"
 #include "kernel/Triangulation.h"
 
@@ -11,33 +15,31 @@ constexpr std::int16_t kCornerFlag = 5;
 
 } // namespace
 
-PointsPtr CRectToRect::RectanglePoints(const C3DPoint& centre, double lengthX, double lengthY) {
+CRectToRect::Ring CRectToRect::RectangleRing(const C3DPoint& centre, double lengthX, double lengthY) {
     const C3DPoint first = FinitePoint(C3DPoint(centre.x - lengthX / 2, centre.y - lengthY / 2, centre.z));
     const double x2 = Finite(first.x + lengthX, "corner");
     const double y3 = Finite(first.y + lengthY, "corner");
-    PointsPtr ring = NewPoints();
-    ring->Reserve(5);
-    ring->Add(first);
-    ring->Add(x2, first.y, first.z);
-    ring->Add(x2, y3, first.z);
-    ring->Add(first.x, y3, first.z);
-    ring->Add(first);
+    Ring ring;
+    ring.points[0] = first;
+    ring.points[1] = C3DPoint(x2, first.y, first.z);
+    ring.points[2] = C3DPoint(x2, y3, first.z);
+    ring.points[3] = C3DPoint(first.x, y3, first.z);
+    ring.points[4] = first;
+    ring.count = 5;
     return ring;
 }
 
-PointsPtr CRectToRect::DuplicatePoints(const C3DPoints& list, std::int16_t a, std::int16_t b) {
-    PointsPtr out = NewPoints();
-    out->Reserve(list.Count() + 4LL);
-    std::int32_t position = 0;
-    for (const C3DPoint& p : list) {
-        ++position;
-        out->Add(p);
-        if (position == a || position == b) {
-            out->Add(p);
-            out->Add(p);
-        }
+void CRectToRect::DuplicatePoints(Ring& ring, std::int16_t a, std::int16_t b) {
+    // Filled from the end, each point moving up by the copies made before it.
+    auto copies = [&](std::int32_t position) { return position == a || position == b ? 3 : 1; };
+    std::int32_t total = 0;
+    for (std::int32_t position = 1; position <= ring.count; ++position) total += copies(position);
+    std::int32_t to = total;
+    for (std::int32_t position = ring.count; position >= 1; --position) {
+        const C3DPoint p = ring.points[position - 1];
+        for (std::int32_t c = copies(position); c > 0; --c) ring.points[--to] = p;
     }
-    return out;
+    ring.count = total;
 }
 
 void CRectToRect::ConstructModel() {
@@ -47,45 +49,51 @@ void CRectToRect::ConstructModel() {
                    : FinitePoint(C3DPoint((TopLengthX - BaseLengthX) / 2 - TopOffsetX,
                                           (TopLengthY - BaseLengthY) / 2 - TopOffsetY, Height));
 
-    SurfPtr surface = NewSurf();
-    surface->List1 = RectanglePoints(baseCentre, BaseLengthX, BaseLengthY);
-    surface->List2 = RectanglePoints(topCentre, TopLengthX, TopLengthY);
+    // The rings are made, copied at their corners and turned in place, and only then
+    // stored: List1 is the base, List2 the top.
+    Ring base = RectangleRing(baseCentre, BaseLengthX, BaseLengthY);
+    Ring top = RectangleRing(topCentre, TopLengthX, TopLengthY);
 
     // The diagonal pattern: repeated corners give the diagonal rulings.
-    auto duplicate = [](PointsPtr& list, std::int16_t a, std::int16_t b) { list = DuplicatePoints(*list, a, b); };
     switch (Diagonal) {
         case 1:
-            duplicate(surface->List1, 1, 4);
-            duplicate(surface->List2, 2, 3);
+            DuplicatePoints(base, 1, 4);
+            DuplicatePoints(top, 2, 3);
             break;
         case 2:
-            duplicate(surface->List1, 2, 3);
-            duplicate(surface->List2, 1, 4);
+            DuplicatePoints(base, 2, 3);
+            DuplicatePoints(top, 1, 4);
             break;
         case 3:
-            // The second call counts its positions in the list the first has expanded.
-            duplicate(surface->List1, 1, 2);
-            duplicate(surface->List1, 5, 6);
-            duplicate(surface->List2, 2, 3);
-            duplicate(surface->List2, 6, 7);
+            // The second call counts its positions in the ring the first has expanded.
+            DuplicatePoints(base, 1, 2);
+            DuplicatePoints(base, 5, 6);
+            DuplicatePoints(top, 2, 3);
+            DuplicatePoints(top, 6, 7);
             break;
         default:
             break;
     }
 
+    const std::span<C3DPoint> basePoints(base.points, static_cast<std::size_t>(base.count));
+    const std::span<C3DPoint> topPoints(top.points, static_cast<std::size_t>(top.count));
     if (TopTiltY != 0) {
-        const C3DPoint corner = surface->List2->Item(1);
-        surface->RotateList(2, 2, corner, TopTiltY);
+        const C3DPoint corner = top.points[0];
+        TurnLevelPoints(topPoints, 2, corner, TopTiltY);
     }
     if (BaseTiltY != 0) {
-        const C3DPoint corner = surface->List1->Item(1);
-        surface->RotateList(1, 2, corner, BaseTiltY);
+        const C3DPoint corner = base.points[0];
+        TurnLevelPoints(basePoints, 2, corner, BaseTiltY);
     }
     // The turn is about the top centre as placed, whatever the tilt did to the top.
-    surface->RotateList(2, 3, topCentre, TopRotation);
+    TurnLevelPoints(topPoints, 3, topCentre, TopRotation);
 
-    for (const PointsPtr& list : {surface->List1, surface->List2})
-        for (C3DPoint& p : *list) p.Flag = kCornerFlag;
+    SurfPtr surface = NewSurf();
+    for (auto [list, points] : {std::pair{&surface->List1, basePoints}, std::pair{&surface->List2, topPoints}}) {
+        *list = NewPoints();
+        (*list)->Reserve(static_cast<long long>(points.size()));
+        for (const C3DPoint& p : points) (*list)->Add(p.x, p.y, p.z, kCornerFlag);
+    }
 
     modelSurface_ = surface;
 }

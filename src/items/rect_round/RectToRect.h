@@ -66,12 +66,17 @@ public:
     void DevelopModel() override;
 
 private:
+    // At most the five corners of a closed ring and two copies of four of them.
+    struct Ring {
+        C3DPoint points[13];
+        std::int32_t count = 0;
+    };
     // The closed ring of a rectangle's corners 1, 2, 3, 4, 1 about the centre, at the
     // centre's z, flags 0.
-    static PointsPtr RectanglePoints(const C3DPoint& centre, double lengthX, double lengthY);
-    // A copy of the list in which the points at the 1-based positions a and b are each
-    // followed by two more copies of themselves; a position outside the list adds none.
-    static PointsPtr DuplicatePoints(const C3DPoints& list, std::int16_t a, std::int16_t b);
+    static Ring RectangleRing(const C3DPoint& centre, double lengthX, double lengthY);
+    // Follows the points at the 1-based positions a and b of the ring each with two more
+    // copies of themselves; a position outside the ring adds none.
+    static void DuplicatePoints(Ring& ring, std::int16_t a, std::int16_t b);
 };
 
 } // namespace tessaro

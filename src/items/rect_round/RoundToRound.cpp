@@ -1,12 +1,16 @@
 #include "items/rect_round/RoundToRound.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
+#include "items/common/LevelTurn.h"
+#include "items/common/PolarFrom.h"
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
 #include "kernel/Error.h"
 #include "kernel/Geometry.h"
+#include "kernel/GeometryInline.h"
 #include "kernel/LapJoin.h"
 #include "settings/ErrorModule.h"
 #include "settings/Messages.h"
@@ -41,8 +45,11 @@ SurfPtr CRoundToRound::BuildModel() const {
     double theta = JoinAngle;
     for (std::int32_t i = 1; i <= last; ++i) {
         const auto flag = static_cast<std::int16_t>(i % 2);
-        C3DPoint b = PolarPoint(baseCentre, theta, BaseRad);
-        C3DPoint t = PolarPoint(topCentre, theta, TopRad);
+        // Both circles at the one azimuth.
+        const double c = std::cos(theta);
+        const double sn = std::sin(theta);
+        C3DPoint b = PolarPointFrom(baseCentre, theta, c, sn, BaseRad);
+        C3DPoint t = PolarPointFrom(topCentre, theta, c, sn, TopRad);
         b.Flag = flag;
         t.Flag = flag;
         base->Add(b);
@@ -55,7 +62,7 @@ SurfPtr CRoundToRound::BuildModel() const {
     surface->List2 = top;
     // The top is always turned, also by an angle of 0. A turn that cannot be worked out
     // leaves the list object in place: that must not pass for a turned top.
-    surface->RotateList(2, 2, topCentre, TopTiltY);
+    TurnLevelList(*surface, 2, 2, topCentre, TopTiltY);
     if (surface->List2 == top) throw TessaroError(ErrorKind::Overflow, "The top circle could not be turned");
 
     if (HalfPattern) surface = HalfSurface(surface, false, false);
@@ -81,41 +88,51 @@ void CRoundToRound::DevelopModel() {
 
     auto developedBase = NewPoints();
     auto developedTop = NewPoints();
-    developedBase->Reserve(n);
-    developedTop->Reserve(n);
+    developedBase->Reserve(PatternListRoom(n));
+    developedTop->Reserve(PatternListRoom(n));
 
+    // The two circles walked in step; B's points are read as Item reads them.
+    const std::int32_t nB = B.Count();
+    auto ia = A.begin();
+    auto ib = B.begin();
     C3DPoint P(0, 0, 0, 0);
     double phi = 0;
     for (std::int32_t i = 1; i <= n; ++i) {
-        const C3DPoint& Ai = A.Item(i);
-        const C3DPoint& Bi = B.Item(i);
-        double g = Distance3D(Ai, Bi);  // the ruling
+        const C3DPoint& Ai = *ia;
+        if (i > nB) B.Item(i);  // raises
+        const C3DPoint& Bi = *ib;
+        double g = geometry_inline::Distance3D(Ai, Bi);  // the ruling
         // The last ruling lays no triangle beyond itself: nothing after it is placed, so a
         // short last ruling cannot refuse a pattern whose every kept point is sound.
         const bool last = i == n;
         double t1 = 0, t2 = 0, d1 = 0;
         if (!last) {
-            const C3DPoint& Aj = A.Item(i + 1);
-            const C3DPoint& Bj = B.Item(i + 1);
-            d1 = Distance3D(Ai, Bj);          // base point to the next top point
-            double d2 = Distance3D(Bi, Aj);   // top point to the next base point
+            auto ja = ia;
+            auto jb = ib;
+            const C3DPoint& Aj = *++ja;
+            if (i + 1 > nB) B.Item(i + 1);  // raises
+            const C3DPoint& Bj = *++jb;
+            d1 = geometry_inline::Distance3D(Ai, Bj);          // base point to the next top point
+            double d2 = geometry_inline::Distance3D(Bi, Aj);   // top point to the next base point
             // The angle at Ai between the ruling and the base edge (d2 opposite), then
             // between the ruling and the diagonal d1 (the top arc step opposite).
-            t1 = AngleFromSides(d2, sBase, g);
-            t2 = AngleFromSides(sTop, g, d1);
+            t1 = geometry_inline::AngleFromSides(d2, sBase, g);
+            t2 = geometry_inline::AngleFromSides(sTop, g, d1);
         }
 
-        C3DPoint Bi_ = PolarPoint(P, phi, g);
+        C3DPoint Bi_ = geometry_inline::PolarPoint(P, phi, g);
         P.Flag = Ai.Flag;
         Bi_.Flag = Bi.Flag;
         developedBase->Add(P);
         developedTop->Add(Bi_);
         if (last) break;
 
-        const C3DPoint Aj_ = PolarPoint(P, phi - t1, sBase);
-        const C3DPoint Bj_ = PolarPoint(P, phi - t2, d1);
-        phi = PlanAngle(Aj_, Bj_);
+        const C3DPoint Aj_ = geometry_inline::PolarPoint(P, phi - t1, sBase);
+        const C3DPoint Bj_ = geometry_inline::PolarPoint(P, phi - t2, d1);
+        phi = geometry_inline::PlanAngle2D(Aj_.x, Aj_.y, Bj_.x, Bj_.y);
         P = Aj_;
+        ++ia;
+        ++ib;
     }
 
     SurfPtr pattern = NewSurf();

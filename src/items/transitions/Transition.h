@@ -69,6 +69,8 @@ private:
     // The closed point list of one section about centre C (z = C.z).
     PointsPtr BuildSection(const C3DPoint& C, double lengthX, double lengthY, double offsetY, double rad1,
                            double rad2) const;
+    // Both sections at once, as BuildSection builds them: base about B, top about T.
+    void BuildSections(const C3DPoint& B, const C3DPoint& T, PointsPtr& base, PointsPtr& top) const;
     // The first point of a section: on its +X side at C.y + offsetY, or at C.y when that
     // lies beyond the straight part of the side (K4.y and K1.y the lower and upper corner
     // centres on that side).

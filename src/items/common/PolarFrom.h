@@ -1,0 +1,47 @@
+#pragma once
+// Points placed by direction and distance when the direction's cosine and sine are
+// already known (several points along one direction, or one direction met again).
+
+#include <cmath>
+
+#include "kernel/Checked.h"
+#include "kernel/Geometry.h"
+#include "kernel/Points.h"
+
+namespace tessaro {
+
+// PolarPoint(P, angle, d) from c = cos(angle) and s = sin(angle): the same point, and
+// where that would raise, PolarPoint raises.
+inline C3DPoint PolarPointFrom(const C3DPoint& P, double angle, double c, double s, double d) {
+    const double x = P.x + c * d;
+    const double y = P.y + s * d;
+    if (!std::isfinite(x) || !std::isfinite(y)) [[unlikely]]
+        return PolarPoint(P, angle, d);
+    return C3DPoint(x, y, P.z, 0);
+}
+
+// FinitePoint(p) for inner loops: p, raising as FinitePoint raises.
+inline const C3DPoint& FinitePointInline(const C3DPoint& p) {
+    Finite(p.x, "point");
+    Finite(p.y, "point");
+    Finite(p.z, "point");
+    return p;
+}
+
+// Whether EllipseRadius takes theta for straight up or down (and gives the Y semi-axis).
+inline bool EllipseUpright(double theta) {
+    return (theta > 1.570796316794895 && theta < 1.570796336794895) ||
+           (theta > 4.712388970384685 && theta < 4.712388990384685);
+}
+
+// EllipseRadius(a, b, theta) from cosTheta = cos(theta): the same value, raising where it
+// raises.
+inline double EllipseRadiusFrom(double a, double b, double theta, double cosTheta) {
+    if (a == 0 || b == 0) return 0;
+    if (EllipseUpright(theta)) return std::fabs(b);
+    const double u = Div(std::tan(theta) * a, b);
+    const double w = std::cos(std::atan(u));
+    return std::fabs(Div(w * a, cosTheta));
+}
+
+} // namespace tessaro
