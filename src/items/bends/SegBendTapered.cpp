@@ -85,12 +85,12 @@ void CSegBendTapered::ConstructModel() {
         Cut(*cone, t, i, Zp, h, Z, -h);
         const SurfPtr S = BuildPiece(*cone, BendPieceName(KindOf(i, t.N)));
         if (i > 1) A = Finite(A + 2 * h, "bend turn");
-        TurnPiece(*S, 2, O, A);
+        TurnPieceAboutY(*S, O, A);
         if (i > 1) {
             // The previous piece's upper edge at the azimuth of this piece's seam.
             const C3DPoint P = previous->List1->Item(segs + 1);
             const C3DPoint Q = S->List2->Item(1);
-            MovePiece(*S, Q, P);
+            ShiftPiece(*S, Q, P);
         }
         list->Add(S);
         previous = S;
