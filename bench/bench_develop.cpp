@@ -559,6 +559,62 @@ void BM_PipeToBendDevelopModel(benchmark::State& state) {
     DevelopItem(state, p);
 }
 BENCHMARK(BM_PipeToBendDevelopModel)->Apply(SegsArgs);
+// The pipe to bend's own reference. Its development builds the whole model first: the
+// thirteen bend pieces, each a cylinder cut by its two mitres and turned about the bend
+// axis (per ruling of each piece a sine and cosine for the circle point, and for each of
+// its two edge points a square root, an arc tangent and a sine and cosine for the turn),
+// then the branch cut on the torus, and counts only the branch pattern's two points a
+// ruling: some fifty-odd transcendental calls for every two points counted, against the
+// strip triangulation's seven or so. This loop does that arithmetic on plain arrays.
+void BM_PipeToBendReference(benchmark::State& state) {
+    const std::int32_t segs = static_cast<std::int32_t>(state.range(0));
+    const double pipeRad = 50, tubeRad = 60, clRad = 200, clHeight = 150, pipeLength = 400;
+    const int joints = 12;
+    const std::size_t n = 2 * static_cast<std::size_t>(segs) + 1;
+    const double step = TWO_PI / (2.0 * segs);
+    const double joint = HALF_PI / joints, h = joint / 2, tanH = std::tan(h), s = clRad * tanH;
+    std::vector<RefPoint> model(2 * (joints + 1) * n), branch(2 * n), pattern(2 * n);
+    for (auto _ : state) {
+        RefPoint* out = model.data();
+        for (int k = 0; k <= joints; ++k) {
+            // End piece 1 flat below, end piece 2 flat above, the full pieces mitred at both ends.
+            const double top = k == joints ? 0 : tanH, topAt = k == joints ? 0 : s;
+            const double bottom = k == 0 ? 0 : -tanH, bottomAt = k == 0 ? 0 : -s;
+            const double turn = k * joint;
+            double a = k * PI;
+            for (std::size_t i = 0; i < n; ++i, a += step) {
+                const double c = std::cos(a), sn = std::sin(a);
+                const double x = c * tubeRad, y = sn * tubeRad;
+                for (const double z : {(c * top) * tubeRad + topAt, (c * bottom) * tubeRad + bottomAt}) {
+                    const double du = x + clRad;
+                    const double r = std::sqrt(du * du + z * z);
+                    const double phi = std::atan(z / du) + (z < 0 ? TWO_PI : 0);
+                    *out++ = {std::cos(phi + turn) * r - clRad, y, std::sin(phi + turn) * r};
+                }
+            }
+        }
+        double t = -HALF_PI;
+        for (std::size_t i = 0; i < n; ++i, t += step) {
+            const RefPoint A{pipeLength - clRad, pipeRad * std::cos(t), clHeight + pipeRad * std::sin(t)};
+            const double rho = clRad + tubeRad * std::cos(std::asin(A.y / tubeRad));
+            const RefPoint B{rho - A.z > 0 ? std::sqrt(rho * rho - A.z * A.z) - clRad : -clRad, A.y, A.z};
+            branch[2 * i] = A;
+            branch[2 * i + 1] = B;
+            pattern[2 * i] = {i * step * pipeRad, 0, 0};
+            pattern[2 * i + 1] = {i * step * pipeRad, RefDistance(A, B), 0};
+        }
+        benchmark::DoNotOptimize(model.data());
+        benchmark::DoNotOptimize(branch.data());
+        benchmark::DoNotOptimize(pattern.data());
+        benchmark::ClobberMemory();
+    }
+    const auto rulings = Rulings(state);
+    state.counters["points"] = static_cast<double>(2 * rulings);
+    state.counters["rulings"] = static_cast<double>(rulings);
+    state.SetItemsProcessed(state.iterations() * 2 * rulings);
+    state.SetComplexityN(2 * rulings);
+}
+BENCHMARK(BM_PipeToBendReference)->Apply(SegsArgs);
 
 // An oblique frustum: base radius 300, apex (250, -80, 900), cut at 500, the seam at
 // 0.4, developed about the apex with all three laps.
@@ -894,7 +950,8 @@ public:
     // With --dump, each case's dump goes to the file under the case's name.
     void ReportRuns(const std::vector<Run>& runs) override {
         MedianReporter::ReportRuns(runs);
-        if (g_dumpFile && !runs.empty()) {
+        // An item's own reference loop develops nothing and writes nothing.
+        if (g_dumpFile && !runs.empty() && !IsItemReference(runs.front().run_name.function_name)) {
             std::fprintf(g_dumpFile, "case %s\n", runs.front().benchmark_name().c_str());
             std::fwrite(g_caseDump.data(), 1, g_caseDump.size(), g_dumpFile);
             g_caseDump.clear();
@@ -953,6 +1010,9 @@ private:
     static constexpr const char* kStripReference = "BM_ReferenceTriangulation";
     static bool IsReference(const std::string& function) {
         return function == kStripReference || function.ends_with("Reference");
+    }
+    static bool IsItemReference(const std::string& function) {
+        return function != kStripReference && function.ends_with("Reference");
     }
     // BM_<Item>DevelopModel (or ConstructModel) -> BM_<Item>Reference.
     static std::string ReferenceOf(const std::string& function) {
