@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
-#include <cmath>
 
 #include "items/common/Composite.h"
 #include "kernel/Checked.h"
