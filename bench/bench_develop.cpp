@@ -641,6 +641,62 @@ void BM_PipeToBendDevelopModel(benchmark::State& state) {
     DevelopItem(state, p);
 }
 BENCHMARK(BM_PipeToBendDevelopModel)->Apply(SegsArgs);
+// The pipe to bend's own reference. Its development builds the whole model first: the
+// thirteen bend pieces, each a cylinder cut by its two mitres and turned about the bend
+// axis (per ruling of each piece a sine and cosine for the circle point, and for each of
+// its two edge points a square root, an arc tangent and a sine and cosine for the turn),
+// then the branch cut on the torus, and counts only the branch pattern's two points a
+// ruling: some fifty-odd transcendental calls for every two points counted, against the
+// strip triangulation's seven or so. This loop does that arithmetic on plain arrays.
+void BM_PipeToBendReference(benchmark::State& state) {
+    const std::int32_t segs = static_cast<std::int32_t>(state.range(0));
+    const double pipeRad = 50, tubeRad = 60, clRad = 200, clHeight = 150, pipeLength = 400;
+    const int joints = 12;
+    const std::size_t n = 2 * static_cast<std::size_t>(segs) + 1;
+    const double step = TWO_PI / (2.0 * segs);
+    const double joint = HALF_PI / joints, h = joint / 2, tanH = std::tan(h), s = clRad * tanH;
+    std::vector<RefPoint> model(2 * (joints + 1) * n), branch(2 * n), pattern(2 * n);
+    for (auto _ : state) {
+        RefPoint* out = model.data();
+        for (int k = 0; k <= joints; ++k) {
+            // End piece 1 flat below, end piece 2 flat above, the full pieces mitred at both ends.
+            const double top = k == joints ? 0 : tanH, topAt = k == joints ? 0 : s;
+            const double bottom = k == 0 ? 0 : -tanH, bottomAt = k == 0 ? 0 : -s;
+            const double turn = k * joint;
+            double a = k * PI;
+            for (std::size_t i = 0; i < n; ++i, a += step) {
+                const double c = std::cos(a), sn = std::sin(a);
+                const double x = c * tubeRad, y = sn * tubeRad;
+                for (const double z : {(c * top) * tubeRad + topAt, (c * bottom) * tubeRad + bottomAt}) {
+                    const double du = x + clRad;
+                    const double r = std::sqrt(du * du + z * z);
+                    const double phi = std::atan(z / du) + (z < 0 ? TWO_PI : 0);
+                    *out++ = {std::cos(phi + turn) * r - clRad, y, std::sin(phi + turn) * r};
+                }
+            }
+        }
+        double t = -HALF_PI;
+        for (std::size_t i = 0; i < n; ++i, t += step) {
+            const RefPoint A{pipeLength - clRad, pipeRad * std::cos(t), clHeight + pipeRad * std::sin(t)};
+            const double rho = clRad + tubeRad * std::cos(std::asin(A.y / tubeRad));
+            const RefPoint B{rho - A.z > 0 ? std::sqrt(rho * rho - A.z * A.z) - clRad : -clRad, A.y, A.z};
+            branch[2 * i] = A;
+            branch[2 * i + 1] = B;
+            pattern[2 * i] = {i * step * pipeRad, 0, 0};
+            pattern[2 * i + 1] = {i * step * pipeRad, RefDistance(A, B), 0};
+        }
+        benchmark::DoNotOptimize(model.data());
+        benchmark::DoNotOptimize(branch.data());
+        benchmark::DoNotOptimize(pattern.data());
+        benchmark::ClobberMemory();
+    }
+    const auto rulings = Rulings(state);
+    state.counters["points"] = static_cast<double>(2 * rulings);
+    state.counters["rulings"] = static_cast<double>(rulings);
+    state.SetItemsProcessed(state.iterations() * 2 * rulings);
+    state.SetComplexityN(2 * rulings);
+}
+BENCHMARK(BM_PipeToBendReference)->Apply(SegsArgs);
 
 // An oblique frustum: base radius 300, apex (250, -80, 900), cut at 500, the seam at
 // 0.4, developed about the apex with all three laps.
@@ -744,6 +800,119 @@ void BM_SegBendTaperedDevelopModel(benchmark::State& state) {
     DevelopItem(state, b);
 }
 BENCHMARK(BM_SegBendTaperedDevelopModel)->Apply(SegsArgs);
+// The tapered bend's own reference. Its development builds the model first (every piece
+// cut on the cone at its own seam, turned into place and moved onto the piece before it),
+// then cuts the pieces again as slices of the cone and develops them about the apex, and
+// counts only the patterns' points: for every two points counted, a cut on the cone (an
+// arc tangent for the generator, a sine per plane) and two turns (an arc tangent, a sine
+// and a cosine each) for the model, a cut again and two distances to the apex for the
+// pattern, where the strip triangulation has two arc cosines, three placements and an arc
+// tangent. This loop does that arithmetic on plain arrays; the terms of a generator that
+// every pattern slice shares (its azimuth on the cone and its angle in the developed
+// sector) are worked out once.
+// The plan angle of (dx, dy), 0 to 2 pi, as the program works it out.
+inline double RefPlanAngle(double dx, double dy) {
+    if (dx == 0) return dy == 0 ? 0 : dy > 0 ? HALF_PI : THREE_HALF_PI;
+    const double a = std::atan(dy / dx);
+    return dx < 0 ? a + PI : dy < 0 ? a + TWO_PI : a;
+}
+void BM_SegBendTaperedReference(benchmark::State& state) {
+    const std::int32_t segs = static_cast<std::int32_t>(state.range(0));
+    const double bigRad = 100, smallRad = 60, bendRadius = 300, kerf = 2;
+    const int N = 5;
+    const std::size_t n = 2 * static_cast<std::size_t>(segs) + 1;
+    const double step = TWO_PI / (2.0 * segs);
+    const double h = HALF_PI / (N - 1) / 2, s = bendRadius * std::tan(h), Lc = std::tan(h) * bendRadius * 2 * (N - 1);
+    const double cone = std::atan((bigRad - smallRad) / Lc), H = std::tan(HALF_PI - cone) * bigRad;
+    const double sinCone = std::sin(cone), cosCone = std::cos(cone);
+    const double slant = std::sqrt(bigRad * bigRad + H * H), girth = bigRad * TWO_PI;
+    std::vector<double> Z(N + 1);
+    for (int i = 1; i <= N; ++i) {
+        const double X = (2 * i - 1) * s, r = bigRad - std::tan(cone) * X;
+        Z[i] = X + std::sin(cone) * (std::cos(cone) * r / std::cos(h)) / std::sin(h + HALF_PI);
+    }
+    struct Generator {
+        double c, sn, beta, cosBeta, cosTheta, sinTheta;
+    };
+    std::vector<Generator> shared(n);
+    std::vector<RefPoint> model(2 * N * n), pattern(2 * N * n);
+    // The point of the generator on the plane z = height - x*tan(tilt).
+    auto cut = [&](double c, double sn, double beta, double cosBeta, double tilt, double height) {
+        const double gamma = tilt + HALF_PI;
+        const double t = (H - height) * std::sin(gamma) / std::sin(PI - (gamma + beta));
+        const double d = cosBeta * t / cosCone, rho = sinCone * d;
+        return RefPoint{c * rho, sn * rho, H - cosCone * d};
+    };
+    for (auto _ : state) {
+        double seam = 0;
+        RefPoint join{0, 0, 0};
+        for (int i = 1; i <= N; ++i, seam += PI) {
+            RefPoint* top = &model[2 * (i - 1) * n];
+            RefPoint* bottom = top + n;
+            const double turn = 2 * h * (i - 1);
+            double a = seam;
+            for (std::size_t k = 0; k < n; ++k, a += step) {
+                const double c = std::cos(a), sn = std::sin(a);
+                const double beta = std::atan(c * bigRad / H), cosBeta = std::cos(beta);
+                const RefPoint p1 = i == N ? cut(c, sn, beta, cosBeta, 0, Lc) : cut(c, sn, beta, cosBeta, -h, Z[i]);
+                const RefPoint p2 = cut(c, sn, beta, cosBeta, i == 1 ? 0 : h, i == 1 ? 0 : Z[i - 1]);
+                for (auto [p, q] : {std::pair{p1, top + k}, std::pair{p2, bottom + k}}) {
+                    const double r = std::sqrt(p.x * p.x + p.z * p.z), phi = RefPlanAngle(p.x, p.z) + turn;
+                    *q = {std::cos(phi) * r, p.y, std::sin(phi) * r};
+                }
+            }
+            if (i > 1) {
+                const RefPoint by{join.x - bottom[0].x, join.y - bottom[0].y, join.z - bottom[0].z};
+                for (RefPoint* q = top; q != bottom + n; ++q) *q = {q->x + by.x, q->y + by.y, q->z + by.z};
+            }
+            join = top[segs];
+        }
+        double a = 0, previous = 0;
+        for (std::size_t k = 0; k < n; ++k, a += step) {
+            Generator& g = shared[k];
+            g.c = std::cos(a);
+            g.sn = std::sin(a);
+            g.beta = std::atan(g.c * bigRad / H);
+            g.cosBeta = std::cos(g.beta);
+            double angle = RefPlanAngle(g.c * bigRad, g.sn * bigRad);
+            if (angle < previous) angle += TWO_PI;
+            previous = angle;
+            const double theta = angle / TWO_PI * girth / slant;
+            g.cosTheta = std::cos(theta);
+            g.sinTheta = std::sin(theta);
+        }
+        RefPoint offset{0, 0, 0};
+        for (int i = 1; i <= N; ++i) {
+            RefPoint* top = &pattern[2 * (i - 1) * n];
+            RefPoint* bottom = top + n;
+            const double tilt = i % 2 == 1 ? h : -h;
+            for (std::size_t k = 0; k < n; ++k) {
+                const Generator& g = shared[k];
+                const RefPoint p1 =
+                    i == N ? cut(g.c, g.sn, g.beta, g.cosBeta, 0, Lc) : cut(g.c, g.sn, g.beta, g.cosBeta, tilt, Z[i]);
+                const RefPoint p2 =
+                    cut(g.c, g.sn, g.beta, g.cosBeta, i == 1 ? 0 : -tilt, i == 1 ? 0 : Z[i - 1]);
+                const RefPoint apex{0, 0, H};
+                const double d1 = RefDistance(apex, p1), d2 = RefDistance(apex, p2);
+                top[k] = {d1 * g.cosTheta, d1 * g.sinTheta, 0};
+                bottom[k] = {d2 * g.cosTheta, d2 * g.sinTheta, 0};
+            }
+            const RefPoint &m1 = top[n / 2], &m2 = bottom[n / 2];
+            const double outwards = RefPlanAngle(m2.x - m1.x, m2.y - m1.y);
+            offset = {offset.x - kerf * std::cos(outwards), offset.y - kerf * std::sin(outwards), 0};
+            for (RefPoint* q = top; q != bottom + n; ++q) *q = {q->x + offset.x, q->y + offset.y, q->z};
+        }
+        benchmark::DoNotOptimize(model.data());
+        benchmark::DoNotOptimize(pattern.data());
+        benchmark::ClobberMemory();
+    }
+    const auto rulings = Rulings(state);
+    state.counters["points"] = static_cast<double>(2 * N * rulings);
+    state.counters["rulings"] = static_cast<double>(rulings);
+    state.SetItemsProcessed(state.iterations() * 2 * N * rulings);
+    state.SetComplexityN(2 * N * rulings);
+}
+BENCHMARK(BM_SegBendTaperedReference)->Apply(SegsArgs);
 
 // A reducing elbow from 200 to 100 at a right angle, legs of 200 and 100, kerf 2: both
 // pieces of the cone built, developed and nested per iteration.
@@ -820,10 +989,6 @@ BENCHMARK(BM_PipeToConeDevelopModel)->Apply(SegsArgs);
 // the hole (each curve point turned, its distance from the apex and its plan angle
 // developed), and the pipe piece (each generator's length). One model serves both pieces.
 // Plain arrays, nothing checked, nothing allocated in the loop.
-inline double RefPlanAngle(double x, double y) {
-    const double a = std::atan2(y, x);
-    return a < 0 ? a + TWO_PI : a;
-}
 void BM_PipeToConeReference(benchmark::State& state) {
     const std::int32_t segs = static_cast<std::int32_t>(state.range(0));
     const std::size_t n = static_cast<std::size_t>(2 * segs + 1);

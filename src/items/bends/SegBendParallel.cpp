@@ -21,7 +21,7 @@ void CSegBendParallel::ConstructModel() {
     auto place = [&](BendPiece piece, double turn) {
         CutBendPiece(c, piece, mitre, Length1, Length2, JoinAngle);
         const SurfPtr model = BuildPiece(c, BendPieceName(piece));
-        TurnPiece(*model, 2, centre, turn);
+        TurnPieceAboutY(*model, centre, turn);
         list->Add(model);
     };
 

@@ -28,7 +28,7 @@ void CSegBendParallelOval::ConstructModel() {
     auto place = [&](BendPiece piece, double turn) {
         CutBendPiece(c, piece, mitre, Length1, Length2, kModelSeam, false);
         const SurfPtr model = BuildPiece(c, BendPieceName(piece));
-        TurnPiece(*model, 2, centre, turn);
+        TurnPieceAboutY(*model, centre, turn);
         list->Add(model);
     };
 

@@ -4,9 +4,9 @@
 
 #include "items/bends/BendPieces.h"
 #include "items/common/Composite.h"
-#include "items/common/ConePatterns.h"
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
+#include "kernel/Geometry.h"
 
 namespace tessaro {
 
@@ -39,6 +39,16 @@ double JointHeight(const TaperedCone& t, double bigRad, double X) {
     const double r = Finite(bigRad - std::tan(t.c) * X, "cone radius");
     return Finite(X + Div(std::sin(t.c) * Div(std::cos(t.c) * r, std::cos(h)), std::sin(h + HALF_PI)),
                   "joint height");
+}
+
+// MoveTowardsApex (items/common/ConePatterns.h) with the band shifted in one pass over
+// each list: the same offset, the same points.
+C3DPoint MoveBandTowardsApex(CRuleSurf& band, std::int32_t ruling, const C3DPoint& offset, double distance) {
+    if (!band.List1 || !band.List2) throw TessaroError(ErrorKind::AbsentObject, "Object variable not set");
+    const double outwards = PlanAngle(band.List1->Item(ruling), band.List2->Item(ruling));
+    const C3DPoint to = FinitePoint(PolarPoint(offset, outwards, -distance));
+    ShiftPiece(band, C3DPoint(0, 0, 0), to);
+    return to;
 }
 
 BendPiece KindOf(int i, std::int16_t N) {
@@ -85,12 +95,12 @@ void CSegBendTapered::ConstructModel() {
         Cut(*cone, t, i, Zp, h, Z, -h);
         const SurfPtr S = BuildPiece(*cone, BendPieceName(KindOf(i, t.N)));
         if (i > 1) A = Finite(A + 2 * h, "bend turn");
-        TurnPiece(*S, 2, O, A);
+        TurnPieceAboutY(*S, O, A);
         if (i > 1) {
             // The previous piece's upper edge at the azimuth of this piece's seam.
             const C3DPoint P = previous->List1->Item(segs + 1);
             const C3DPoint Q = S->List2->Item(1);
-            MovePiece(*S, Q, P);
+            ShiftPiece(*S, Q, P);
         }
         list->Add(S);
         previous = S;
@@ -127,7 +137,7 @@ void CSegBendTapered::DevelopModel() {
         const double tilt = i % 2 == 1 ? h : -h;
         Cut(cone, t, i, Zp, -tilt, Z, tilt);
         const SurfPtr S = DevelopPiece(cone, BendPieceName(KindOf(i, t.N)));
-        T = MoveTowardsApex(*S, m + 1, T, KerfSpacing);
+        T = MoveBandTowardsApex(*S, m + 1, T, KerfSpacing);
         list->Add(S);
         X = Finite(X + twoS, "joint position");
         Zp = Z;

@@ -73,7 +73,12 @@ void MovePiece(CRuleSurf& piece, const C3DPoint& from, const C3DPoint& to) {
 void RequireFiniteSurface(const CRuleSurf& surface) {
     for (const PointsPtr& l : ListsOf(surface)) {
         if (!l) continue;
-        for (const C3DPoint& p : *l) FinitePoint(p);
+        // FinitePoint's checks, made where the points lie.
+        for (const C3DPoint& p : *l) {
+            Finite(p.x, "point");
+            Finite(p.y, "point");
+            Finite(p.z, "point");
+        }
     }
     if (surface.RefPoint) FinitePoint(*surface.RefPoint);
 }

@@ -79,7 +79,10 @@ SurfPtr CRightCylinder::BuildModel() const {
             C3DPoint p(Finite(BaseCentre.x + c * BaseRad, "PolarPoint"), Finite(BaseCentre.y + sn * BaseRad, "PolarPoint"),
                        top, f);
             list1->Add(p);
-            p.z = Finite((std::cos(a + Rotation) * tan2) * BaseRad + CPHeight2, "CutPlaneZ");
+            // Without a rotation a + Rotation is a itself (a zero sum is +0, whose cosine is
+            // that of -0), so its cosine is the one taken above.
+            const double cr = Rotation == 0 ? c : std::cos(a + Rotation);
+            p.z = Finite((cr * tan2) * BaseRad + CPHeight2, "CutPlaneZ");
             list2->Add(p);
             a += step;
         }
