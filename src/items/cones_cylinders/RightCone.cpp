@@ -147,7 +147,10 @@ void CRightCone::ConstructModel() {
 
 void CRightCone::DevelopModel() {
     ConstructModel();
+    DevelopBuiltModel();
+}
 
+void CRightCone::DevelopBuiltModel() {
     const C3DPoints& m1 = *modelSurface_->List1;
     const C3DPoints& m2 = *modelSurface_->List2;
     const std::int16_t m = CheckInt16(m1.Count());
