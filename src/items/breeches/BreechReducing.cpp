@@ -66,15 +66,16 @@ struct Turn {
 
     Turn(const C3DPoint& C, double a) : cu(C.*U), cv(C.*V), angle(a) {}
 
-    void operator()(const C3DPoint& p, C3DPoint& q) const {
+    C3DPoint operator()(const C3DPoint& p) const {
         const double pu = p.*U, pv = p.*V;
         const double r = Sqrt(std::pow(pu - cu, 2) + std::pow(pv - cv, 2));
         const double a = geometry_inline::PlanAngle2D(cu, cv, pu, pv);
         const double turned = a + angle;
-        q = p;
+        C3DPoint q = p;
         q.*U = std::cos(turned) * r + cu;
         q.*V = std::sin(turned) * r + cv;
         if (!std::isfinite(q.x) || !std::isfinite(q.y) || !std::isfinite(q.z)) throw NotTurned();
+        return q;
     }
     // What a turn that does not give a point raises, as TurnPiece does.
     static TessaroError NotTurned() { return TessaroError(ErrorKind::Overflow, "A piece could not be turned"); }
@@ -86,7 +87,7 @@ PointsPtr Turned(const C3DPoints& l, const Turn<Axis>& turn) {
     auto out = NewPoints();
     C3DPoint* q = out->AddPoints(l.Count());
     try {
-        for (const C3DPoint& p : l) turn(p, *q++);
+        for (const C3DPoint& p : l) *q++ = turn(p);
     } catch (const TessaroError&) {
         throw Turn<Axis>::NotTurned();
     }
@@ -97,7 +98,7 @@ PointsPtr Turned(const C3DPoints& l, const Turn<Axis>& turn) {
 template <int Axis>
 void TurnInPlace(C3DPoints& l, const Turn<Axis>& turn) {
     try {
-        for (C3DPoint& p : l) turn(p, p);
+        for (C3DPoint& p : l) p = turn(p);
     } catch (const TessaroError&) {
         throw Turn<Axis>::NotTurned();
     }

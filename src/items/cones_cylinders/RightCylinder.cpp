@@ -7,6 +7,7 @@
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
 #include "kernel/Geometry.h"
+#include "kernel/GeometryInline.h"
 
 namespace tessaro {
 
@@ -55,8 +56,8 @@ SurfPtr CRightCylinder::BuildModel() const {
             const double c = std::cos(a), sn = std::sin(a);
             const double top = outerSide ? Finite((c * slope3) * BaseRad + z3, "CutPlaneZ")
                                          : Finite((c * slope1) * BaseRad + z1, "CutPlaneZ");
-            C3DPoint p(Finite(BaseCentre.x + c * BaseRad, "PolarPoint"), Finite(BaseCentre.y + sn * BaseRad, "PolarPoint"),
-                       top, f);
+            const double x = Finite(BaseCentre.x + c * BaseRad, "PolarPoint");
+            C3DPoint p(x, Finite(BaseCentre.y + sn * BaseRad, "PolarPoint"), top, f);
             list1->Add(p);
             p.z = CPHeight2;
             list2->Add(p);
@@ -133,10 +134,21 @@ void CRightCylinder::DevelopBuiltModel() {
     auto p2 = NewPoints();
     p1->Reserve(PatternListRoom(n));
     p2->Reserve(PatternListRoom(n));
+    // CRuleSurf::RotatePoint about the z axis through the origin and PlanAngle, as they
+    // compute and check, in line.
+    const double turn = -seam;
+    auto turnedAzimuth = [&](const C3DPoint& p) {
+        const double r = Sqrt(std::pow(p.x - origin.x, 2) + std::pow(p.y - origin.y, 2));
+        const double a = geometry_inline::PlanAngle2D(origin.x, origin.y, p.x, p.y);
+        const double x = Finite(std::cos(a + turn) * r + origin.x, "point");
+        const double y = Finite(std::sin(a + turn) * r + origin.y, "point");
+        Finite(p.z, "point");
+        return geometry_inline::PlanAngle2D(origin.x, origin.y, x, y);
+    };
     for (std::int32_t i = 1; i <= n; ++i) {
         const C3DPoint& a = m1.Item(i);
         const C3DPoint& b = m2.Item(i);
-        double g = PlanAngle(origin, CRuleSurf::RotatePoint(3, a, origin, -seam));
+        double g = turnedAzimuth(a);
         if (i > 1 && g < kSeamTolerance) g = TWO_PI;
         const double x = g / TWO_PI * L;
         p1->Add(x, a.z, 0, a.Flag);
