@@ -37,16 +37,18 @@ using breeches::CopyOfSurface;
 using breeches::SameBits;
 
 // A piece handed out: a copy of a kept piece that is given a model surface of its own.
-// Its development develops the kept piece's model as the block built it (in the block's
-// own frame), on a copy, instead of building it again: what the block's own DevelopModel
-// does, with the same points, and it leaves the piece holding that model as it does.
+// Its development develops the model the block built instead of building it again: what
+// the block's own DevelopModel does, with the same points. A piece turned into place
+// (ownFrame, the kept model as the block built it) is first given a copy of that model,
+// which its development leaves it holding as the block's does; a piece that was not
+// moved (no ownFrame) holds that model already, as it was handed out a moment before.
 template <class Block>
 class PieceCopy : public Block {
 public:
     PieceCopy(const Block& kept, SurfPtr ownFrame) : Block(kept), ownFrame_(std::move(ownFrame)) {}
     void SetModelSurface(SurfPtr s) { this->modelSurface_ = std::move(s); }
     void DevelopModel() override {
-        this->modelSurface_ = CopyOfSurface(*ownFrame_);
+        if (ownFrame_) this->modelSurface_ = CopyOfSurface(*ownFrame_);
         this->DevelopBuiltModel();
     }
 
@@ -153,7 +155,7 @@ void CBreechReducing::ConstructModel() {
 }
 
 void CBreechReducing::HandOut(const Built& built) {
-    auto trunk = std::make_shared<PieceCopy<CRightCylinder>>(*built.trunk, built.model[0]);
+    auto trunk = std::make_shared<PieceCopy<CRightCylinder>>(*built.trunk, nullptr);
     auto coneA = std::make_shared<PieceCopy<CRightCone>>(*built.coneA, built.ownFrameA);
     auto coneB = std::make_shared<PieceCopy<CRightCone>>(*built.coneB, built.ownFrameB);
     // Each piece's model surface is the one that goes into the list, as a construction
