@@ -1165,6 +1165,139 @@ void BM_BreechReducingDevelopModel(benchmark::State& state) {
 }
 BENCHMARK(BM_BreechReducingDevelopModel)->Apply(SegsArgs);
 
+// The reducing breech's bare loop. Its construction does more arithmetic a point than the
+// strip triangulation: every point of both cones is turned into place in polar form (its
+// distance and plan angle from the centre, then the point again at the turned angle),
+// cone B's twice, each cone edge point is a generator cut by a plane (the generator's
+// tilt and the sine of the triangle's angle at the cut), and each developed piece takes
+// every plan angle again: about thirty sines, cosines and arc tangents a generator for
+// six pattern points, against three a point in the strip. The loop: the trunk's two edges,
+// both cones' two edges and base circle, the cones turned into place (A once, B twice),
+// then the three developments as the case asks for them (each cone's sector about its
+// apex, the trunk's stretch-out from its seam). The cuts are the item's own (read from
+// one construction outside the loop); plain arrays, nothing checked, nothing allocated in
+// the loop.
+void BM_BreechReducingReference(benchmark::State& state) {
+    CBreechReducing item;
+    item.segs = static_cast<std::int32_t>(state.range(0));
+    item.PipeRad = 100;
+    item.ConeRadA = 60;
+    item.ConeRadB = 40;
+    item.ConeLengthA = 350;
+    item.ConeLengthB = 280;
+    item.CLAngleA = PI / 9;
+    item.CLAngleB = PI / 4;
+    item.PipeLength = 250;
+    item.ConstructModel();
+    const CRightCylinder& trunk = *item.Trunk();
+    const CRightCone* cones[2] = {item.BranchA(), item.BranchB()};
+
+    const std::size_t n = static_cast<std::size_t>(2 * item.segs + 1);
+    const double division = TWO_PI / (2 * item.segs);
+    std::vector<RefPoint> t1(n), t2(n), e1[2], e2[2], base[2], m[4];
+    std::vector<RefPoint> f[6];
+    for (int k = 0; k < 2; ++k) e1[k].resize(n), e2[k].resize(n), base[k].resize(n);
+    for (auto& v : m) v.resize(n);
+    for (auto& v : f) v.resize(n);
+    // A list turned about y (about: 2) or z (3) through the origin.
+    auto turn = [](std::vector<RefPoint>& l, int about, double angle) {
+        for (RefPoint& p : l) {
+            double& u = p.x;
+            double& v = about == 2 ? p.z : p.y;
+            const double r = std::sqrt(u * u + v * v);
+            const double a = RefPlanAngle(u, v) + angle;
+            u = std::cos(a) * r;
+            v = std::sin(a) * r;
+        }
+    };
+    for (auto _ : state) {
+        // The trunk: the top on its two planes, the flat open end.
+        const double R = trunk.BaseRad;
+        const double slopeOut = std::tan(-trunk.CPAngle3), slopeIn = std::tan(trunk.CPAngle1);
+        const double zOut = trunk.CPHeight1 + trunk.Offset * std::tan(trunk.CPAngle3);
+        const double zIn = trunk.CPHeight1 - trunk.Offset * std::tan(trunk.CPAngle1);
+        for (std::size_t i = 0; i < n; ++i) {
+            const double a = static_cast<double>(i) * division;
+            const double c = std::cos(a), sn = std::sin(a);
+            const bool out = c * R > trunk.Offset;
+            t1[i] = {c * R, sn * R, (c * (out ? slopeOut : slopeIn)) * R + (out ? zOut : zIn)};
+            t2[i] = {c * R, sn * R, trunk.CPHeight2};
+        }
+        // The cones in their own frames: the outlet and the junction edge on its two planes.
+        for (int k = 0; k < 2; ++k) {
+            const CRightCone& cone = *cones[k];
+            const double Rb = cone.BaseRad, H = std::tan(HALF_PI - cone.ConeAngle) * Rb;
+            const double sinCone = std::sin(cone.ConeAngle), cosCone = std::cos(cone.ConeAngle);
+            const double g1 = cone.CPAngle1 + HALF_PI, gA = cone.CPAngle2 + HALF_PI, gB = cone.CPAngle3 + HALF_PI;
+            const double h1 = cone.CPHeight1, hA = cone.CPHeight2 + cone.Offset * std::tan(cone.CPAngle2);
+            const double hB = cone.CPHeight2 + cone.Offset * std::tan(cone.CPAngle3);
+            const double s1 = std::sin(g1), sA = std::sin(gA), sB = std::sin(gB);
+            for (std::size_t i = 0; i < n; ++i) {
+                const double a = static_cast<double>(i) * division;
+                const double c = std::cos(a), sn = std::sin(a);
+                const double beta = std::atan(c * Rb / H), cb = std::cos(beta);
+                auto cut = [&](double gamma, double sinGamma, double h) {
+                    const double t = (H - h) * sinGamma / std::sin(PI - (gamma + beta));
+                    const double d = cb * t / cosCone, rho = sinCone * d;
+                    return RefPoint{c * rho, sn * rho, H - cosCone * d};
+                };
+                const bool sideA = c * Rb > cone.Offset;
+                e1[k][i] = cut(g1, s1, h1);
+                e2[k][i] = sideA ? cut(gA, sA, hA) : cut(gB, sB, hB);
+                base[k][i] = {c * Rb, sn * Rb, 0};
+            }
+        }
+        // The cones turned into place, their own-frame edges kept for the developments.
+        m[0] = e1[0], m[1] = e2[0], m[2] = e1[1], m[3] = e2[1];
+        turn(m[0], 2, item.CLAngleA);
+        turn(m[1], 2, item.CLAngleA);
+        for (auto* l : {&m[2], &m[3]}) {
+            turn(*l, 3, PI);
+            turn(*l, 2, -item.CLAngleB);
+        }
+        // The developments: each cone's sector about its apex (its edges in its own frame
+        // again), the trunk's stretch-out from its seam.
+        for (int k = 0; k < 2; ++k) {
+            const CRightCone& cone = *cones[k];
+            const double Rb = cone.BaseRad, H = std::tan(HALF_PI - cone.ConeAngle) * Rb;
+            const double girth = Rb * TWO_PI, slant = std::sqrt(Rb * Rb + H * H);
+            const RefPoint apex{0, 0, H};
+            double previous = 0;
+            for (std::size_t i = 0; i < n; ++i) {
+                const RefPoint& b = base[k][i];
+                const double d1 = RefDistance(apex, e1[k][i]), d2 = RefDistance(apex, e2[k][i]);
+                double g = RefPlanAngle(b.x, b.y);
+                if (g < previous) g += TWO_PI;
+                previous = g;
+                const double theta = g / TWO_PI * girth / slant;
+                const double c = std::cos(theta), sn = std::sin(theta);
+                f[2 * k][i] = {d1 * c, d1 * sn, 0};
+                f[2 * k + 1][i] = {d2 * c, d2 * sn, 0};
+            }
+        }
+        const double seam = RefPlanAngle(t1[0].x, t1[0].y);
+        const double girth = TWO_PI * R;
+        for (std::size_t i = 0; i < n; ++i) {
+            const RefPoint& p = t1[i];
+            const double r = std::sqrt(p.x * p.x + p.y * p.y);
+            const double a = RefPlanAngle(p.x, p.y) - seam;
+            const double x = RefPlanAngle(std::cos(a) * r, std::sin(a) * r) / TWO_PI * girth;
+            f[4][i] = {x, p.z, 0};
+            f[5][i] = {x, t2[i].z, 0};
+        }
+        for (auto& v : m) benchmark::DoNotOptimize(v.data());
+        for (auto& v : f) benchmark::DoNotOptimize(v.data());
+        benchmark::ClobberMemory();
+    }
+    // The points of the case: the three pieces' two pattern edges each.
+    const auto rulings = Rulings(state);
+    state.counters["points"] = static_cast<double>(6 * rulings);
+    state.counters["rulings"] = static_cast<double>(rulings);
+    state.SetItemsProcessed(state.iterations() * 6 * rulings);
+    state.SetComplexityN(6 * rulings);
+}
+BENCHMARK(BM_BreechReducingReference)->Apply(SegsArgs);
+
 // A two-piece reducing breech with square tops on the flush side, lapped: both pieces
 // modelled, piece A developed by triangulation. A new item each iteration, as for the
 // reducing breech.

@@ -12,6 +12,7 @@
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
 #include "kernel/Geometry.h"
+#include "kernel/GeometryInline.h"
 
 namespace tessaro {
 
@@ -31,17 +32,89 @@ C3DPoint Crossing(const C3DPoint& P0, const C3DPoint& P1, const C3DPoint& P2, co
 
 double PA(const C3DPoint& P, const C3DPoint& Q) { return PlanAngle(P, Q); }
 
-// A piece handed out: a copy of a kept piece that is given a model surface of its own.
-template <class Block>
-class PieceCopy : public Block {
-public:
-    explicit PieceCopy(const Block& kept) : Block(kept) {}
-    void SetModelSurface(SurfPtr s) { this->modelSurface_ = std::move(s); }
-};
-
 using breeches::CopyOfPoints;
 using breeches::CopyOfSurface;
 using breeches::SameBits;
+
+// A piece handed out: a copy of a kept piece that is given a model surface of its own.
+// Its development develops the model the block built instead of building it again: what
+// the block's own DevelopModel does, with the same points. A piece turned into place
+// (ownFrame, the kept model as the block built it) is first given a copy of that model,
+// which its development leaves it holding as the block's does; a piece that was not
+// moved (no ownFrame) holds that model already, as it was handed out a moment before.
+template <class Block>
+class PieceCopy : public Block {
+public:
+    PieceCopy(const Block& kept, SurfPtr ownFrame) : Block(kept), ownFrame_(std::move(ownFrame)) {}
+    void SetModelSurface(SurfPtr s) { this->modelSurface_ = std::move(s); }
+    void DevelopModel() override {
+        if (ownFrame_) this->modelSurface_ = CopyOfSurface(*ownFrame_);
+        this->DevelopBuiltModel();
+    }
+
+private:
+    std::shared_ptr<const CRuleSurf> ownFrame_;
+};
+
+// CRuleSurf::RotatePoint about the axis (2: y, 3: z) through C, for every point of a list:
+// the coordinates the axis turns and the centre are chosen once, and each point is turned
+// with the arithmetic of that procedure, operation for operation, so to the same bits.
+template <int Axis>
+struct Turn {
+    static_assert(Axis == 2 || Axis == 3);
+    static constexpr double C3DPoint::*U = &C3DPoint::x;
+    static constexpr double C3DPoint::*V = Axis == 2 ? &C3DPoint::z : &C3DPoint::y;
+    double cu, cv, angle;
+
+    Turn(const C3DPoint& C, double a) : cu(C.*U), cv(C.*V), angle(a) {}
+
+    C3DPoint operator()(const C3DPoint& p) const {
+        const double pu = p.*U, pv = p.*V;
+        const double r = Sqrt(std::pow(pu - cu, 2) + std::pow(pv - cv, 2));
+        const double a = geometry_inline::PlanAngle2D(cu, cv, pu, pv);
+        const double turned = a + angle;
+        C3DPoint q = p;
+        q.*U = std::cos(turned) * r + cu;
+        q.*V = std::sin(turned) * r + cv;
+        if (!std::isfinite(q.x) || !std::isfinite(q.y) || !std::isfinite(q.z)) throw NotTurned();
+        return q;
+    }
+    // What a turn that does not give a point raises, as TurnPiece does.
+    static TessaroError NotTurned() { return TessaroError(ErrorKind::Overflow, "A piece could not be turned"); }
+};
+
+// A new list of the points of l turned (as TurnPiece turns a piece's lists).
+template <int Axis>
+PointsPtr Turned(const C3DPoints& l, const Turn<Axis>& turn) {
+    auto out = NewPoints();
+    C3DPoint* q = out->AddPoints(l.Count());
+    try {
+        for (const C3DPoint& p : l) *q++ = turn(p);
+    } catch (const TessaroError&) {
+        throw Turn<Axis>::NotTurned();
+    }
+    return out;
+}
+
+// Turns the points of a list that no one else holds, in place.
+template <int Axis>
+void TurnInPlace(C3DPoints& l, const Turn<Axis>& turn) {
+    try {
+        for (C3DPoint& p : l) p = turn(p);
+    } catch (const TessaroError&) {
+        throw Turn<Axis>::NotTurned();
+    }
+}
+
+// A cone's model turned into place: a new surface with new lists, the model (as the cone
+// built it: two edge lists and nothing else) staying as it is.
+template <int Axis>
+SurfPtr TurnedModel(const CRuleSurf& model, const Turn<Axis>& turn) {
+    SurfPtr s = NewSurf();
+    s->List1 = Turned(*model.List1, turn);
+    s->List2 = Turned(*model.List2, turn);
+    return s;
+}
 
 } // namespace
 
@@ -52,6 +125,8 @@ struct CBreechReducing::Built {
     std::shared_ptr<const CRightCone> coneA, coneB;
     // The model surfaces in place: trunk, cone A, cone B.
     SurfPtr model[3];
+    // The cones' models as the cones built them, in their own frames.
+    SurfPtr ownFrameA, ownFrameB;
 };
 
 bool CBreechReducing::Dimensions::operator==(const Dimensions& o) const {
@@ -80,9 +155,9 @@ void CBreechReducing::ConstructModel() {
 }
 
 void CBreechReducing::HandOut(const Built& built) {
-    auto trunk = std::make_shared<PieceCopy<CRightCylinder>>(*built.trunk);
-    auto coneA = std::make_shared<PieceCopy<CRightCone>>(*built.coneA);
-    auto coneB = std::make_shared<PieceCopy<CRightCone>>(*built.coneB);
+    auto trunk = std::make_shared<PieceCopy<CRightCylinder>>(*built.trunk, nullptr);
+    auto coneA = std::make_shared<PieceCopy<CRightCone>>(*built.coneA, built.ownFrameA);
+    auto coneB = std::make_shared<PieceCopy<CRightCone>>(*built.coneB, built.ownFrameB);
     // Each piece's model surface is the one that goes into the list, as a construction
     // leaves it (the trunk as it is built, each cone turned into place); each cone gets a
     // base circle of its own.
@@ -179,8 +254,8 @@ std::shared_ptr<const CBreechReducing::Built> CBreechReducing::Build() const {
     coneA->CPAngle2 = -(HALF_PI - (PA(O, k.ApexA) - PA(W, k.X2)));
     coneA->CPHeight2 = OW * std::cos(phiA);
     coneA->Offset = OW * std::sin(phiA);
-    SurfPtr a = BuildPiece(*coneA, "left branch");
-    TurnPiece(*a, 2, O, CLAngleA);
+    const SurfPtr ownA = BuildPiece(*coneA, "left branch");
+    SurfPtr a = TurnedModel(*ownA, Turn<2>(O, CLAngleA));
 
     // Branch B: half a turn about its own axis brings its seam to the crotch, then it is
     // leant over to +x.
@@ -195,9 +270,11 @@ std::shared_ptr<const CBreechReducing::Built> CBreechReducing::Build() const {
     coneB->CPAngle2 = -(HALF_PI - (PA(W, k.X2) - PA(O, k.ApexB)));
     coneB->CPHeight2 = OW * std::cos(phiB);
     coneB->Offset = OW * std::sin(phiB);
-    SurfPtr b = BuildPiece(*coneB, "right branch");
-    TurnPiece(*b, 3, O, PI);
-    TurnPiece(*b, 2, O, -CLAngleB);
+    const SurfPtr ownB = BuildPiece(*coneB, "right branch");
+    SurfPtr b = TurnedModel(*ownB, Turn<3>(O, PI));
+    const Turn<2> leanB(O, -CLAngleB);
+    TurnInPlace(*b->List1, leanB);
+    TurnInPlace(*b->List2, leanB);
 
     auto built = std::make_shared<Built>();
     built->dimensions = CurrentDimensions();
@@ -208,6 +285,8 @@ std::shared_ptr<const CBreechReducing::Built> CBreechReducing::Build() const {
     built->model[0] = t;
     built->model[1] = a;
     built->model[2] = b;
+    built->ownFrameA = ownA;
+    built->ownFrameB = ownB;
     return built;
 }
 

@@ -19,7 +19,9 @@
 //
 // Every ConstructModel (also the one each DevelopModel runs) hands out new pieces and a new
 // model list. The points of the last construction are kept, and a construction from the
-// same dimensions copies them instead of working them out again.
+// same dimensions copies them instead of working them out again. A piece is developed
+// from the model its block built in that construction (kept in the block's own frame),
+// not from a model built again.
 
 #include <cstdint>
 #include <memory>

@@ -6,6 +6,7 @@
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
 #include "kernel/Geometry.h"
+#include "kernel/GeometryInline.h"
 #include "platform/MessageSeam.h"
 #include "settings/Messages.h"
 
@@ -63,9 +64,10 @@ void CRightCone::ConstructModel() {
         const double t = Div((H - q.h) * q.sinGamma, std::sin(delta));
         const double d = Div(z.cosBeta * t, cosCone);
         const double rho = sinCone * d;
-        C3DPoint p = FinitePoint(C3DPoint(z.c * rho, z.s * rho, H - cosCone * d, 0));
-        p.Flag = flag;
-        return p;
+        // FinitePoint's checks, in line and in its order.
+        const double x = Finite(z.c * rho, "point");
+        const double y = Finite(z.s * rho, "point");
+        return C3DPoint(x, y, Finite(H - cosCone * d, "point"), flag);
     };
     auto basePoint = [&](const Azimuth& z, std::int16_t flag) {
         return C3DPoint(Finite(centre.x + z.c * BaseRad, "PolarPoint"), Finite(centre.y + z.s * BaseRad, "PolarPoint"),
@@ -147,7 +149,10 @@ void CRightCone::ConstructModel() {
 
 void CRightCone::DevelopModel() {
     ConstructModel();
+    DevelopBuiltModel();
+}
 
+void CRightCone::DevelopBuiltModel() {
     const C3DPoints& m1 = *modelSurface_->List1;
     const C3DPoints& m2 = *modelSurface_->List2;
     const std::int16_t m = CheckInt16(m1.Count());
@@ -165,9 +170,10 @@ void CRightCone::DevelopModel() {
     for (std::int32_t i = 1; i <= m; ++i) {
         const C3DPoint& a = m1.Item(i);
         const C3DPoint& b = m2.Item(i);
-        const double d1 = Distance3D(ApexPoint, a);
-        const double d2 = Distance3D(ApexPoint, b);
-        double g = PlanAngle(BaseCentre, BaseCircle->Item(i));
+        const double d1 = geometry_inline::Distance3D(ApexPoint, a);
+        const double d2 = geometry_inline::Distance3D(ApexPoint, b);
+        const C3DPoint& onBase = BaseCircle->Item(i);
+        double g = geometry_inline::PlanAngle2D(BaseCentre.x, BaseCentre.y, onBase.x, onBase.y);
         if (g < previous) g += TWO_PI;
         previous = g;
         const double theta = Div(g / TWO_PI * L, slant);

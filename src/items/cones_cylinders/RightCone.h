@@ -52,6 +52,13 @@ public:
     // lapped surface that then becomes the pattern carries no reference point.
     void DevelopModel() override;
 
+protected:
+    // DevelopModel without building the model first: develops the model surface, apex,
+    // base circle and apex height this cone holds, which must be as its ConstructModel left
+    // them for the present members (a composite that keeps a cone it has built develops it
+    // so, instead of building it again).
+    void DevelopBuiltModel();
+
 private:
     static C3DPoint GeneratorPoint(double theta, double H, double alpha, double s);
 };

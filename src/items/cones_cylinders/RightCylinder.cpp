@@ -7,6 +7,7 @@
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
 #include "kernel/Geometry.h"
+#include "kernel/GeometryInline.h"
 
 namespace tessaro {
 
@@ -41,15 +42,25 @@ SurfPtr CRightCylinder::BuildModel() const {
         const double c2 = TWO_PI - c;
         const double z3 = CPHeight1 + Offset * std::tan(CPAngle3);  // side x > Offset
         const double z1 = CPHeight1 - Offset * std::tan(CPAngle1);  // side x < Offset
+        // The two ridge planes' slopes as CutPlaneZ takes them (the tangents of -CPAngle3
+        // and CPAngle1), once for all points.
+        const double slope3 = std::tan(-CPAngle3), slope1 = std::tan(CPAngle1);
         // At most 32767 regular points before the counter overflows, and the two ridges.
         reserve(std::min(2LL * segs + 3, 32769LL));
         double a = 0;
         std::int16_t i = 1;
         auto regular = [&](bool outerSide) {
             const auto f = static_cast<std::int16_t>(i % 2);
-            const double top = outerSide ? CutPlaneZ(BaseRad, a, z3, -CPAngle3) : CutPlaneZ(BaseRad, a, z1, CPAngle1);
-            list1->Add(circlePoint(a, top, f));
-            list2->Add(circlePoint(a, CPHeight2, f));
+            // CutPlaneZ and the two PolarPoints as they compute, with the azimuth's cosine
+            // and sine taken once; the checks run in the order of the calls they stand for.
+            const double c = std::cos(a), sn = std::sin(a);
+            const double top = outerSide ? Finite((c * slope3) * BaseRad + z3, "CutPlaneZ")
+                                         : Finite((c * slope1) * BaseRad + z1, "CutPlaneZ");
+            const double x = Finite(BaseCentre.x + c * BaseRad, "PolarPoint");
+            C3DPoint p(x, Finite(BaseCentre.y + sn * BaseRad, "PolarPoint"), top, f);
+            list1->Add(p);
+            p.z = CPHeight2;
+            list2->Add(p);
             a += step;
             i = NextInt16(i);
         };
@@ -102,10 +113,13 @@ void CRightCylinder::ConstructModel() {
 }
 
 void CRightCylinder::DevelopModel() {
-    SurfPtr model = BuildModel();
-    modelSurface_ = model;
+    modelSurface_ = BuildModel();
     lastModelError_.clear();
+    DevelopBuiltModel();
+}
 
+void CRightCylinder::DevelopBuiltModel() {
+    const SurfPtr model = modelSurface_;
     const double L = TemplateType == 0 ? TWO_PI * BaseRad : TWO_PI * (BaseRad + Thickness / 2);
     Finite(L, "girth");
     const C3DPoint origin(0, 0, 0);
@@ -123,10 +137,21 @@ void CRightCylinder::DevelopModel() {
     auto p2 = NewPoints();
     p1->Reserve(PatternListRoom(n));
     p2->Reserve(PatternListRoom(n));
+    // CRuleSurf::RotatePoint about the z axis through the origin and PlanAngle, as they
+    // compute and check, in line.
+    const double turn = -seam;
+    auto turnedAzimuth = [&](const C3DPoint& p) {
+        const double r = Sqrt(std::pow(p.x - origin.x, 2) + std::pow(p.y - origin.y, 2));
+        const double a = geometry_inline::PlanAngle2D(origin.x, origin.y, p.x, p.y);
+        const double x = Finite(std::cos(a + turn) * r + origin.x, "point");
+        const double y = Finite(std::sin(a + turn) * r + origin.y, "point");
+        Finite(p.z, "point");
+        return geometry_inline::PlanAngle2D(origin.x, origin.y, x, y);
+    };
     for (std::int32_t i = 1; i <= n; ++i) {
         const C3DPoint& a = m1.Item(i);
         const C3DPoint& b = m2.Item(i);
-        double g = PlanAngle(origin, CRuleSurf::RotatePoint(3, a, origin, -seam));
+        double g = turnedAzimuth(a);
         if (i > 1 && g < kSeamTolerance) g = TWO_PI;
         const double x = g / TWO_PI * L;
         p1->Add(x, a.z, 0, a.Flag);

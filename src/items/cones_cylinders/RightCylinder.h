@@ -53,6 +53,13 @@ public:
     // Why the last ConstructModel kept the previous model; empty when it succeeded.
     const std::string& LastModelError() const { return lastModelError_; }
 
+protected:
+    // DevelopModel without building the model first: develops the model surface this pipe
+    // holds, which must be the one its ConstructModel built for the present members (a
+    // composite that keeps a pipe it has built develops it so, instead of building it
+    // again).
+    void DevelopBuiltModel();
+
 private:
     SurfPtr BuildModel() const;
     std::string lastModelError_;

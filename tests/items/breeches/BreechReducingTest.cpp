@@ -275,6 +275,59 @@ TEST(BreechReducing, EveryConstructionHandsOutNewLists) {
     ExpectSameSurfaces(b.PatternSurfaceList(), fresh.PatternSurfaceList());
 }
 
+// Each developed piece is what its building block's own development makes of it, with
+// the members the breech gave it: the same pattern (laps and reference point included) to
+// the last bit, and the piece is left holding the block's model in the block's own frame.
+TEST(BreechReducing, EachPieceDevelopsAsItsBlockDoes) {
+    auto samePoints = [](const PointsPtr& actual, const PointsPtr& expected, const char* which) {
+        SCOPED_TRACE(which);
+        ASSERT_EQ(static_cast<bool>(actual), static_cast<bool>(expected));
+        if (!expected) return;
+        ASSERT_EQ(actual->Count(), expected->Count());
+        for (int i = 1; i <= expected->Count(); ++i) {
+            EXPECT_EQ(actual->Item(i).x, expected->Item(i).x) << i;
+            EXPECT_EQ(actual->Item(i).y, expected->Item(i).y) << i;
+            EXPECT_EQ(actual->Item(i).z, expected->Item(i).z) << i;
+            EXPECT_EQ(actual->Item(i).Flag, expected->Item(i).Flag) << i;
+        }
+    };
+    auto same = [&](const SurfPtr& actual, const SurfPtr& expected) {
+        ASSERT_TRUE(actual);
+        ASSERT_TRUE(expected);
+        samePoints(actual->List1, expected->List1, "List1");
+        samePoints(actual->List2, expected->List2, "List2");
+        samePoints(actual->LapList1, expected->LapList1, "LapList1");
+        samePoints(actual->LapList2, expected->LapList2, "LapList2");
+        EXPECT_EQ(static_cast<bool>(actual->RefPoint), static_cast<bool>(expected->RefPoint));
+    };
+    for (bool half : {false, true}) {
+        for (std::int16_t join : {0, 1}) {
+            for (std::int16_t piece = 1; piece <= 3; ++piece) {
+                SCOPED_TRACE(::testing::Message() << "half " << half << " join " << join << " piece " << piece);
+                CBreechReducing b = Make(100, 60, 40, 350, 280, 20, 45);
+                b.HalfPattern = half;
+                b.JoinType = join;
+                b.LapSize1 = join ? 8 : 0;
+                b.Miscellaneous = piece;
+                b.DevelopModel();  // a construction of its own
+                b.DevelopModel();  // one taken from the kept construction
+                const SurfPtr pattern = b.PatternSurfaceList()->ItemPtr(1);
+                if (piece == 1) {
+                    CRightCylinder block = *b.Trunk();
+                    block.DevelopModel();
+                    same(pattern, block.PatternSurface());
+                    same(b.Trunk()->ModelSurface(), block.ModelSurface());
+                } else {
+                    CRightCone block = piece == 2 ? *b.BranchA() : *b.BranchB();
+                    block.DevelopModel();
+                    same(pattern, block.PatternSurface());
+                    same((piece == 2 ? b.BranchA() : b.BranchB())->ModelSurface(), block.ModelSurface());
+                }
+            }
+        }
+    }
+}
+
 TEST(BreechReducing, ANarrowIncludedAngleStillFindsTheRidge) {
     // tA + tB above CLAngleA + CLAngleB: the outer crossing lies beyond the apexes.
     CBreechReducing b = Make(100, 50, 50, 300, 300, 5, 5);
