@@ -16,6 +16,8 @@
 // pieces come from one length of sheet. HalfPattern keeps the first half (from the seam)
 // of every surface.
 //
+// The legs are built once for both the model and the patterns (items/elbows/RoundPieces.h).
+//
 // A piece that cannot be built or developed makes the operation raise TessaroError, and
 // the lists of the last operation that succeeded stay (items/common/Composite.h).
 
