@@ -1,7 +1,5 @@
 #include "items/elbows/Elbow.h"
 
-#include <limits>
-
 #include "items/elbows/RoundPieces.h"
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
@@ -12,9 +10,6 @@ namespace tessaro {
 namespace {
 
 namespace ep = elbow_pieces;
-
-// Every generator of a piece.
-constexpr long long kWhole = std::numeric_limits<long long>::max();
 
 // The surface itself, or its first half (from the seam).
 SurfPtr Kept(SurfPtr surface, bool half) { return half ? HalfSurface(surface, false, false) : surface; }
@@ -41,7 +36,7 @@ void CElbow::ConstructModel() {
     piece1->CPHeight1 = Length1;
     piece1->CPAngle1 = h;
     piece1->CPAngle2 = 0;
-    const SurfPtr model1 = ep::BuildCylinderPiece(*piece1, kWhole, "first leg of the elbow");
+    const SurfPtr model1 = ep::BuildAsPiece("first leg of the elbow", [&] { return ep::CylinderGenerators(*piece1, ep::kAllGenerators); });
     piece1->JoinAngle = JoinAngle;
     list->Add(Kept(model1, HalfPattern));
 
@@ -55,7 +50,7 @@ void CElbow::ConstructModel() {
     piece2->CPAngle1 = 0;
     piece2->CPAngle2 = h;
     piece2->JoinAngle = piece1->JoinAngle + PI;
-    const SurfPtr model2 = ep::BuildCylinderPiece(*piece2, kWhole, "second leg of the elbow");
+    const SurfPtr model2 = ep::BuildAsPiece("second leg of the elbow", [&] { return ep::CylinderGenerators(*piece2, ep::kAllGenerators); });
     const SurfPtr placed2 = ep::MovedCopy(*model2, O, P);
     P.z = Length1;
     ep::TurnInPlace<2>(*placed2, P, PI - BendAngle);
@@ -84,7 +79,7 @@ void CElbow::DevelopModel() {
         piece.LapSize2 = LapSize2;
         piece.TemplateType = TemplateType;
         piece.Thickness = Thickness;
-        const SurfPtr model = built ? built : ep::CylinderGenerators(piece, kWhole);
+        const SurfPtr model = built ? built : ep::CylinderGenerators(piece, ep::kAllGenerators);
         return ep::CylinderStretchOut(piece, *model->List1, *model->List2);
     };
 

@@ -1,7 +1,6 @@
 #include "items/elbows/ElbowPipeToCone.h"
 
 #include <cmath>
-#include <limits>
 #include <utility>
 
 #include "items/common/Composite.h"
@@ -99,7 +98,7 @@ void CElbowPipeToCone::ConstructModel() {
     pipe->CPHeight1 = Finite(Length1 + Length2, "pipe length");
     pipe->CPHeight2 = j.hp;
     if (!pipeToCone) pipe->JoinAngle = JoinAngle + PI;
-    const SurfPtr S2 = ep::BuildCylinderPiece(*pipe, std::numeric_limits<long long>::max(), "pipe of the elbow");
+    const SurfPtr S2 = ep::BuildAsPiece("pipe of the elbow", [&] { return ep::CylinderGenerators(*pipe, ep::kAllGenerators); });
     pipe->setModelSurface(S2);
 
     // Turned about the meeting point of the axes, its joint edge lies on the cone's. The

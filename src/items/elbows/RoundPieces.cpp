@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <string>
+#include <vector>
 
 #include "items/common/ConePatterns.h"
 #include "kernel/Constants.h"
@@ -36,55 +39,7 @@ SurfPtr PatternOf(const CItem& block, PointsPtr list1, PointsPtr list2) {
 
 } // namespace
 
-void RaiseNotTurned() { throw TessaroError(ErrorKind::Overflow, "A piece could not be turned"); }
-void RaiseNotMoved() { throw TessaroError(ErrorKind::Overflow, "A piece could not be moved"); }
-
-namespace {
-
-// CRuleSurf::MovePoint into `to` (which may be p), raising as MovePiece.
-inline void Move(const C3DPoint& p, C3DPoint& to, const C3DPoint& A, const C3DPoint& B) {
-    const double x = (B.x - A.x) + p.x, y = (B.y - A.y) + p.y, z = (B.z - A.z) + p.z;
-    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) [[unlikely]]
-        RaiseNotMoved();
-    Put(to, x, y, z, p.Flag);
-}
-
-} // namespace
-
-void MoveInPlace(CRuleSurf& surface, const C3DPoint A, const C3DPoint B) {
-    for (const PointsPtr* l : {&surface.List1, &surface.List2, &surface.List3, &surface.LapList1, &surface.LapList2})
-        if (*l)
-            for (C3DPoint& p : **l) Move(p, p, A, B);
-    if (surface.RefPoint) {
-        C3DPoint ref;
-        Move(*surface.RefPoint, ref, A, B);
-        surface.RefPoint = std::make_shared<C3DPoint>(ref);
-    }
-}
-
-SurfPtr MovedCopy(const CRuleSurf& surface, const C3DPoint& A, const C3DPoint& B) {
-    return MappedCopy(surface, [&](const C3DPoint& p, C3DPoint& q) { Move(p, q, A, B); });
-}
-
-void RequireFinite(const CRuleSurf& surface) {
-    auto check = [](const C3DPoint& p) {
-        Finite(p.x, "point");
-        Finite(p.y, "point");
-        Finite(p.z, "point");
-    };
-    for (const PointsPtr* l : {&surface.List1, &surface.List2, &surface.List3, &surface.LapList1, &surface.LapList2})
-        if (*l)
-            for (const C3DPoint& p : **l) check(p);
-    if (surface.RefPoint) check(*surface.RefPoint);
-}
-
-PointsPtr NewRun(std::int32_t n, C3DPoint*& points) {
-    PointsPtr list = NewPoints();
-    points = list->AddPoints(n);
-    return list;
-}
-
-SurfPtr CylinderGenerators(const CRightCylinder& pipe, long long keep) {
+SurfPtr CylinderGenerators(const CRightCylinder& pipe, long long keep, std::vector<double>* cosines) {
     if (pipe.Dtype == 3 || pipe.Dtype == 5)
         throw TessaroError(ErrorKind::General, "A ridge cylinder is not built by the elbows");
     const double step = Div(TWO_PI, 2.0 * pipe.segs);
@@ -101,10 +56,9 @@ SurfPtr CylinderGenerators(const CRightCylinder& pipe, long long keep) {
     }
     const auto n = static_cast<std::int32_t>(std::min(kept, std::max(keep, 0LL)));
 
-    C3DPoint* p1 = nullptr;
-    C3DPoint* p2 = nullptr;
-    auto list1 = NewRun(n, p1);
-    auto list2 = NewRun(n, p2);
+    auto list1 = NewList(n);
+    auto list2 = NewList(n);
+    if (cosines) cosines->resize(static_cast<std::size_t>(n));
     const double R = pipe.BaseRad;
     const double tan1 = std::tan(pipe.CPAngle1), tan2 = std::tan(-pipe.CPAngle2);
     const bool turned = pipe.Rotation != 0;  // a + 0 is a, whose cosine is taken already
@@ -112,13 +66,14 @@ SurfPtr CylinderGenerators(const CRightCylinder& pipe, long long keep) {
     for (std::int32_t i = 1; i <= n; ++i) {
         const auto f = static_cast<std::int16_t>(i % 2);
         const double c = std::cos(a), sn = std::sin(a);
+        if (cosines) (*cosines)[static_cast<std::size_t>(i - 1)] = c;
         const double top = Finite((c * tan1) * R + pipe.CPHeight1, "CutPlaneZ");
         const double x = Finite(pipe.BaseCentre.x + c * R, "PolarPoint");
         const double y = Finite(pipe.BaseCentre.y + sn * R, "PolarPoint");
         const double cb = turned ? std::cos(a + pipe.Rotation) : c;
         const double bottom = Finite((cb * tan2) * R + pipe.CPHeight2, "CutPlaneZ");
-        Put(p1[i - 1], x, y, top, f);
-        Put(p2[i - 1], x, y, bottom, f);
+        list1->Add(x, y, top, f);
+        list2->Add(x, y, bottom, f);
         a += step;
     }
     SurfPtr surface = NewSurf();
@@ -127,14 +82,45 @@ SurfPtr CylinderGenerators(const CRightCylinder& pipe, long long keep) {
     return surface;
 }
 
-SurfPtr BuildCylinderPiece(const CRightCylinder& pipe, long long keep, const char* piece) {
-    try {
-        return CylinderGenerators(pipe, keep);
-    } catch (const std::exception& e) {
-        std::string reason = e.what();
-        if (reason.empty()) reason = "The model could not be built";
-        throw TessaroError(ErrorKind::General, std::string("The ") + piece + " could not be built: " + reason);
+namespace {
+
+// Cylinders whose generators stand at the same points: the same section, seam and
+// divisions, and no turn of the bottom plane.
+bool SameGenerators(const CRightCylinder& a, const CRightCylinder& b) {
+    return a.segs == b.segs && a.JoinAngle == b.JoinAngle && a.BaseRad == b.BaseRad && a.HalfPattern == b.HalfPattern &&
+           a.BaseCentre.x == b.BaseCentre.x && a.BaseCentre.y == b.BaseCentre.y && a.Rotation == 0 &&
+           b.Rotation == 0 && a.Dtype != 3 && a.Dtype != 5 && b.Dtype != 3 && b.Dtype != 5;
+}
+
+} // namespace
+
+SurfPtr CylinderGeneratorsAt(const CRightCylinder& pipe, const CRightCylinder& other, const CRuleSurf& otherModel,
+                             const std::vector<double>& cosines) {
+    const std::int32_t n = otherModel.List1->Count();
+    if (!SameGenerators(pipe, other) || cosines.size() != static_cast<std::size_t>(n))
+        return CylinderGenerators(pipe, n);
+    auto list1 = NewList(n);
+    auto list2 = NewList(n);
+    const double R = pipe.BaseRad;
+    const double tan1 = std::tan(pipe.CPAngle1), tan2 = std::tan(-pipe.CPAngle2);
+    std::size_t i = 0;
+    for (const C3DPoint& p : *otherModel.List1) {
+        const double c = cosines[i++];
+        const double top = Finite((c * tan1) * R + pipe.CPHeight1, "CutPlaneZ");
+        const double bottom = Finite((c * tan2) * R + pipe.CPHeight2, "CutPlaneZ");
+        list1->Add(p.x, p.y, top, p.Flag);
+        list2->Add(p.x, p.y, bottom, p.Flag);
     }
+    SurfPtr surface = NewSurf();
+    surface->List1 = std::move(list1);
+    surface->List2 = std::move(list2);
+    return surface;
+}
+
+void RaisePieceFailure(const char* piece, const std::exception& e) {
+    std::string reason = e.what();
+    if (reason.empty()) reason = "The model could not be built";
+    throw TessaroError(ErrorKind::General, std::string("The ") + piece + " could not be built: " + reason);
 }
 
 SurfPtr CylinderStretchOut(const CRightCylinder& pipe, const C3DPoints& model1, const C3DPoints& model2) {
@@ -149,25 +135,69 @@ SurfPtr CylinderStretchOut(const CRightCylinder& pipe, const C3DPoints& model1, 
 
     // Each top point turned by -seam about the z axis brings the seam generator to
     // azimuth 0; x grows with its plan angle. Heights and flags are kept.
-    auto list1 = NewPoints();
-    auto list2 = NewPoints();
-    list1->Reserve(PatternRoom(pipe, n));
-    list2->Reserve(PatternRoom(pipe, n));
-    C3DPoint* f1 = list1->AddPoints(n);
-    C3DPoint* f2 = list2->AddPoints(n);
+    auto list1 = NewList(PatternRoom(pipe, n));
+    auto list2 = NewList(PatternRoom(pipe, n));
+
     auto b = model2.begin();
     std::int32_t i = 0;
     for (const C3DPoint& a : model1) {
-        C3DPoint t;
-        TurnPoint<3>(a, t, origin, -seam);
-        double g = gi::PlanAngle2D(origin.x, origin.y, t.x, t.y);
+        double tx, ty, tz;
+        TurnCoords<3>(a, origin, -seam, tx, ty, tz);
+        double g = gi::PlanAngle2D(origin.x, origin.y, tx, ty);
         if (i > 0 && g < kSeamTolerance) g = TWO_PI;
         const double x = g / TWO_PI * L;
         const C3DPoint& q = *b;
-        Put(f1[i], x, a.z, 0, a.Flag);
-        Put(f2[i], x, q.z, 0, q.Flag);
+        list1->Add(x, a.z, 0, a.Flag);
+        list2->Add(x, q.z, 0, q.Flag);
         ++b;
         ++i;
+    }
+    return PatternOf(pipe, std::move(list1), std::move(list2));
+}
+
+SurfPtr CylinderStretchOutAt(const CRightCylinder& pipe, const C3DPoints& model1, const C3DPoints& model2,
+                             const CRightCylinder& other, const CRuleSurf& otherPattern) {
+    const std::int32_t n = model1.Count();
+    const bool sameGirth = pipe.TemplateType == other.TemplateType &&
+                           (pipe.TemplateType == 0 || pipe.Thickness == other.Thickness);
+    if (!SameGenerators(pipe, other) || !sameGirth || other.JoinType > 0 || otherPattern.List1->Count() != n ||
+        model2.Count() < n)
+        return CylinderStretchOut(pipe, model1, model2);
+    auto list1 = NewList(PatternRoom(pipe, n));
+    auto list2 = NewList(PatternRoom(pipe, n));
+    auto b = model2.begin();
+    auto x = otherPattern.List1->begin();
+    for (const C3DPoint& a : model1) {
+        const C3DPoint& q = *b;
+        list1->Add((*x).x, a.z, 0, a.Flag);
+        list2->Add((*x).x, q.z, 0, q.Flag);
+        ++b;
+        ++x;
+    }
+    return PatternOf(pipe, std::move(list1), std::move(list2));
+}
+
+SurfPtr OvalStretchOut(const CRightCylinderOval& pipe, const C3DPoints& model1, const C3DPoints& model2) {
+    const std::int32_t count = model1.Count();
+    const double s = Div(2 * PI * pipe.BaseRad, 2.0 * pipe.segs);
+    if (model2.Count() < count) model2.Item(count);  // raises as the oval's reading would
+
+    auto list1 = NewList(PatternRoom(pipe, count));
+    auto list2 = NewList(PatternRoom(pipe, count));
+    // Point k lies at (k-1)*s on the first half circle, one straight side further on the
+    // second, and the closing point one more straight side on.
+    const long long side1 = pipe.segs + 2LL, side2 = 2LL * pipe.segs + 3;
+    double x = 0;
+    auto b = model2.begin();
+    long long k = 1;
+    for (const C3DPoint& a : model1) {
+        if (k == side1 || k == side2) x = Finite(x + pipe.OvalCenterDistance - s, "perimeter");
+        const C3DPoint& q = *b;
+        list1->Add(x, a.z, 0, a.Flag);
+        list2->Add(x, q.z, 0, q.Flag);
+        x += s;
+        ++b;
+        ++k;
     }
     return PatternOf(pipe, std::move(list1), std::move(list2));
 }
@@ -184,12 +214,8 @@ SurfPtr ConeDevelopment(const CRightCone& cone, const C3DPoints& model1, const C
     const C3DPoint& apex = cone.ApexPoint;
     const C3DPoint& centre = cone.BaseCentre;
 
-    auto list1 = NewPoints();
-    auto list2 = NewPoints();
-    list1->Reserve(PatternRoom(cone, m));
-    list2->Reserve(PatternRoom(cone, m));
-    C3DPoint* f1 = list1->AddPoints(m);
-    C3DPoint* f2 = list2->AddPoints(m);
+    auto list1 = NewList(PatternRoom(cone, m));
+    auto list2 = NewList(PatternRoom(cone, m));
 
     auto a = model1.begin();
     auto b = model2.begin();
@@ -206,8 +232,8 @@ SurfPtr ConeDevelopment(const CRightCone& cone, const C3DPoints& model1, const C
         previous = g;
         const double theta = Div(g / TWO_PI * L, slant);
         const double cs = std::cos(theta), sn = std::sin(theta);
-        Put(f1[i], d1 * cs, d1 * sn, 0, p.Flag);
-        Put(f2[i], d2 * cs, d2 * sn, 0, q.Flag);
+        list1->Add(d1 * cs, d1 * sn, 0, p.Flag);
+        list2->Add(d2 * cs, d2 * sn, 0, q.Flag);
         ++a;
         ++b;
         ++c;

@@ -75,7 +75,7 @@ void CTavlinMitre::ConstructModel() {
     leg1.CPAngle1 = -a1 / 2;
     leg1.CPHeight2 = 0;
     leg1.CPAngle2 = -b1;
-    const SurfPtr own1 = ep::BuildCylinderPiece(leg1, keep, "first leg of the mitre");
+    const SurfPtr own1 = ep::BuildAsPiece("first leg of the mitre", [&] { return ep::CylinderGenerators(leg1, keep, &cosines_); });
     SurfPtr S = ep::TurnedCopyTwice<1, 3>(*own1, P, HALF_PI, b1);
     const std::int32_t q = QuarterIndex(count);
     P = PointOf(S->List1, q);
@@ -95,7 +95,7 @@ void CTavlinMitre::ConstructModel() {
     leg2.CPAngle1 = a2 / 2;
     leg2.CPHeight2 = 0;
     leg2.CPAngle2 = b2;
-    const SurfPtr own3 = ep::BuildCylinderPiece(leg2, keep, "second leg of the mitre");
+    const SurfPtr own3 = ep::BuildAsPiece("second leg of the mitre", [&] { return ep::CylinderGenerators(leg2, keep); });
     S = ep::TurnedCopyTwice<1, 3>(*own3, P, HALF_PI, -b2);
     ep::MoveInPlace(*S, PointOf(S->List1, 1), P);
     list->Add(S);
@@ -108,7 +108,9 @@ void CTavlinMitre::ConstructModel() {
     middle.CPAngle1 = -a2 / 2;
     middle.CPHeight2 = 0;
     middle.CPAngle2 = -a1 / 2;
-    const SurfPtr own2 = ep::BuildCylinderPiece(middle, keep, "middle piece of the mitre");
+    // Its generators stand where leg 1's do (the same section and seam).
+    const SurfPtr own2 = ep::BuildAsPiece("middle piece of the mitre",
+                                          [&] { return ep::CylinderGeneratorsAt(middle, leg1, *own1, cosines_); });
     S = ep::TurnedCopyTwice<1, 3>(*own2, P, HALF_PI, HALF_PI);
     ep::MoveInPlace(*S, PointOf(S->List1, q), P);
     list->Add(S);
@@ -127,11 +129,12 @@ void CTavlinMitre::DevelopModel() {
         return ep::CylinderStretchOut(piece, *quarter->List1, *quarter->List2);
     };
 
-    SurfPtr S = develop(*Piece1, quarters_[0]);
-    P = PointOf(S->List1, 1);
-    list->Add(S);
+    const SurfPtr S1 = develop(*Piece1, quarters_[0]);
+    P = PointOf(S1->List1, 1);
+    list->Add(S1);
 
-    S = develop(*Piece2, quarters_[1]);
+    // The middle piece's generators lie where leg 1's do.
+    SurfPtr S = ep::CylinderStretchOutAt(*Piece2, *quarters_[1]->List1, *quarters_[1]->List2, *Piece1, *S1);
     ep::MoveInPlace(*S, PointOf(S->List2, 1), P);
     P = PointOf(S->List1, 1);
     list->Add(S);

@@ -32,6 +32,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "items/cones_cylinders/RightCylinder.h"
 #include "kernel/Item.h"
@@ -72,6 +73,8 @@ private:
     // The kept quarters of the last model, each in its piece's own frame (before it is
     // placed): what the pieces develop. Leg 1, the middle piece, leg 2.
     std::array<SurfPtr, 3> quarters_;
+    // The cosines of the azimuths of leg 1's generators, which the middle piece shares.
+    std::vector<double> cosines_;
 };
 
 } // namespace tessaro
