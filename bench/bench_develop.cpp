@@ -626,6 +626,85 @@ void BM_TavlinMitreDevelopModel(benchmark::State& state) {
 }
 BENCHMARK(BM_TavlinMitreDevelopModel)->Apply(SegsArgs);
 
+// The Tavlin mitre's own bare loop. Its construction does about twice the arithmetic a
+// point of a strip triangulation: every kept generator of each of the three quarters
+// has both its edge points turned twice in polar form (a distance, a plan angle and a
+// sine and cosine each turn) to place the quarter, and is unrolled by a further polar
+// turn and two plan angles; leg 2's strip is turned half a turn point by point. Here that
+// arithmetic on plain arrays: the generators of the two sections (leg 1 and the middle
+// piece share one), the three pieces' edge heights, the two turns of each model point,
+// the unrolling of each section, and leg 2's half turn.
+struct RefTurn {
+    double cu, cv, angle;
+    // The polar turn of (u, v) about (cu, cv).
+    void operator()(double& u, double& v) const {
+        const double du = u - cu, dv = v - cv;
+        const double r = std::sqrt(du * du + dv * dv);
+        const double a = std::atan2(dv, du) + angle;
+        u = cu + std::cos(a) * r;
+        v = cv + std::sin(a) * r;
+    }
+};
+void BM_TavlinMitreReference(benchmark::State& state) {
+    const std::int32_t segs = static_cast<std::int32_t>(state.range(0));
+    const std::int32_t n = segs % 2 == 0 ? segs : segs + 1;
+    const std::size_t q = static_cast<std::size_t>(n / 2 + 1);  // generators of a quarter
+    const double R = 60, L1 = 300, L2 = 200, O = 180, M = 250;
+    const double a1 = std::atan(O / L1), b1 = std::atan(L1 / O), a2 = std::atan(O / L2), b2 = std::atan(L2 / O);
+    const double step = TWO_PI / (2.0 * n), girth = TWO_PI * R;
+    // Per piece: the tangents and heights of its two planes, its turn about z and the
+    // centre of its turns.
+    struct Piece {
+        double tan1, h1, tan2, h2, turn, cx, cy;
+        bool legTwo;
+    };
+    const Piece pieces[3] = {
+        {std::tan(-a1 / 2), R * std::tan(b1) + R * std::tan(a1 / 2) + std::hypot(O, L1), std::tan(b1), 0, b1, 0, 0, false},
+        {std::tan(a2 / 2), R * std::tan(b2) + R * std::tan(a2 / 2) + std::hypot(O, L2), std::tan(-b2), 0, -b2, 900, -180,
+         true},
+        {std::tan(-a2 / 2), R * std::tan(a2 / 2) + R * std::tan(a1 / 2) + M, std::tan(a1 / 2), 0, HALF_PI, 900, -180,
+         false}};
+    std::vector<RefPoint> model(6 * q), flat(6 * q);
+    for (auto _ : state) {
+        const double seams[2] = {std::atan2(std::sin(THREE_HALF_PI) * R, std::cos(THREE_HALF_PI) * R),
+                                 std::atan2(std::sin(PI) * R, std::cos(PI) * R)};
+        for (std::size_t k = 0; k < q; ++k) {
+            for (int s = 0; s < 2; ++s) {
+                // The generator of section s (leg 1 and the middle piece, or leg 2).
+                const double az = (s == 0 ? THREE_HALF_PI : PI) + static_cast<double>(k) * step;
+                const double c = std::cos(az), sn = std::sin(az);
+                const double x = c * R, y = sn * R;
+                // Unrolled: turned by the seam and its plan angle.
+                double u = x, v = y;
+                RefTurn{0, 0, -seams[s]}(u, v);
+                const double g = std::atan2(v, u);
+                const double fx = (g < 0 ? g + TWO_PI : g) / TWO_PI * girth;
+                for (int p = 0; p < 3; ++p) {
+                    if ((p == 1) != (s == 1)) continue;
+                    const Piece& piece = pieces[p];
+                    const double z1 = c * piece.tan1 * R + piece.h1, z2 = c * piece.tan2 * R + piece.h2;
+                    for (int e = 0; e < 2; ++e) {
+                        RefPoint m{x, y, e == 0 ? z1 : z2};
+                        RefTurn{piece.cy, 0, HALF_PI}(m.y, m.z);
+                        RefTurn{piece.cx, piece.cy, piece.turn}(m.x, m.y);
+                        model[(2 * p + e) * q + k] = m;
+                        RefPoint f{fx, e == 0 ? z1 : z2, 0};
+                        if (piece.legTwo) RefTurn{600, 900, PI}(f.x, f.y);
+                        flat[(2 * p + e) * q + k] = f;
+                    }
+                }
+            }
+        }
+        benchmark::DoNotOptimize(model.data());
+        benchmark::DoNotOptimize(flat.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["points"] = static_cast<double>(6 * q);
+    state.counters["rulings"] = static_cast<double>(Rulings(state));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(6 * q));
+}
+BENCHMARK(BM_TavlinMitreReference)->Arg(24)->Arg(500)->Arg(5000);
+
 // An oval elbow of section 200 by 500 turned to 110 degrees between the legs, kerf 2, with
 // laps along the seam and the edges: both legs built, the second turned into place and
 // set upright again, and developed per iteration.
@@ -894,7 +973,8 @@ public:
     // With --dump, each case's dump goes to the file under the case's name.
     void ReportRuns(const std::vector<Run>& runs) override {
         MedianReporter::ReportRuns(runs);
-        if (g_dumpFile && !runs.empty()) {
+        // An item's own reference loop develops nothing: it leaves no trace in the dump.
+        if (g_dumpFile && !runs.empty() && !IsItemReference(runs.front().run_name.function_name)) {
             std::fprintf(g_dumpFile, "case %s\n", runs.front().benchmark_name().c_str());
             std::fwrite(g_caseDump.data(), 1, g_caseDump.size(), g_dumpFile);
             g_caseDump.clear();
@@ -953,6 +1033,9 @@ private:
     static constexpr const char* kStripReference = "BM_ReferenceTriangulation";
     static bool IsReference(const std::string& function) {
         return function == kStripReference || function.ends_with("Reference");
+    }
+    static bool IsItemReference(const std::string& function) {
+        return function != kStripReference && function.ends_with("Reference");
     }
     // BM_<Item>DevelopModel (or ConstructModel) -> BM_<Item>Reference.
     static std::string ReferenceOf(const std::string& function) {
