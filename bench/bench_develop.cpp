@@ -705,6 +705,115 @@ void BM_TavlinMitreReference(benchmark::State& state) {
 }
 BENCHMARK(BM_TavlinMitreReference)->Arg(24)->Arg(500)->Arg(5000);
 
+// The arithmetic of a right cone's generator on plain arrays, for the cone elbows' own
+// loops: per azimuth its sine and cosine and the generator's inclination, per cutting
+// plane the distance along the generator (a sine each); developed, the distances from the
+// apex, the plan angle of the base point and the sine and cosine of its place in the
+// sector.
+struct RefCone {
+    double R, H, sinCone, cosCone, slant;
+    explicit RefCone(double radius, double coneAngle)
+        : R(radius), H(radius / std::tan(coneAngle)), sinCone(std::sin(coneAngle)), cosCone(std::cos(coneAngle)),
+          slant(std::sqrt(radius * radius + H * H)) {}
+    // The generator at azimuth a cut by the planes z = h - x*tan(phi) (heights h1, h2,
+    // the planes' phi + pi/2 as gamma1, gamma2), and the two points developed.
+    void Generator(double a, double h1, double gamma1, double h2, double gamma2, RefPoint& m1, RefPoint& m2,
+                   RefPoint& f1, RefPoint& f2) const {
+        const double c = std::cos(a), s = std::sin(a);
+        const double beta = std::atan(c * R / H), cosBeta = std::cos(beta);
+        auto cut = [&](double h, double gamma) {
+            const double t = (H - h) * std::sin(gamma) / std::sin(PI - (gamma + beta));
+            const double d = cosBeta * t / cosCone;
+            return RefPoint{c * sinCone * d, s * sinCone * d, H - cosCone * d};
+        };
+        m1 = cut(h1, gamma1);
+        m2 = cut(h2, gamma2);
+        const RefPoint apex{0, 0, H};
+        const double g = std::atan2(s * R, c * R);
+        const double theta = (g < 0 ? g + TWO_PI : g) / TWO_PI * (TWO_PI * R) / slant;
+        const double ct = std::cos(theta), st = std::sin(theta);
+        const double d1 = RefDistance(apex, m1), d2 = RefDistance(apex, m2);
+        f1 = {d1 * ct, d1 * st, 0};
+        f2 = {d2 * ct, d2 * st, 0};
+    }
+};
+
+// The reducing elbow's own bare loop. Its construction does about twice the arithmetic a
+// point of a strip triangulation: each generator of both cones is cut by two planes
+// (an inclination and a sine for each cut), each developed point is placed by the sine
+// and cosine of its angle in the sector, and the second cone is turned in polar form
+// twice, as a model piece and as a pattern. Here that arithmetic on plain arrays.
+void BM_ElbowReducingReference(benchmark::State& state) {
+    const std::int32_t segs = static_cast<std::int32_t>(state.range(0));
+    const std::size_t n = static_cast<std::size_t>(2 * segs + 1);
+    const double b = HALF_PI + HALF_PI / 2, a = std::atan(50.0 / 300);
+    const RefCone cone(100, a);
+    const double step = TWO_PI / (2.0 * segs);
+    std::vector<RefPoint> model(4 * n), flat(4 * n);
+    for (auto _ : state) {
+        for (int piece = 0; piece < 2; ++piece) {
+            double az = piece == 0 ? 0 : PI;
+            for (std::size_t k = 0; k < n; ++k) {
+                RefPoint& m1 = model[2 * piece * n + k];
+                RefPoint& m2 = model[(2 * piece + 1) * n + k];
+                RefPoint& f1 = flat[2 * piece * n + k];
+                RefPoint& f2 = flat[(2 * piece + 1) * n + k];
+                if (piece == 0) {
+                    cone.Generator(az, 221.6, -b + HALF_PI, 0, HALF_PI, m1, m2, f1, f2);
+                } else {
+                    cone.Generator(az, 300, HALF_PI, 221.6, b + HALF_PI, m1, m2, f1, f2);
+                    for (RefPoint* m : {&m1, &m2}) RefTurn{0, 0, 2 * b}(m->x, m->z);
+                    for (RefPoint* f : {&f1, &f2}) {
+                        RefTurn{0, 0, -0.5}(f->x, f->y);
+                        f->x += 1.5;
+                        f->y -= 0.7;
+                    }
+                }
+                az += step;
+            }
+        }
+        benchmark::DoNotOptimize(model.data());
+        benchmark::DoNotOptimize(flat.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["points"] = static_cast<double>(4 * n);
+    state.counters["rulings"] = static_cast<double>(Rulings(state));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(4 * n));
+}
+BENCHMARK(BM_ElbowReducingReference)->Arg(24)->Arg(500)->Arg(5000);
+
+// The cone-to-pipe elbow's own bare loop. For each developed point of the cone its
+// construction also builds the cone's generator (cut by two planes) and the pipe's, and
+// turns both pipe points in polar form into place: about twice the arithmetic a point of
+// a strip triangulation. Here that arithmetic on plain arrays.
+void BM_ElbowPipeToConeReference(benchmark::State& state) {
+    const std::int32_t segs = static_cast<std::int32_t>(state.range(0));
+    const std::size_t n = static_cast<std::size_t>(2 * segs + 1);
+    const RefCone cone(200, 0.25);
+    const double r = 120, tanPipe = std::tan(0.8), P = 110 * PI / 180;
+    const double step = TWO_PI / (2.0 * segs);
+    std::vector<RefPoint> model(4 * n), flat(2 * n);
+    for (auto _ : state) {
+        double az = PI;
+        for (std::size_t k = 0; k < n; ++k) {
+            cone.Generator(az, 300, -0.77 + HALF_PI, 0, HALF_PI, model[k], model[n + k], flat[k], flat[n + k]);
+            const double c = std::cos(az), s = std::sin(az);
+            RefPoint p1{c * r, s * r, 650}, p2{c * r, s * r, c * tanPipe * r + 165};
+            for (RefPoint* p : {&p1, &p2}) RefTurn{0, 300, PI - P}(p->x, p->z);
+            model[2 * n + k] = p1;
+            model[3 * n + k] = p2;
+            az += step;
+        }
+        benchmark::DoNotOptimize(model.data());
+        benchmark::DoNotOptimize(flat.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["points"] = static_cast<double>(2 * n);
+    state.counters["rulings"] = static_cast<double>(Rulings(state));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(2 * n));
+}
+BENCHMARK(BM_ElbowPipeToConeReference)->Arg(24)->Arg(500)->Arg(5000);
+
 // An oval elbow of section 200 by 500 turned to 110 degrees between the legs, kerf 2, with
 // laps along the seam and the edges: both legs built, the second turned into place and
 // set upright again, and developed per iteration.
