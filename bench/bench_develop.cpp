@@ -1049,6 +1049,73 @@ void BM_MitreElbowDevelopModel(benchmark::State& state) {
 }
 BENCHMARK(BM_MitreElbowDevelopModel)->Arg(MITRE_ELBOW_ARG);
 
+// The mitre elbow's own bare loop. Besides the strip triangulation of its three pieces,
+// its construction places the plan by eight polar points and turns every developed point
+// about the piece's first one in polar form (a distance, a plan angle and a sine and
+// cosine each): more arithmetic a point than the strip triangulation alone. Here that
+// arithmetic on plain arrays: the plan, each piece's strips (as the strip reference lays
+// them), its turn and its move.
+void BM_MitreElbowReference(benchmark::State& state) {
+    const double W1 = 300, W2 = 250, L1 = 800, L2 = 600, depth = 200, p = PI + 1.2;
+    RefPoint e1[3], e2[3], f1[3], f2[3];
+    std::vector<RefPoint> flat(18);
+    for (auto _ : state) {
+        // The plan: the ends of the legs, their corners and the two mitre points.
+        auto polar = [](const RefPoint& o, double a, double d) {
+            return RefPoint{o.x + std::cos(a) * d, o.y + std::sin(a) * d, o.z};
+        };
+        const RefPoint O{0, 0, 0};
+        const RefPoint E1 = polar(O, PI, L1), E2 = polar(O, p, L2);
+        const RefPoint A1 = polar(E1, HALF_PI, W1 / 2), A2 = polar(E2, p + HALF_PI, W2 / 2);
+        const RefPoint B1 = polar(E1, THREE_HALF_PI, W1 / 2), B2 = polar(E2, p - HALF_PI, W2 / 2);
+        const double t = std::tan(p / 2);
+        const RefPoint MA = polar(A1, 0, L1 - W1 / 2 * t), MB = polar(B1, 0, L1 + W1 / 2 * t);
+        const RefPoint pieces[3][6] = {{B1, MB, B2, B1, MB, B2}, {A2, MA, A1, A2, MA, A1}, {B1, MB, B2, A1, MA, A2}};
+        for (int k = 0; k < 3; ++k) {
+            for (int i = 0; i < 3; ++i) {
+                e1[i] = pieces[k][i];
+                e2[i] = pieces[k][3 + i];
+                if (k < 2) e2[i].z = depth;
+            }
+            // The strips, laid out as the strip reference lays them.
+            RefPoint P{0, 0, 0};
+            double phi = 0;
+            for (std::size_t i = 0; i < 3; ++i) {
+                const std::size_t j = i + 1 == 3 ? 0 : i + 1;
+                const RefPoint &A = e1[i], &B = e2[i], &A1n = e1[j], &B1n = e2[j];
+                const double g = RefDistance(A, B), a = RefDistance(A, A1n), b = RefDistance(B, B1n);
+                const double d1 = RefDistance(A, B1n), d2 = RefDistance(B, A1n);
+                const double t1 = std::acos((a * a + g * g - d2 * d2) / (2 * a * g));
+                const double t2 = std::acos((g * g + d1 * d1 - b * b) / (2 * g * d1));
+                const RefPoint bFlat{P.x + g * std::cos(phi), P.y + g * std::sin(phi), P.z};
+                const RefPoint aNext{P.x + a * std::cos(phi - t1), P.y + a * std::sin(phi - t1), P.z};
+                const RefPoint bNext{P.x + d1 * std::cos(phi - t2), P.y + d1 * std::sin(phi - t2), P.z};
+                phi = std::atan2(bNext.y - aNext.y, bNext.x - aNext.x);
+                f1[2 - i] = P;
+                f2[2 - i] = bFlat;
+                P = aNext;
+            }
+            // Turned about the first flat point and moved to its place in the column.
+            const RefTurn turn{f1[0].x, f1[0].y, k < 2 ? HALF_PI : PI};
+            for (int i = 0; i < 3; ++i) {
+                for (RefPoint* q : {&f1[i], &f2[i]}) {
+                    turn(q->x, q->y);
+                    q->x -= f1[0].x;
+                    q->y += -1.5 * depth * k - f1[0].y;
+                }
+                flat[6 * k + i] = f1[i];
+                flat[6 * k + 3 + i] = f2[i];
+            }
+        }
+        benchmark::DoNotOptimize(flat.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["points"] = 18;
+    state.counters["rulings"] = 7;
+    state.SetItemsProcessed(state.iterations() * 18);
+}
+BENCHMARK(BM_MitreElbowReference)->Arg(MITRE_ELBOW_ARG);
+
 // The angled tee's outline raised by its depth, whatever segs is. It has no pattern: the
 // model's points are counted.
 void BM_RectTeeConstructModel(benchmark::State& state) {

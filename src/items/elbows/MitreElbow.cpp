@@ -8,24 +8,27 @@
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
 #include "kernel/Geometry.h"
+#include "kernel/GeometryInline.h"
 #include "kernel/Triangulation.h"
 
 namespace tessaro {
 
 MitreFrame MitreFramePoints(double W1, double W2, double L1, double L2, double centerLineAngle) {
+    // The kernel's PolarPoint, inlined.
+    const auto polar = [](const C3DPoint& P, double angle, double d) { return geometry_inline::PolarPoint(P, angle, d); };
     MitreFrame f;
     f.p = Finite(PI - centerLineAngle, "mitre angle");
     const C3DPoint O;
-    f.E1 = PolarPoint(O, PI, L1);
-    f.E2 = PolarPoint(O, f.p, L2);
-    f.A1 = PolarPoint(f.E1, HALF_PI, W1 / 2);
-    f.A2 = PolarPoint(f.E2, f.p + HALF_PI, W2 / 2);
-    f.B1 = PolarPoint(f.E1, THREE_HALF_PI, W1 / 2);
-    f.B2 = PolarPoint(f.E2, f.p - HALF_PI, W2 / 2);
+    f.E1 = polar(O, PI, L1);
+    f.E2 = polar(O, f.p, L2);
+    f.A1 = polar(f.E1, HALF_PI, W1 / 2);
+    f.A2 = polar(f.E2, f.p + HALF_PI, W2 / 2);
+    f.B1 = polar(f.E1, THREE_HALF_PI, W1 / 2);
+    f.B2 = polar(f.E2, f.p - HALF_PI, W2 / 2);
     // Where leg 1's side walls cross the line halving the angle between the legs.
     const double t = Finite(std::tan(f.p / 2), "mitre angle");
-    f.MA = PolarPoint(f.A1, 0, Finite(L1 - (W1 / 2) * t, "mitre point"));
-    f.MB = PolarPoint(f.B1, 0, Finite(L1 + (W1 / 2) * t, "mitre point"));
+    f.MA = polar(f.A1, 0, Finite(L1 - (W1 / 2) * t, "mitre point"));
+    f.MB = polar(f.B1, 0, Finite(L1 + (W1 / 2) * t, "mitre point"));
     return f;
 }
 
@@ -50,16 +53,18 @@ namespace {
 
 namespace ep = elbow_pieces;
 
-// A new list of copies of the points of `from` at the given 1-based positions, with the
-// flag `flag` (or their own flags for a negative one).
-PointsPtr PointsAt(const C3DPoints& from, std::initializer_list<std::int32_t> positions, int flag = -1) {
-    auto list = NewPoints();
-    list->Reserve(static_cast<long long>(positions.size()));
+// Sets the three points of `to` to copies of the points of `from` at the given 1-based
+// positions, with the flag `flag` (or their own flags for a negative one).
+void SetPoints(C3DPoints& to, const C3DPoints& from, std::initializer_list<std::int32_t> positions, int flag = -1) {
+    std::int32_t k = 1;
     for (std::int32_t i : positions) {
         const C3DPoint& p = from.Item(i);
-        list->Add(p.x, p.y, p.z, flag < 0 ? p.Flag : static_cast<std::int16_t>(flag));
+        C3DPoint& q = to.Item(k++);
+        q.x = p.x;
+        q.y = p.y;
+        q.z = p.z;
+        q.Flag = flag < 0 ? p.Flag : static_cast<std::int16_t>(flag);
     }
-    return list;
 }
 
 // Develops one piece (its edges in `piece`), turns it by `turn` about its first flat
@@ -82,22 +87,27 @@ void CMitreElbow::DevelopModel() {
     CTriangulation T;  // no base point: every piece starts at the origin
     auto pieces = std::make_shared<CRuleSurfs>();
     pieces->Reserve(3);
-    const SurfPtr piece = NewSurf();  // the edges of each piece in turn
+    // The edges of each piece in turn: the development copies what it reads.
+    const SurfPtr piece = NewSurf();
+    piece->List1 = NewPoints();
+    piece->List2 = NewPoints();
+    piece->List1->AddPoints(3);
+    piece->List2->AddPoints(3);
     C3DPoint Q;
 
     // Inner wall: B1, MB, B2 raised.
-    piece->List1 = PointsAt(bottom, {1, 2, 3});
-    piece->List2 = PointsAt(top, {1, 2, 3});
+    SetPoints(*piece->List1, bottom, {1, 2, 3});
+    SetPoints(*piece->List2, top, {1, 2, 3});
     pieces->Add(PlacedPiece(T, piece, HALF_PI, Q));
     // Outer wall: A2, MA, A1 raised.
     Q.y = -1.5 * End1Depth;
-    piece->List1 = PointsAt(bottom, {4, 5, 6});
-    piece->List2 = PointsAt(top, {4, 5, 6});
+    SetPoints(*piece->List1, bottom, {4, 5, 6});
+    SetPoints(*piece->List2, top, {4, 5, 6});
     pieces->Add(PlacedPiece(T, piece, HALF_PI, Q));
     // Cheek: the plan itself, inner side against outer side; the mitre is no fold.
     Q.y -= 1.5 * End1Depth;
-    piece->List1 = PointsAt(bottom, {1, 2, 3}, 0);
-    piece->List2 = PointsAt(bottom, {6, 5, 4}, 0);
+    SetPoints(*piece->List1, bottom, {1, 2, 3}, 0);
+    SetPoints(*piece->List2, bottom, {6, 5, 4}, 0);
     pieces->Add(PlacedPiece(T, piece, PI, Q));
 
     patternSurfaceList_ = pieces;

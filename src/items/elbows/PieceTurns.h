@@ -41,10 +41,18 @@ inline void TurnCoords(const C3DPoint& P, const C3DPoint& C, double angle, doubl
     double& pv = Axis == 3 ? y : z;
     const double cu = Axis == 1 ? C.y : C.x;
     const double cv = Axis == 3 ? C.y : C.z;
-    const double r = Sqrt(std::pow(pu - cu, 2) + std::pow(pv - cv, 2));
-    const double a = geometry_inline::PlanAngle2D(cu, cv, pu, pv);
-    pu = std::cos(a + angle) * r + cu;
-    pv = std::sin(a + angle) * r + cv;
+    if (pu == cu && pv == cv && cu != 0 && cv != 0 && std::isfinite(angle)) [[unlikely]] {
+        // The centre itself: at the distance 0 and the plan angle 0 it comes out as
+        // cos(angle)*0 + cu and sin(angle)*0 + cv, which are cu and cv (only a centre
+        // coordinate of -0 could turn +0).
+        pu = cu;
+        pv = cv;
+    } else {
+        const double r = Sqrt(std::pow(pu - cu, 2) + std::pow(pv - cv, 2));
+        const double a = geometry_inline::PlanAngle2D(cu, cv, pu, pv);
+        pu = std::cos(a + angle) * r + cu;
+        pv = std::sin(a + angle) * r + cv;
+    }
     Finite(x, "point");
     Finite(y, "point");
     Finite(z, "point");
