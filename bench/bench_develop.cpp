@@ -764,6 +764,194 @@ void BM_TavlinMitreDevelopModel(benchmark::State& state) {
 }
 BENCHMARK(BM_TavlinMitreDevelopModel)->Apply(SegsArgs);
 
+// The Tavlin mitre's own bare loop. Its construction does about twice the arithmetic a
+// point of a strip triangulation: every kept generator of each of the three quarters
+// has both its edge points turned twice in polar form (a distance, a plan angle and a
+// sine and cosine each turn) to place the quarter, and is unrolled by a further polar
+// turn and two plan angles; leg 2's strip is turned half a turn point by point. Here that
+// arithmetic on plain arrays: the generators of the two sections (leg 1 and the middle
+// piece share one), the three pieces' edge heights, the two turns of each model point,
+// the unrolling of each section, and leg 2's half turn.
+struct RefTurn {
+    double cu, cv, angle;
+    // The polar turn of (u, v) about (cu, cv).
+    void operator()(double& u, double& v) const {
+        const double du = u - cu, dv = v - cv;
+        const double r = std::sqrt(du * du + dv * dv);
+        const double a = std::atan2(dv, du) + angle;
+        u = cu + std::cos(a) * r;
+        v = cv + std::sin(a) * r;
+    }
+};
+void BM_TavlinMitreReference(benchmark::State& state) {
+    const std::int32_t segs = static_cast<std::int32_t>(state.range(0));
+    const std::int32_t n = segs % 2 == 0 ? segs : segs + 1;
+    const std::size_t q = static_cast<std::size_t>(n / 2 + 1);  // generators of a quarter
+    const double R = 60, L1 = 300, L2 = 200, O = 180, M = 250;
+    const double a1 = std::atan(O / L1), b1 = std::atan(L1 / O), a2 = std::atan(O / L2), b2 = std::atan(L2 / O);
+    const double step = TWO_PI / (2.0 * n), girth = TWO_PI * R;
+    // Per piece: the tangents and heights of its two planes, its turn about z and the
+    // centre of its turns.
+    struct Piece {
+        double tan1, h1, tan2, h2, turn, cx, cy;
+        bool legTwo;
+    };
+    const Piece pieces[3] = {
+        {std::tan(-a1 / 2), R * std::tan(b1) + R * std::tan(a1 / 2) + std::hypot(O, L1), std::tan(b1), 0, b1, 0, 0, false},
+        {std::tan(a2 / 2), R * std::tan(b2) + R * std::tan(a2 / 2) + std::hypot(O, L2), std::tan(-b2), 0, -b2, 900, -180,
+         true},
+        {std::tan(-a2 / 2), R * std::tan(a2 / 2) + R * std::tan(a1 / 2) + M, std::tan(a1 / 2), 0, HALF_PI, 900, -180,
+         false}};
+    std::vector<RefPoint> model(6 * q), flat(6 * q);
+    for (auto _ : state) {
+        const double seams[2] = {std::atan2(std::sin(THREE_HALF_PI) * R, std::cos(THREE_HALF_PI) * R),
+                                 std::atan2(std::sin(PI) * R, std::cos(PI) * R)};
+        for (std::size_t k = 0; k < q; ++k) {
+            for (int s = 0; s < 2; ++s) {
+                // The generator of section s (leg 1 and the middle piece, or leg 2).
+                const double az = (s == 0 ? THREE_HALF_PI : PI) + static_cast<double>(k) * step;
+                const double c = std::cos(az), sn = std::sin(az);
+                const double x = c * R, y = sn * R;
+                // Unrolled: turned by the seam and its plan angle.
+                double u = x, v = y;
+                RefTurn{0, 0, -seams[s]}(u, v);
+                const double g = std::atan2(v, u);
+                const double fx = (g < 0 ? g + TWO_PI : g) / TWO_PI * girth;
+                for (int p = 0; p < 3; ++p) {
+                    if ((p == 1) != (s == 1)) continue;
+                    const Piece& piece = pieces[p];
+                    const double z1 = c * piece.tan1 * R + piece.h1, z2 = c * piece.tan2 * R + piece.h2;
+                    for (int e = 0; e < 2; ++e) {
+                        RefPoint m{x, y, e == 0 ? z1 : z2};
+                        RefTurn{piece.cy, 0, HALF_PI}(m.y, m.z);
+                        RefTurn{piece.cx, piece.cy, piece.turn}(m.x, m.y);
+                        model[(2 * p + e) * q + k] = m;
+                        RefPoint f{fx, e == 0 ? z1 : z2, 0};
+                        if (piece.legTwo) RefTurn{600, 900, PI}(f.x, f.y);
+                        flat[(2 * p + e) * q + k] = f;
+                    }
+                }
+            }
+        }
+        benchmark::DoNotOptimize(model.data());
+        benchmark::DoNotOptimize(flat.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["points"] = static_cast<double>(6 * q);
+    state.counters["rulings"] = static_cast<double>(Rulings(state));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(6 * q));
+}
+BENCHMARK(BM_TavlinMitreReference)->Arg(24)->Arg(500)->Arg(5000);
+
+// The arithmetic of a right cone's generator on plain arrays, for the cone elbows' own
+// loops: per azimuth its sine and cosine and the generator's inclination, per cutting
+// plane the distance along the generator (a sine each); developed, the distances from the
+// apex, the plan angle of the base point and the sine and cosine of its place in the
+// sector.
+struct RefCone {
+    double R, H, sinCone, cosCone, slant;
+    explicit RefCone(double radius, double coneAngle)
+        : R(radius), H(radius / std::tan(coneAngle)), sinCone(std::sin(coneAngle)), cosCone(std::cos(coneAngle)),
+          slant(std::sqrt(radius * radius + H * H)) {}
+    // The generator at azimuth a cut by the planes z = h - x*tan(phi) (heights h1, h2,
+    // the planes' phi + pi/2 as gamma1, gamma2), and the two points developed.
+    void Generator(double a, double h1, double gamma1, double h2, double gamma2, RefPoint& m1, RefPoint& m2,
+                   RefPoint& f1, RefPoint& f2) const {
+        const double c = std::cos(a), s = std::sin(a);
+        const double beta = std::atan(c * R / H), cosBeta = std::cos(beta);
+        auto cut = [&](double h, double gamma) {
+            const double t = (H - h) * std::sin(gamma) / std::sin(PI - (gamma + beta));
+            const double d = cosBeta * t / cosCone;
+            return RefPoint{c * sinCone * d, s * sinCone * d, H - cosCone * d};
+        };
+        m1 = cut(h1, gamma1);
+        m2 = cut(h2, gamma2);
+        const RefPoint apex{0, 0, H};
+        const double g = std::atan2(s * R, c * R);
+        const double theta = (g < 0 ? g + TWO_PI : g) / TWO_PI * (TWO_PI * R) / slant;
+        const double ct = std::cos(theta), st = std::sin(theta);
+        const double d1 = RefDistance(apex, m1), d2 = RefDistance(apex, m2);
+        f1 = {d1 * ct, d1 * st, 0};
+        f2 = {d2 * ct, d2 * st, 0};
+    }
+};
+
+// The reducing elbow's own bare loop. Its construction does about twice the arithmetic a
+// point of a strip triangulation: each generator of both cones is cut by two planes
+// (an inclination and a sine for each cut), each developed point is placed by the sine
+// and cosine of its angle in the sector, and the second cone is turned in polar form
+// twice, as a model piece and as a pattern. Here that arithmetic on plain arrays.
+void BM_ElbowReducingReference(benchmark::State& state) {
+    const std::int32_t segs = static_cast<std::int32_t>(state.range(0));
+    const std::size_t n = static_cast<std::size_t>(2 * segs + 1);
+    const double b = HALF_PI + HALF_PI / 2, a = std::atan(50.0 / 300);
+    const RefCone cone(100, a);
+    const double step = TWO_PI / (2.0 * segs);
+    std::vector<RefPoint> model(4 * n), flat(4 * n);
+    for (auto _ : state) {
+        for (int piece = 0; piece < 2; ++piece) {
+            double az = piece == 0 ? 0 : PI;
+            for (std::size_t k = 0; k < n; ++k) {
+                RefPoint& m1 = model[2 * piece * n + k];
+                RefPoint& m2 = model[(2 * piece + 1) * n + k];
+                RefPoint& f1 = flat[2 * piece * n + k];
+                RefPoint& f2 = flat[(2 * piece + 1) * n + k];
+                if (piece == 0) {
+                    cone.Generator(az, 221.6, -b + HALF_PI, 0, HALF_PI, m1, m2, f1, f2);
+                } else {
+                    cone.Generator(az, 300, HALF_PI, 221.6, b + HALF_PI, m1, m2, f1, f2);
+                    for (RefPoint* m : {&m1, &m2}) RefTurn{0, 0, 2 * b}(m->x, m->z);
+                    for (RefPoint* f : {&f1, &f2}) {
+                        RefTurn{0, 0, -0.5}(f->x, f->y);
+                        f->x += 1.5;
+                        f->y -= 0.7;
+                    }
+                }
+                az += step;
+            }
+        }
+        benchmark::DoNotOptimize(model.data());
+        benchmark::DoNotOptimize(flat.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["points"] = static_cast<double>(4 * n);
+    state.counters["rulings"] = static_cast<double>(Rulings(state));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(4 * n));
+}
+BENCHMARK(BM_ElbowReducingReference)->Arg(24)->Arg(500)->Arg(5000);
+
+// The cone-to-pipe elbow's own bare loop. For each developed point of the cone its
+// construction also builds the cone's generator (cut by two planes) and the pipe's, and
+// turns both pipe points in polar form into place: about twice the arithmetic a point of
+// a strip triangulation. Here that arithmetic on plain arrays.
+void BM_ElbowPipeToConeReference(benchmark::State& state) {
+    const std::int32_t segs = static_cast<std::int32_t>(state.range(0));
+    const std::size_t n = static_cast<std::size_t>(2 * segs + 1);
+    const RefCone cone(200, 0.25);
+    const double r = 120, tanPipe = std::tan(0.8), P = 110 * PI / 180;
+    const double step = TWO_PI / (2.0 * segs);
+    std::vector<RefPoint> model(4 * n), flat(2 * n);
+    for (auto _ : state) {
+        double az = PI;
+        for (std::size_t k = 0; k < n; ++k) {
+            cone.Generator(az, 300, -0.77 + HALF_PI, 0, HALF_PI, model[k], model[n + k], flat[k], flat[n + k]);
+            const double c = std::cos(az), s = std::sin(az);
+            RefPoint p1{c * r, s * r, 650}, p2{c * r, s * r, c * tanPipe * r + 165};
+            for (RefPoint* p : {&p1, &p2}) RefTurn{0, 300, PI - P}(p->x, p->z);
+            model[2 * n + k] = p1;
+            model[3 * n + k] = p2;
+            az += step;
+        }
+        benchmark::DoNotOptimize(model.data());
+        benchmark::DoNotOptimize(flat.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["points"] = static_cast<double>(2 * n);
+    state.counters["rulings"] = static_cast<double>(Rulings(state));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(2 * n));
+}
+BENCHMARK(BM_ElbowPipeToConeReference)->Arg(24)->Arg(500)->Arg(5000);
+
 // An oval elbow of section 200 by 500 turned to 110 degrees between the legs, kerf 2, with
 // laps along the seam and the edges: both legs built, the second turned into place and
 // set upright again, and developed per iteration.
@@ -1368,6 +1556,73 @@ void BM_MitreElbowDevelopModel(benchmark::State& state) {
     }, 7);
 }
 BENCHMARK(BM_MitreElbowDevelopModel)->Arg(MITRE_ELBOW_ARG);
+
+// The mitre elbow's own bare loop. Besides the strip triangulation of its three pieces,
+// its construction places the plan by eight polar points and turns every developed point
+// about the piece's first one in polar form (a distance, a plan angle and a sine and
+// cosine each): more arithmetic a point than the strip triangulation alone. Here that
+// arithmetic on plain arrays: the plan, each piece's strips (as the strip reference lays
+// them), its turn and its move.
+void BM_MitreElbowReference(benchmark::State& state) {
+    const double W1 = 300, W2 = 250, L1 = 800, L2 = 600, depth = 200, p = PI + 1.2;
+    RefPoint e1[3], e2[3], f1[3], f2[3];
+    std::vector<RefPoint> flat(18);
+    for (auto _ : state) {
+        // The plan: the ends of the legs, their corners and the two mitre points.
+        auto polar = [](const RefPoint& o, double a, double d) {
+            return RefPoint{o.x + std::cos(a) * d, o.y + std::sin(a) * d, o.z};
+        };
+        const RefPoint O{0, 0, 0};
+        const RefPoint E1 = polar(O, PI, L1), E2 = polar(O, p, L2);
+        const RefPoint A1 = polar(E1, HALF_PI, W1 / 2), A2 = polar(E2, p + HALF_PI, W2 / 2);
+        const RefPoint B1 = polar(E1, THREE_HALF_PI, W1 / 2), B2 = polar(E2, p - HALF_PI, W2 / 2);
+        const double t = std::tan(p / 2);
+        const RefPoint MA = polar(A1, 0, L1 - W1 / 2 * t), MB = polar(B1, 0, L1 + W1 / 2 * t);
+        const RefPoint pieces[3][6] = {{B1, MB, B2, B1, MB, B2}, {A2, MA, A1, A2, MA, A1}, {B1, MB, B2, A1, MA, A2}};
+        for (int k = 0; k < 3; ++k) {
+            for (int i = 0; i < 3; ++i) {
+                e1[i] = pieces[k][i];
+                e2[i] = pieces[k][3 + i];
+                if (k < 2) e2[i].z = depth;
+            }
+            // The strips, laid out as the strip reference lays them.
+            RefPoint P{0, 0, 0};
+            double phi = 0;
+            for (std::size_t i = 0; i < 3; ++i) {
+                const std::size_t j = i + 1 == 3 ? 0 : i + 1;
+                const RefPoint &A = e1[i], &B = e2[i], &A1n = e1[j], &B1n = e2[j];
+                const double g = RefDistance(A, B), a = RefDistance(A, A1n), b = RefDistance(B, B1n);
+                const double d1 = RefDistance(A, B1n), d2 = RefDistance(B, A1n);
+                const double t1 = std::acos((a * a + g * g - d2 * d2) / (2 * a * g));
+                const double t2 = std::acos((g * g + d1 * d1 - b * b) / (2 * g * d1));
+                const RefPoint bFlat{P.x + g * std::cos(phi), P.y + g * std::sin(phi), P.z};
+                const RefPoint aNext{P.x + a * std::cos(phi - t1), P.y + a * std::sin(phi - t1), P.z};
+                const RefPoint bNext{P.x + d1 * std::cos(phi - t2), P.y + d1 * std::sin(phi - t2), P.z};
+                phi = std::atan2(bNext.y - aNext.y, bNext.x - aNext.x);
+                f1[2 - i] = P;
+                f2[2 - i] = bFlat;
+                P = aNext;
+            }
+            // Turned about the first flat point and moved to its place in the column.
+            const RefTurn turn{f1[0].x, f1[0].y, k < 2 ? HALF_PI : PI};
+            for (int i = 0; i < 3; ++i) {
+                for (RefPoint* q : {&f1[i], &f2[i]}) {
+                    turn(q->x, q->y);
+                    q->x -= f1[0].x;
+                    q->y += -1.5 * depth * k - f1[0].y;
+                }
+                flat[6 * k + i] = f1[i];
+                flat[6 * k + 3 + i] = f2[i];
+            }
+        }
+        benchmark::DoNotOptimize(flat.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["points"] = 18;
+    state.counters["rulings"] = 7;
+    state.SetItemsProcessed(state.iterations() * 18);
+}
+BENCHMARK(BM_MitreElbowReference)->Arg(MITRE_ELBOW_ARG);
 
 // The angled tee's outline raised by its depth, whatever segs is. It has no pattern: the
 // model's points are counted.

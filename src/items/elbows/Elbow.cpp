@@ -1,6 +1,6 @@
 #include "items/elbows/Elbow.h"
 
-#include "items/common/Composite.h"
+#include "items/elbows/RoundPieces.h"
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
 #include "kernel/Geometry.h"
@@ -8,6 +8,8 @@
 namespace tessaro {
 
 namespace {
+
+namespace ep = elbow_pieces;
 
 // The surface itself, or its first half (from the seam).
 SurfPtr Kept(SurfPtr surface, bool half) { return half ? HalfSurface(surface, false, false) : surface; }
@@ -34,7 +36,7 @@ void CElbow::ConstructModel() {
     piece1->CPHeight1 = Length1;
     piece1->CPAngle1 = h;
     piece1->CPAngle2 = 0;
-    const SurfPtr model1 = BuildPiece(*piece1, "first leg of the elbow");
+    const SurfPtr model1 = ep::BuildAsPiece("first leg of the elbow", [&] { return ep::CylinderGenerators(*piece1, ep::kAllGenerators); });
     piece1->JoinAngle = JoinAngle;
     list->Add(Kept(model1, HalfPattern));
 
@@ -48,12 +50,14 @@ void CElbow::ConstructModel() {
     piece2->CPAngle1 = 0;
     piece2->CPAngle2 = h;
     piece2->JoinAngle = piece1->JoinAngle + PI;
-    const SurfPtr model2 = BuildPiece(*piece2, "second leg of the elbow");
-    MovePiece(*model2, O, P);
+    const SurfPtr model2 = ep::BuildAsPiece("second leg of the elbow", [&] { return ep::CylinderGenerators(*piece2, ep::kAllGenerators); });
+    const SurfPtr placed2 = ep::MovedCopy(*model2, O, P);
     P.z = Length1;
-    TurnPiece(*model2, 2, P, PI - BendAngle);
-    list->Add(Kept(model2, HalfPattern));
+    ep::TurnInPlace<2>(*placed2, P, PI - BendAngle);
+    list->Add(Kept(placed2, HalfPattern));
 
+    piece1->setModelSurface(model1);
+    piece2->setModelSurface(model2);
     modelSurfaceList_ = list;
 }
 
@@ -65,19 +69,23 @@ void CElbow::DevelopModel() {
     ConstructModel();
     Q.y = Finite(Length2 + Length1 + KerfSpacing, "elbow layout");
 
-    auto develop = [&](CRightCylinder& piece, const char* name) {
+    // Each piece develops the model it builds with its seam: piece 2's is the one above
+    // (its ModelSurface, before it was placed), piece 1's only when its seam is the
+    // azimuth 0 that model was built from.
+    auto develop = [&](CRightCylinder& piece, const SurfPtr& built) {
         piece.JoinType = JoinType;
         piece.LapSize0 = LapSize0;
         piece.LapSize1 = LapSize1;
         piece.LapSize2 = LapSize2;
         piece.TemplateType = TemplateType;
         piece.Thickness = Thickness;
-        return DevelopPiece(piece, name);
+        const SurfPtr model = built ? built : ep::CylinderGenerators(piece, ep::kAllGenerators);
+        return ep::CylinderStretchOut(piece, *model->List1, *model->List2);
     };
 
-    list->Add(Kept(develop(*Piece1, "pattern of the first leg"), HalfPattern));
-    const SurfPtr pattern2 = develop(*Piece2, "pattern of the second leg");
-    MovePiece(*pattern2, O, Q);
+    list->Add(Kept(develop(*Piece1, JoinAngle == 0 ? Piece1->ModelSurface() : nullptr), HalfPattern));
+    const SurfPtr pattern2 = develop(*Piece2, Piece2->ModelSurface());
+    ep::MoveInPlace(*pattern2, O, Q);
     list->Add(Kept(pattern2, HalfPattern));
 
     patternSurfaceList_ = list;

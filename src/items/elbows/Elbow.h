@@ -16,6 +16,10 @@
 // pieces come from one length of sheet. HalfPattern keeps the first half (from the seam)
 // of every surface.
 //
+// The patterns are unrolled from the legs' models as built for the model
+// (items/elbows/RoundPieces.h); only leg 1 with a seam other than 0, whose model starts
+// at azimuth 0, is built again from its seam.
+//
 // A piece that cannot be built or developed makes the operation raise TessaroError, and
 // the lists of the last operation that succeeded stay (items/common/Composite.h).
 

@@ -1,12 +1,15 @@
 #include "items/elbows/ElbowOval.h"
 
 #include "items/common/Composite.h"
+#include "items/elbows/RoundPieces.h"
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
 
 namespace tessaro {
 
 namespace {
+
+namespace ep = elbow_pieces;
 
 // A leg of the elbow: the section and the two planes; the seam, the joins and the laps
 // are left to the caller. Built whole whatever the elbow's HalfPattern holds.
@@ -47,7 +50,7 @@ void CElbowOval::ConstructModel() {
     CutLeg(*piece2, segs, BaseRad, OvalCenterDistance, 0, h, -Length2, 0);
     piece2->JoinAngle = JoinAngle;
     const SurfPtr model2 = BuildPiece(*piece2, "second leg of the oval elbow");
-    TurnPiece(*model2, 2, O, BendAngle);
+    ep::TurnInPlace<2>(*model2, O, BendAngle);  // a surface just built for this turn
     list->Add(model2);
 
     modelSurfaceList_ = list;
@@ -61,15 +64,26 @@ void CElbowOval::DevelopModel() {
 
     ConstructModel();
 
-    auto develop = [&](CRightCylinderOval& piece, const char* name) {
+    auto settle = [&](CRightCylinderOval& piece) {
         piece.JoinType = JoinType;
         piece.LapSize0 = LapSize0;
         piece.LapSize1 = LapSize1;
         piece.LapSize2 = LapSize2;
+    };
+    auto develop = [&](CRightCylinderOval& piece, const char* name) {
+        settle(piece);
         return DevelopPiece(piece, name);
     };
 
-    list->Add(develop(*Piece1, "pattern of the first leg of the oval elbow"));
+    // Leg 1 develops the model it builds with its seam: the one above when the seam is
+    // the angle 0 that model was built from.
+    if (JoinAngle == 0) {
+        settle(*Piece1);
+        const CRuleSurf& model1 = *Piece1->ModelSurface();
+        list->Add(ep::OvalStretchOut(*Piece1, *model1.List1, *model1.List2));
+    } else {
+        list->Add(develop(*Piece1, "pattern of the first leg of the oval elbow"));
+    }
 
     // Leg 2 upright for its development: open end on z = L2, mitre on z = -x*tan(h),
     // the plane of leg 1's mitre.
@@ -79,7 +93,7 @@ void CElbowOval::DevelopModel() {
     piece2.CPHeight2 = 0;
     piece2.CPHeight1 = Length2;
     const SurfPtr pattern2 = develop(piece2, "pattern of the second leg of the oval elbow");
-    MovePiece(*pattern2, O, Q);
+    ep::MoveInPlace(*pattern2, O, Q);  // a pattern just made
     list->Add(pattern2);
 
     patternSurfaceList_ = list;

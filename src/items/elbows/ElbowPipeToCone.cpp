@@ -5,6 +5,7 @@
 
 #include "items/common/Composite.h"
 #include "items/common/ConePatterns.h"
+#include "items/elbows/RoundPieces.h"
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
 #include "kernel/Geometry.h"
@@ -13,6 +14,8 @@
 namespace tessaro {
 
 namespace {
+
+namespace ep = elbow_pieces;
 
 // Below this a half-angle or a sine that should be 0 is 0: what is left of it is the
 // rounding of the literals for pi and pi/2 (a few units of 1e-15).
@@ -95,17 +98,20 @@ void CElbowPipeToCone::ConstructModel() {
     pipe->CPHeight1 = Finite(Length1 + Length2, "pipe length");
     pipe->CPHeight2 = j.hp;
     if (!pipeToCone) pipe->JoinAngle = JoinAngle + PI;
-    const SurfPtr S2 = BuildPiece(*pipe, "pipe of the elbow");
+    const SurfPtr S2 = ep::BuildAsPiece("pipe of the elbow", [&] { return ep::CylinderGenerators(*pipe, ep::kAllGenerators); });
+    pipe->setModelSurface(S2);
 
-    // Turned about the meeting point of the axes, its joint edge lies on the cone's.
+    // Turned about the meeting point of the axes, its joint edge lies on the cone's. The
+    // turns are made on copies: the pieces keep their models in their own frames, which
+    // they develop.
     C.z = Length1;
-    TurnPiece(*S2, 2, C, PI - PipeAngle);
     if (pipeToCone) {
-        TurnPiece(*S1, 2, C, PipeAngle);
-        TurnPiece(*S2, 2, C, PipeAngle);
+        list->Add(ep::TurnedCopy<2>(*S1, C, PipeAngle));
+        list->Add(ep::TurnedCopyTwice<2, 2>(*S2, C, PI - PipeAngle, PipeAngle));
+    } else {
+        list->Add(S1);
+        list->Add(ep::TurnedCopy<2>(*S2, C, PI - PipeAngle));
     }
-    list->Add(S1);
-    list->Add(S2);
 
     coneHalfAngle_ = j.theta;
     coneApexHeight_ = j.H;
@@ -124,7 +130,8 @@ void CElbowPipeToCone::DevelopModel() {
     } else {
         PipePiece->JoinType = JoinType;
         PipePiece->LapSize1 = LapSize1;
-        list->Add(DevelopPiece(*PipePiece, "pattern of the pipe"));
+        const CRuleSurf& model = *PipePiece->ModelSurface();
+        list->Add(ep::CylinderStretchOut(*PipePiece, *model.List1, *model.List2));
     }
     patternSurfaceList_ = list;
 }
@@ -132,9 +139,10 @@ void CElbowPipeToCone::DevelopModel() {
 SurfPtr CElbowPipeToCone::DevelopCone() {
     // The seam lap as set, in both orientations.
     ConePiece->LapSize1 = LapSize1;
+    const CRuleSurf& model = *ConePiece->ModelSurface();
     if (coneHalfAngle_ > 0 || JoinType <= 0) {
         ConePiece->JoinType = JoinType;
-        return DevelopPiece(*ConePiece, "pattern of the cone");
+        return ep::ConeDevelopment(*ConePiece, *model.List1, *model.List2);
     }
     // A cone whose apex lies below its base (the pipe wider than the cone): its joint edge
     // lies farther from the apex than its base, and the lap join, which turns the tab a
@@ -142,7 +150,7 @@ SurfPtr CElbowPipeToCone::DevelopCone() {
     // the pattern. With the edges exchanged for the lap join the tab lies beyond the seam,
     // as on every other cone.
     ConePiece->JoinType = 0;
-    SurfPtr pattern = DevelopPiece(*ConePiece, "pattern of the cone");
+    SurfPtr pattern = ep::ConeDevelopment(*ConePiece, *model.List1, *model.List2);
     std::swap(pattern->List1, pattern->List2);
     AddLapJoins(pattern, JoinType, 0, LapSize1, 0);
     std::swap(pattern->List1, pattern->List2);

@@ -3,12 +3,16 @@
 #include <cmath>
 
 #include "items/common/Composite.h"
-#include "items/common/ConePatterns.h"
+#include "items/elbows/RoundPieces.h"
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
 #include "kernel/Geometry.h"
 
 namespace tessaro {
+
+namespace {
+namespace ep = elbow_pieces;
+} // namespace
 
 void CElbowReducing::ConstructModel() {
     auto list = std::make_shared<CRuleSurfs>();
@@ -51,10 +55,11 @@ void CElbowReducing::ConstructModel() {
     const SurfPtr model2 = BuildPiece(*piece2, "small piece of the elbow");
     // Piece 1's cut point half a turn from its seam, where piece 2's seam meets it.
     const C3DPoint P1 = model1->List1->Item(segs + 1);
-    TurnPiece(*model2, 2, O, 2 * b);
-    const C3DPoint P2 = model2->List2->Item(1);
-    MovePiece(*model2, P2, P1);
-    list->Add(model2);
+    // Placed as a copy: the cone keeps its model in its own frame for its pattern.
+    const SurfPtr placed2 = ep::TurnedCopy<2>(*model2, O, 2 * b);
+    const C3DPoint P2 = placed2->List2->Item(1);
+    ep::MoveInPlace(*placed2, P2, P1);
+    list->Add(placed2);
 
     modelSurfaceList_ = list;
 }
@@ -64,23 +69,28 @@ void CElbowReducing::DevelopModel() {
     const C3DPoint O(0, 0, 0);
 
     ConstructModel();
-    auto develop = [&](CRightCone& piece, const char* name) {
+    // Each cone develops the model it builds, the one built above in its own frame.
+    auto develop = [&](CRightCone& piece) {
         piece.JoinType = JoinType;
         piece.LapSize0 = LapSize0;
         piece.LapSize1 = LapSize1;
         piece.LapSize2 = LapSize2;
-        return DevelopPiece(piece, name);
+        const CRuleSurf& model = *piece.ModelSurface();
+        return ep::ConeDevelopment(piece, *model.List1, *model.List2);
     };
 
-    const SurfPtr p1 = develop(*Piece1, "pattern of the large piece");
+    const SurfPtr p1 = develop(*Piece1);
     list->Add(p1);
     const std::int32_t m = p1->List1->Count();
 
-    const SurfPtr p2 = develop(*Piece2, "pattern of the small piece");
+    const SurfPtr p2 = develop(*Piece2);
     // Its first ruling along +x, as pattern 1's: the two cut edges lie on one curve.
     const double phi1 = PlanAngle(p2->List1->Item(1), p2->List2->Item(1));
-    TurnPiece(*p2, 3, O, -phi1);
-    MoveTowardsApex(*p2, m / 2 + 1, O, KerfSpacing);
+    ep::TurnInPlace<3>(*p2, O, -phi1);
+    // KerfSpacing towards the apex along the middle ruling (MoveTowardsApex, in place).
+    const std::int32_t k = m / 2 + 1;
+    const double outwards = PlanAngle(p2->List1->Item(k), p2->List2->Item(k));
+    ep::MoveInPlace(*p2, O, FinitePoint(PolarPoint(O, outwards, -KerfSpacing)));
     list->Add(p2);
 
     patternSurfaceList_ = list;

@@ -4,33 +4,38 @@
 #include <initializer_list>
 
 #include "items/common/PlanExtrusion.h"
+#include "items/elbows/PieceTurns.h"
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
 #include "kernel/Geometry.h"
+#include "kernel/GeometryInline.h"
 #include "kernel/Triangulation.h"
 
 namespace tessaro {
 
 MitreFrame MitreFramePoints(double W1, double W2, double L1, double L2, double centerLineAngle) {
+    // The kernel's PolarPoint, inlined.
+    const auto polar = [](const C3DPoint& P, double angle, double d) { return geometry_inline::PolarPoint(P, angle, d); };
     MitreFrame f;
     f.p = Finite(PI - centerLineAngle, "mitre angle");
     const C3DPoint O;
-    f.E1 = PolarPoint(O, PI, L1);
-    f.E2 = PolarPoint(O, f.p, L2);
-    f.A1 = PolarPoint(f.E1, HALF_PI, W1 / 2);
-    f.A2 = PolarPoint(f.E2, f.p + HALF_PI, W2 / 2);
-    f.B1 = PolarPoint(f.E1, THREE_HALF_PI, W1 / 2);
-    f.B2 = PolarPoint(f.E2, f.p - HALF_PI, W2 / 2);
+    f.E1 = polar(O, PI, L1);
+    f.E2 = polar(O, f.p, L2);
+    f.A1 = polar(f.E1, HALF_PI, W1 / 2);
+    f.A2 = polar(f.E2, f.p + HALF_PI, W2 / 2);
+    f.B1 = polar(f.E1, THREE_HALF_PI, W1 / 2);
+    f.B2 = polar(f.E2, f.p - HALF_PI, W2 / 2);
     // Where leg 1's side walls cross the line halving the angle between the legs.
     const double t = Finite(std::tan(f.p / 2), "mitre angle");
-    f.MA = PolarPoint(f.A1, 0, Finite(L1 - (W1 / 2) * t, "mitre point"));
-    f.MB = PolarPoint(f.B1, 0, Finite(L1 + (W1 / 2) * t, "mitre point"));
+    f.MA = polar(f.A1, 0, Finite(L1 - (W1 / 2) * t, "mitre point"));
+    f.MB = polar(f.B1, 0, Finite(L1 + (W1 / 2) * t, "mitre point"));
     return f;
 }
 
 PointsPtr CMitreElbow::PlanOutline() const {
     const MitreFrame f = MitreFramePoints(End1PlanWidth, End2PlanWidth, End1Length, End2Length, CenterLineAngle);
     auto outline = NewPoints();
+    outline->Reserve(7);
     for (const C3DPoint* p : {&f.B1, &f.MB, &f.B2, &f.A2, &f.MA, &f.A1, &f.B1}) outline->Add(*p);
     return outline;
 }
@@ -38,6 +43,7 @@ PointsPtr CMitreElbow::PlanOutline() const {
 void CMitreElbow::ConstructModel() {
     const SurfPtr model = ExtrudedPlanSurface(PlanOutline(), End1Depth);
     auto list = std::make_shared<CRuleSurfs>();
+    list->Reserve(1);
     list->Add(model);
     modelSurface_ = model;
     modelSurfaceList_ = list;
@@ -45,27 +51,30 @@ void CMitreElbow::ConstructModel() {
 
 namespace {
 
-// A new list of copies of the points of `from` at the given 1-based positions.
-PointsPtr PointsAt(const C3DPoints& from, std::initializer_list<std::int32_t> positions) {
-    auto list = NewPoints();
-    for (std::int32_t i : positions) list->Add(from.Item(i));
-    return list;
+namespace ep = elbow_pieces;
+
+// Sets the three points of `to` to copies of the points of `from` at the given 1-based
+// positions, with the flag `flag` (or their own flags for a negative one).
+void SetPoints(C3DPoints& to, const C3DPoints& from, std::initializer_list<std::int32_t> positions, int flag = -1) {
+    std::int32_t k = 1;
+    for (std::int32_t i : positions) {
+        const C3DPoint& p = from.Item(i);
+        C3DPoint& q = to.Item(k++);
+        q.x = p.x;
+        q.y = p.y;
+        q.z = p.z;
+        q.Flag = flag < 0 ? p.Flag : static_cast<std::int16_t>(flag);
+    }
 }
 
-// Develops one piece, turns it by `turn` about its first flat point and moves that point
-// to Q.
-SurfPtr PlacedPiece(CTriangulation& T, PointsPtr list1, PointsPtr list2, double turn, const C3DPoint& Q) {
-    auto piece = NewSurf();
-    piece->List1 = std::move(list1);
-    piece->List2 = std::move(list2);
+// Develops one piece (its edges in `piece`), turns it by `turn` about its first flat
+// point and moves that point to Q. The new pattern is turned and moved where it lies.
+SurfPtr PlacedPiece(CTriangulation& T, const SurfPtr& piece, double turn, const C3DPoint& Q) {
     T.ModelSurface = piece;
     T.DevelopSurface();
-    SurfPtr R = T.Pattern;
-    // Copies: turning and moving replace the surface's points.
-    const C3DPoint centre = R->List1->Item(1);
-    R->Rotate(3, centre, turn);
-    const C3DPoint first = R->List1->Item(1);
-    R->Move(first, Q);
+    const SurfPtr R = T.Pattern;
+    ep::TurnInPlace<3>(*R, R->List1->Item(1), turn);
+    ep::MoveInPlace(*R, R->List1->Item(1), Q);
     return R;
 }
 
@@ -77,20 +86,29 @@ void CMitreElbow::DevelopModel() {
     const C3DPoints& top = *modelSurface_->List2;
     CTriangulation T;  // no base point: every piece starts at the origin
     auto pieces = std::make_shared<CRuleSurfs>();
+    pieces->Reserve(3);
+    // The edges of each piece in turn: the development copies what it reads.
+    const SurfPtr piece = NewSurf();
+    piece->List1 = NewPoints();
+    piece->List2 = NewPoints();
+    piece->List1->AddPoints(3);
+    piece->List2->AddPoints(3);
     C3DPoint Q;
 
     // Inner wall: B1, MB, B2 raised.
-    pieces->Add(PlacedPiece(T, PointsAt(bottom, {1, 2, 3}), PointsAt(top, {1, 2, 3}), HALF_PI, Q));
+    SetPoints(*piece->List1, bottom, {1, 2, 3});
+    SetPoints(*piece->List2, top, {1, 2, 3});
+    pieces->Add(PlacedPiece(T, piece, HALF_PI, Q));
     // Outer wall: A2, MA, A1 raised.
     Q.y = -1.5 * End1Depth;
-    pieces->Add(PlacedPiece(T, PointsAt(bottom, {4, 5, 6}), PointsAt(top, {4, 5, 6}), HALF_PI, Q));
+    SetPoints(*piece->List1, bottom, {4, 5, 6});
+    SetPoints(*piece->List2, top, {4, 5, 6});
+    pieces->Add(PlacedPiece(T, piece, HALF_PI, Q));
     // Cheek: the plan itself, inner side against outer side; the mitre is no fold.
-    auto inner = PointsAt(bottom, {1, 2, 3});
-    auto outer = PointsAt(bottom, {6, 5, 4});
-    for (C3DPoint& p : *inner) p.Flag = 0;
-    for (C3DPoint& p : *outer) p.Flag = 0;
     Q.y -= 1.5 * End1Depth;
-    pieces->Add(PlacedPiece(T, inner, outer, PI, Q));
+    SetPoints(*piece->List1, bottom, {1, 2, 3}, 0);
+    SetPoints(*piece->List2, bottom, {6, 5, 4}, 0);
+    pieces->Add(PlacedPiece(T, piece, PI, Q));
 
     patternSurfaceList_ = pieces;
 }

@@ -1,9 +1,12 @@
 #include "items/elbows/TavlinMitre.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
-#include "items/common/Composite.h"
+#include "items/elbows/RoundPieces.h"
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
 #include "kernel/Geometry.h"
@@ -12,16 +15,22 @@ namespace tessaro {
 
 namespace {
 
-// The point a quarter turn from the seam: Count/4 + 1 rounded to the nearest whole number.
-std::int32_t QuarterIndex(const CRuleSurf& s) { return ToInt16(s.List1->Count() / 4.0 + 1); }
+namespace ep = elbow_pieces;
+
+// The generators of a piece of n divisions: 2n + 1, none for a negative n.
+std::int32_t PieceCount(std::int32_t n) {
+    return static_cast<std::int32_t>(std::clamp(2LL * n + 1, 0LL, 2147483647LL));
+}
+
+// The point a quarter turn from the seam of a piece of `count` generators: count/4 + 1
+// rounded to the nearest whole number.
+std::int32_t QuarterIndex(std::int32_t count) { return ToInt16(count / 4.0 + 1); }
 
 // A copy of point i of the list (a Move must not read a point it is moving).
 C3DPoint PointOf(const PointsPtr& list, std::int32_t i) {
     const C3DPoint& p = list->Item(i);
     return C3DPoint(p.x, p.y, p.z, p.Flag);
 }
-
-SurfPtr Quarter(SurfPtr s) { return HalfSurface(s, true, false); }
 
 } // namespace
 
@@ -32,6 +41,8 @@ std::int32_t CTavlinMitre::EvenSegs() const {
     return segs + 1;
 }
 
+// Only the first quarter of each piece is kept, and every generator of a piece is built,
+// turned and developed on its own: so only the quarter is built, turned and developed.
 void CTavlinMitre::ConstructModel() {
     auto list = std::make_shared<CRuleSurfs>();
     Piece1 = std::make_shared<CRightCylinder>();
@@ -40,6 +51,10 @@ void CTavlinMitre::ConstructModel() {
     C3DPoint P(0, 0, 0);
     const std::int32_t n = EvenSegs();
     const double R = BaseRad;
+    // A piece has 2n + 1 generators (none for a negative n); its quarter the first
+    // count div 4 + 1, which for an even n end at point q.
+    const std::int32_t count = PieceCount(n);
+    const long long keep = count / 4 + 1;
 
     auto common = [&](CRightCylinder& piece) {
         piece.Dtype = 4;
@@ -60,14 +75,13 @@ void CTavlinMitre::ConstructModel() {
     leg1.CPAngle1 = -a1 / 2;
     leg1.CPHeight2 = 0;
     leg1.CPAngle2 = -b1;
-    SurfPtr S = BuildPiece(leg1, "first leg of the mitre");
-    TurnPiece(*S, 1, P, HALF_PI);
-    TurnPiece(*S, 3, P, b1);
-    const std::int32_t q = QuarterIndex(*S);
+    const SurfPtr own1 = ep::BuildAsPiece("first leg of the mitre", [&] { return ep::CylinderGenerators(leg1, keep, &cosines_); });
+    SurfPtr S = ep::TurnedCopyTwice<1, 3>(*own1, P, HALF_PI, b1);
+    const std::int32_t q = QuarterIndex(count);
     P = PointOf(S->List1, q);
     P.x = Finite(P.x + OffsetLength, "mitre path");
     P.Flag = 0;
-    list->Add(Quarter(S));
+    list->Add(S);
 
     // Leg 2.
     const double a2 = std::atan(Div(Offset, Length2));
@@ -81,11 +95,10 @@ void CTavlinMitre::ConstructModel() {
     leg2.CPAngle1 = a2 / 2;
     leg2.CPHeight2 = 0;
     leg2.CPAngle2 = b2;
-    S = BuildPiece(leg2, "second leg of the mitre");
-    TurnPiece(*S, 1, P, HALF_PI);
-    TurnPiece(*S, 3, P, -b2);
-    MovePiece(*S, PointOf(S->List1, 1), P);
-    list->Add(Quarter(S));
+    const SurfPtr own3 = ep::BuildAsPiece("second leg of the mitre", [&] { return ep::CylinderGenerators(leg2, keep); });
+    S = ep::TurnedCopyTwice<1, 3>(*own3, P, HALF_PI, -b2);
+    ep::MoveInPlace(*S, PointOf(S->List1, 1), P);
+    list->Add(S);
 
     // The middle piece.
     CRightCylinder& middle = *Piece2;
@@ -95,12 +108,14 @@ void CTavlinMitre::ConstructModel() {
     middle.CPAngle1 = -a2 / 2;
     middle.CPHeight2 = 0;
     middle.CPAngle2 = -a1 / 2;
-    S = BuildPiece(middle, "middle piece of the mitre");
-    TurnPiece(*S, 1, P, HALF_PI);
-    TurnPiece(*S, 3, P, HALF_PI);
-    MovePiece(*S, PointOf(S->List1, q), P);
-    list->Add(Quarter(S));
+    // Its generators stand where leg 1's do (the same section and seam).
+    const SurfPtr own2 = ep::BuildAsPiece("middle piece of the mitre",
+                                          [&] { return ep::CylinderGeneratorsAt(middle, leg1, *own1, cosines_); });
+    S = ep::TurnedCopyTwice<1, 3>(*own2, P, HALF_PI, HALF_PI);
+    ep::MoveInPlace(*S, PointOf(S->List1, q), P);
+    list->Add(S);
 
+    quarters_ = {own1, own2, own3};
     modelSurfaceList_ = list;
 }
 
@@ -109,20 +124,25 @@ void CTavlinMitre::DevelopModel() {
     C3DPoint P;
 
     ConstructModel();
+    // Each piece develops the model it builds in its own frame: the quarters as built.
+    auto develop = [&](const CRightCylinder& piece, const SurfPtr& quarter) {
+        return ep::CylinderStretchOut(piece, *quarter->List1, *quarter->List2);
+    };
 
-    SurfPtr S = DevelopPiece(*Piece1, "pattern of the first leg");
+    const SurfPtr S1 = develop(*Piece1, quarters_[0]);
+    P = PointOf(S1->List1, 1);
+    list->Add(S1);
+
+    // The middle piece's generators lie where leg 1's do.
+    SurfPtr S = ep::CylinderStretchOutAt(*Piece2, *quarters_[1]->List1, *quarters_[1]->List2, *Piece1, *S1);
+    ep::MoveInPlace(*S, PointOf(S->List2, 1), P);
     P = PointOf(S->List1, 1);
-    list->Add(Quarter(S));
+    list->Add(S);
 
-    S = DevelopPiece(*Piece2, "pattern of the middle piece");
-    MovePiece(*S, PointOf(S->List2, 1), P);
-    P = PointOf(S->List1, 1);
-    list->Add(Quarter(S));
-
-    S = DevelopPiece(*Piece3, "pattern of the second leg");
-    TurnPiece(*S, 3, P, PI);
-    MovePiece(*S, PointOf(S->List1, QuarterIndex(*S)), P);
-    list->Add(Quarter(S));
+    S = develop(*Piece3, quarters_[2]);
+    ep::TurnInPlace<3>(*S, P, PI);
+    ep::MoveInPlace(*S, PointOf(S->List1, QuarterIndex(PieceCount(Piece3->segs))), P);
+    list->Add(S);
 
     patternSurfaceList_ = list;
 }

@@ -22,11 +22,17 @@
 // which a generator marks only when segs is even: an odd segs is raised to the next even
 // number.
 //
+// Only the quarters are built, placed and developed (items/elbows/RoundPieces.h): each
+// generator of a piece is made, turned and unrolled on its own, so they come out as the
+// quarters kept from the whole pieces.
+//
 // A piece that cannot be built or developed makes the operation raise TessaroError, and
 // the lists of the last operation that succeeded stay (items/common/Composite.h).
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "items/cones_cylinders/RightCylinder.h"
 #include "kernel/Item.h"
@@ -64,6 +70,11 @@ private:
     std::shared_ptr<CRightCylinder> Piece1;  // leg 1
     std::shared_ptr<CRightCylinder> Piece2;  // the middle piece
     std::shared_ptr<CRightCylinder> Piece3;  // leg 2
+    // The kept quarters of the last model, each in its piece's own frame (before it is
+    // placed): what the pieces develop. Leg 1, the middle piece, leg 2.
+    std::array<SurfPtr, 3> quarters_;
+    // The cosines of the azimuths of leg 1's generators, which the middle piece shares.
+    std::vector<double> cosines_;
 };
 
 } // namespace tessaro

@@ -190,6 +190,19 @@ TEST(MitreElbow, ZeroDepthPlacesEveryPieceAtTheOrigin) {
     }
 }
 
+// Legs so long that a wall can be developed but not turned about its first flat point
+// (the distances square past the largest double): the development raises and keeps the
+// last pieces, instead of handing out a wall left standing as it was developed.
+TEST(MitreElbow, APieceThatCannotBeTurnedRaisesAndKeepsThePreviousPieces) {
+    CMitreElbow e = Elbow(50, 100, 120, 90, 30);
+    e.DevelopModel();
+    const SurfsPtr before = e.PatternSurfaceList();
+    e.End1Length = e.End2Length = 7e153;
+    e.CenterLineAngle = -1.2;
+    EXPECT_THROW(e.DevelopModel(), TessaroError);
+    EXPECT_EQ(e.PatternSurfaceList(), before);
+}
+
 TEST(MitreElbowReading, FiveBoxesAsTypedWithTheAngleNegatedInRadians) {
     Boxes b(kMitreElbowBoxCount);
     b.Set({{0, "50"}, {1, "100"}, {2, "-120"}, {3, "90"}, {4, "0"}});
