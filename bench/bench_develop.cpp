@@ -16,7 +16,8 @@
 // An item whose construction does more arithmetic a point than the strip triangulation
 // (a march along the surface, say) has a bare loop of that construction of its own,
 // BM_<Item>Reference, beside its case BM_<Item>DevelopModel: its ratio is taken against
-// that loop at the same argument, and the table names the loop it was taken against.
+// that loop at the same argument, and the table names the loop it was taken against and
+// gives its ratio to the strip triangulation as well (column /strip).
 //
 // Items whose size does not depend on segs run once, at an argument that is not their
 // segs but the reference's: the reference also runs there, chosen so that its points come
@@ -334,6 +335,29 @@ inline double RefDistance(const RefPoint& p, const RefPoint& q) {
     const double dx = q.x - p.x, dy = q.y - p.y, dz = q.z - p.z;
     return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
+// The strip triangulation of the bare references: the strip between edges e1 and e2 (n
+// points each, the last ruling joined to the first) laid flat from the origin into f1
+// and f2, in reverse order. Per ruling five distances, two law-of-cosines angles, three
+// placements and the next direction.
+inline void RefStrip(const RefPoint* e1, const RefPoint* e2, std::size_t n, RefPoint* f1, RefPoint* f2) {
+    RefPoint P{0, 0, 0};
+    double phi = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t j = i + 1 == n ? 0 : i + 1;
+        const RefPoint &A = e1[i], &B = e2[i], &A1 = e1[j], &B1 = e2[j];
+        const double g = RefDistance(A, B), a = RefDistance(A, A1), b = RefDistance(B, B1);
+        const double d1 = RefDistance(A, B1), d2 = RefDistance(B, A1);
+        const double t1 = std::acos((a * a + g * g - d2 * d2) / (2 * a * g));
+        const double t2 = std::acos((g * g + d1 * d1 - b * b) / (2 * g * d1));
+        const RefPoint bFlat{P.x + g * std::cos(phi), P.y + g * std::sin(phi), P.z};
+        const RefPoint aNext{P.x + a * std::cos(phi - t1), P.y + a * std::sin(phi - t1), P.z};
+        const RefPoint bNext{P.x + d1 * std::cos(phi - t2), P.y + d1 * std::sin(phi - t2), P.z};
+        phi = std::atan2(bNext.y - aNext.y, bNext.x - aNext.x);
+        f1[n - 1 - i] = P;
+        f2[n - 1 - i] = bFlat;
+        P = aNext;
+    }
+}
 void BM_ReferenceTriangulation(benchmark::State& state) {
     const SurfPtr model = TransitionModel(static_cast<std::int32_t>(state.range(0)));
     std::vector<RefPoint> e1, e2;
@@ -342,23 +366,7 @@ void BM_ReferenceTriangulation(benchmark::State& state) {
     const std::size_t n = e1.size();
     std::vector<RefPoint> f1(n), f2(n);
     for (auto _ : state) {
-        RefPoint P{0, 0, 0};
-        double phi = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            const std::size_t j = i + 1 == n ? 0 : i + 1;
-            const RefPoint &A = e1[i], &B = e2[i], &A1 = e1[j], &B1 = e2[j];
-            const double g = RefDistance(A, B), a = RefDistance(A, A1), b = RefDistance(B, B1);
-            const double d1 = RefDistance(A, B1), d2 = RefDistance(B, A1);
-            const double t1 = std::acos((a * a + g * g - d2 * d2) / (2 * a * g));
-            const double t2 = std::acos((g * g + d1 * d1 - b * b) / (2 * g * d1));
-            const RefPoint bFlat{P.x + g * std::cos(phi), P.y + g * std::sin(phi), P.z};
-            const RefPoint aNext{P.x + a * std::cos(phi - t1), P.y + a * std::sin(phi - t1), P.z};
-            const RefPoint bNext{P.x + d1 * std::cos(phi - t2), P.y + d1 * std::sin(phi - t2), P.z};
-            phi = std::atan2(bNext.y - aNext.y, bNext.x - aNext.x);
-            f1[n - 1 - i] = P;
-            f2[n - 1 - i] = bFlat;
-            P = aNext;
-        }
+        RefStrip(e1.data(), e2.data(), n, f1.data(), f2.data());
         benchmark::DoNotOptimize(f1.data());
         benchmark::DoNotOptimize(f2.data());
         benchmark::ClobberMemory();
@@ -506,23 +514,7 @@ void BM_TransitionReference(benchmark::State& state) {
             e2[i].x = baseC[wb] * rb + base.cx;
             e2[i].z = baseS[wb] * rb + base.cz;
         }
-        RefPoint P{0, 0, 0};
-        double phi = 0;
-        for (std::size_t i = 0; i < N; ++i) {
-            const std::size_t j = i + 1 == N ? 0 : i + 1;
-            const RefPoint &A = e1[i], &B = e2[i], &A1 = e1[j], &B1 = e2[j];
-            const double g = RefDistance(A, B), a = RefDistance(A, A1), b = RefDistance(B, B1);
-            const double d1 = RefDistance(A, B1), d2 = RefDistance(B, A1);
-            const double t1 = std::acos((a * a + g * g - d2 * d2) / (2 * a * g));
-            const double t2 = std::acos((g * g + d1 * d1 - b * b) / (2 * g * d1));
-            const RefPoint bFlat{P.x + g * std::cos(phi), P.y + g * std::sin(phi), P.z};
-            const RefPoint aNext{P.x + a * std::cos(phi - t1), P.y + a * std::sin(phi - t1), P.z};
-            const RefPoint bNext{P.x + d1 * std::cos(phi - t2), P.y + d1 * std::sin(phi - t2), P.z};
-            phi = std::atan2(bNext.y - aNext.y, bNext.x - aNext.x);
-            f1[N - 1 - i] = P;
-            f2[N - 1 - i] = bFlat;
-            P = aNext;
-        }
+        RefStrip(e1.data(), e2.data(), N, f1.data(), f2.data());
         benchmark::DoNotOptimize(f1.data());
         benchmark::DoNotOptimize(f2.data());
         benchmark::ClobberMemory();
@@ -1586,23 +1578,7 @@ void BM_MitreElbowReference(benchmark::State& state) {
                 if (k < 2) e2[i].z = depth;
             }
             // The strips, laid out as the strip reference lays them.
-            RefPoint P{0, 0, 0};
-            double phi = 0;
-            for (std::size_t i = 0; i < 3; ++i) {
-                const std::size_t j = i + 1 == 3 ? 0 : i + 1;
-                const RefPoint &A = e1[i], &B = e2[i], &A1n = e1[j], &B1n = e2[j];
-                const double g = RefDistance(A, B), a = RefDistance(A, A1n), b = RefDistance(B, B1n);
-                const double d1 = RefDistance(A, B1n), d2 = RefDistance(B, A1n);
-                const double t1 = std::acos((a * a + g * g - d2 * d2) / (2 * a * g));
-                const double t2 = std::acos((g * g + d1 * d1 - b * b) / (2 * g * d1));
-                const RefPoint bFlat{P.x + g * std::cos(phi), P.y + g * std::sin(phi), P.z};
-                const RefPoint aNext{P.x + a * std::cos(phi - t1), P.y + a * std::sin(phi - t1), P.z};
-                const RefPoint bNext{P.x + d1 * std::cos(phi - t2), P.y + d1 * std::sin(phi - t2), P.z};
-                phi = std::atan2(bNext.y - aNext.y, bNext.x - aNext.x);
-                f1[2 - i] = P;
-                f2[2 - i] = bFlat;
-                P = aNext;
-            }
+            RefStrip(e1, e2, 3, f1, f2);
             // Turned about the first flat point and moved to its place in the column.
             const RefTurn turn{f1[0].x, f1[0].y, k < 2 ? HALF_PI : PI};
             for (int i = 0; i < 3; ++i) {
@@ -1683,13 +1659,14 @@ public:
         std::map<std::string, std::map<std::string, double>> reference;
         for (const auto& [name, row] : rows)
             if (IsReference(row.function)) reference[row.function][row.args] = row.ns / row.points;
-        std::printf("\n%-52s %8s %8s %11s %10s %8s %9s  %s\n", "case", "rulings", "points", "ns/ruling", "ns/point",
-                    "ratio/pt", "B/point", "against");
+        std::printf("\n%-52s %8s %8s %11s %10s %8s %9s %8s  %s\n", "case", "rulings", "points", "ns/ruling",
+                    "ns/point", "ratio/pt", "B/point", "/strip", "against");
         std::vector<std::string> above2;
         for (const auto& [name, row] : rows) {
             const std::string shown = row.label.empty() ? name : name + " (" + row.label + ")";
             const double nsPerPoint = row.ns / row.points;
             char ratio[32] = "-";
+            char stripRatio[32] = "-";  // also against the strip, where the item has its own loop
             std::string against;
             if (!IsReference(row.function)) {
                 // The item's own reference loop where it has one, else the strip triangulation.
@@ -1702,11 +1679,14 @@ public:
                 } else {
                     against.clear();
                 }
+                const auto strip = reference[kStripReference].find(row.args);
+                if (against != kStripReference && strip != reference[kStripReference].end())
+                    std::snprintf(stripRatio, sizeof stripRatio, "%.2f", nsPerPoint / strip->second);
             }
             char bytes[32] = "-";
             if (row.bytesPerPoint >= 0) std::snprintf(bytes, sizeof bytes, "%.0f", row.bytesPerPoint);
-            std::printf("%-52s %8.0f %8.0f %11.1f %10.1f %8s %9s  %s\n", shown.c_str(), row.rulings, row.points,
-                        row.ns / row.rulings, nsPerPoint, ratio, bytes,
+            std::printf("%-52s %8.0f %8.0f %11.1f %10.1f %8s %9s %8s  %s\n", shown.c_str(), row.rulings, row.points,
+                        row.ns / row.rulings, nsPerPoint, ratio, bytes, stripRatio,
                         against == kStripReference ? "strip" : against.c_str());
         }
         std::printf("\nratio per point above 2:");
