@@ -394,8 +394,17 @@ const CTextGlyphs::Turned& CTextGlyphs::TurnedGlyph(std::uint32_t glyph, int sub
         outline.tags = const_cast<decltype(outline.tags)>(o.tags.data());
         outline.contours = const_cast<decltype(outline.contours)>(o.contours.data());
         outline.flags = o.flags;
-        FT_Outline_Transform(&outline, &matrix);
-        if (subPixel != 0) FT_Outline_Translate(&outline, subPixel, 0);
+        // FT_Outline_Transform's products of 16.16 fixed numbers (rounded half away from
+        // zero), then the move; done here for speed.
+        const auto mulFix = [](FT_Long a, FT_Long b) {
+            const std::int64_t ab = static_cast<std::int64_t>(a) * b;
+            return static_cast<FT_Long>((ab + 0x8000 - (ab < 0 ? 1 : 0)) >> 16);
+        };
+        for (FT_Vector& v : points_) {
+            const FT_Pos x = v.x, y = v.y;
+            v.x = mulFix(x, matrix.xx) + mulFix(y, matrix.xy) + subPixel;
+            v.y = mulFix(x, matrix.yx) + mulFix(y, matrix.yy);
+        }
         FT_BBox box;
         FT_Outline_Get_CBox(&outline, &box);
         const FT_Pos x0 = box.xMin & ~63, y0 = box.yMin & ~63;
@@ -411,6 +420,7 @@ const CTextGlyphs::Turned& CTextGlyphs::TurnedGlyph(std::uint32_t glyph, int sub
             FT_Outline_Translate(&outline, -x0, -y0);
             t.at = pixels_.size();
             const std::size_t bytes = static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height);
+            if (pixels_.capacity() < t.at + bytes) pixels_.reserve(std::max<std::size_t>(2 * (t.at + bytes), 256 << 10));
             pixels_.resize(t.at + bytes, 0);
             FT_Bitmap bitmap{};
             bitmap.rows = static_cast<unsigned>(t.height);
