@@ -213,8 +213,8 @@ std::vector<std::pair<std::string, int>> FontFiles(const QFont& font) {
     return files;
 }
 
-// The probes: texts with letters, digits and signs, at turns that meet every quarter-pixel
-// place, upright and at the quarter turns.
+// The probes: texts with letters, digits and signs, upright, at the quarter turns and at
+// turns that put their glyphs on all sorts of quarter-pixel places.
 const char* const kProbeTexts[] = {"0.8 Agj", "1234567-9"};
 const int kProbeTurns[] = {0, 900, 1800, 2700, 7, 333, 451, 1234, 2017, 3001};
 
