@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTransform>
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -562,7 +563,6 @@ bool CImageDevice::RenderTurned(const std::string& text, const TextFont& font, T
     double ascent = 0;
     const QFont& f = TextQFont(font, ascent);
     const QFontMetricsF& fm = TextMetrics();
-    const QString q = QString::fromStdString(text);
     // A box that holds the turned text with room to spare: its line box with a margin of an
     // eighth of the line height and 2 pixels all round (overhangs, antialiasing), turned as
     // the text is turned. Ink that reaches the box's edge all the same is not kept. The
@@ -573,7 +573,7 @@ bool CImageDevice::RenderTurned(const std::string& text, const TextFont& font, T
         width *= -font.Height / pixelSize;
         margin += width / 32;
     } else {
-        width = fm.horizontalAdvance(q);
+        width = fm.horizontalAdvance(QString::fromStdString(text));
     }
     const QRectF box = QRectF(0, 0, width, fm.height()).adjusted(-margin, -margin, margin, margin);
     QTransform turn;
@@ -663,7 +663,7 @@ bool CImageDevice::RenderTurned(const std::string& text, const TextFont& font, T
         p.setFont(f);
         scratchFontSerial_ = TextFontSerial();
     }
-    p.drawText(QPointF(0, ascent), q);
+    p.drawText(QPointF(0, ascent), QString::fromStdString(text));
     auto* bits = reinterpret_cast<quint32*>(const_cast<uchar*>(scratch_.constBits()));  // the painter's own, not shared
     return ReadTurned(bits, scratch_.bytesPerLine() / 4, w, h, bounds, rowSpan, turned);
 }
@@ -683,13 +683,28 @@ bool CImageDevice::ReadTurned(Pixel* bits, qsizetype stride, int w, int h, const
         rowSpan(r, from, to);
         int c = from;
         while (c < to) {
-            // Blank pixels 32 bytes at a time.
-            constexpr int kBlank = static_cast<int>(32 / sizeof(Pixel));
-            while (c + kBlank <= to && BlankBytes(line + c)) c += kBlank;
-            if (c >= to) break;
-            if (line[c] == 0) {
-                ++c;
-                continue;
+            if constexpr (sizeof(Pixel) == 1 && std::endian::native == std::endian::little) {
+                // Blank bytes eight at a time, up to the first inked one.
+                while (c + 8 <= to) {
+                    std::uint64_t word;
+                    std::memcpy(&word, line + c, sizeof word);
+                    if (word != 0) {
+                        c += std::countr_zero(word) / 8;
+                        break;
+                    }
+                    c += 8;
+                }
+                while (c < to && line[c] == 0) ++c;
+                if (c >= to) break;
+            } else {
+                // Blank pixels 32 bytes at a time.
+                constexpr int kBlank = static_cast<int>(32 / sizeof(Pixel));
+                while (c + kBlank <= to && BlankBytes(line + c)) c += kBlank;
+                if (c >= to) break;
+                if (line[c] == 0) {
+                    ++c;
+                    continue;
+                }
             }
             if (r == 0 || r == h - 1 || c == from) edge = true;
             TurnedText::Run run;
