@@ -629,8 +629,15 @@ bool CImageDevice::RenderTurned(const std::string& text, const TextFont& font, T
     if (CTextGlyphs* glyphs = GlyphsFor(font)) {
         if (coverage_.size() < static_cast<std::size_t>(w) * static_cast<std::size_t>(h))
             coverage_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);  // kept clear
-        if (glyphs->Cover(coverage_.data(), w, QRect(0, 0, w, h), place, text))
-            return ReadTurned(coverage_.data(), w, w, h, bounds, rowSpan, turned);
+        QRect inked;
+        if (glyphs->Cover(coverage_.data(), w, QRect(0, 0, w, h), place, text, inked)) {
+            const bool kept = ReadTurned(coverage_.data(), w, w, h, inked, bounds, rowSpan, turned);
+            // Ink beyond the rows' spans, never read, is cleared too.
+            for (int r = inked.top(); r <= inked.bottom(); ++r)
+                std::memset(coverage_.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(w) + inked.left(), 0,
+                            static_cast<std::size_t>(inked.width()));
+            return kept;
+        }
     }
     if (scratch_.width() < w || scratch_.height() < h) {
         scratchPainter_.reset();
@@ -665,27 +672,29 @@ bool CImageDevice::RenderTurned(const std::string& text, const TextFont& font, T
     }
     p.drawText(QPointF(0, ascent), QString::fromStdString(text));
     auto* bits = reinterpret_cast<quint32*>(const_cast<uchar*>(scratch_.constBits()));  // the painter's own, not shared
-    return ReadTurned(bits, scratch_.bytesPerLine() / 4, w, h, bounds, rowSpan, turned);
+    return ReadTurned(bits, scratch_.bytesPerLine() / 4, w, h, QRect(0, 0, w, h), bounds, rowSpan, turned);
 }
 
 // Reads the coverage of a text rendered into the pixels (bytes of coverage, or premultiplied
 // white pixels whose alpha is it) as runs along the rows, within each row's span, and clears
-// the pixels behind; false when ink reaches the edge of what is read.
+// the pixels behind; false when ink reaches the edge of what is read. Nothing outside ink
+// (the pixels the text may have inked) is read.
 template <typename Pixel, typename Span>
-bool CImageDevice::ReadTurned(Pixel* bits, qsizetype stride, int w, int h, const QRect& bounds, const Span& rowSpan,
-                              TurnedText& turned) {
+bool CImageDevice::ReadTurned(Pixel* bits, qsizetype stride, int w, int h, const QRect& ink, const QRect& bounds,
+                              const Span& rowSpan, TurnedText& turned) {
     bool edge = false;
     turned.runs.clear();
     turned.coverage.clear();
-    for (int r = 0; r < h; ++r) {
+    for (int r = std::max(0, ink.top()); r < std::min(h, ink.bottom() + 1); ++r) {
         Pixel* line = bits + r * stride;
         int from = 0, to = 0;
         rowSpan(r, from, to);
-        int c = from;
-        while (c < to) {
+        int c = std::max(from, ink.left());
+        const int end = std::min(to, ink.right() + 1);
+        while (c < end) {
             if constexpr (sizeof(Pixel) == 1 && std::endian::native == std::endian::little) {
                 // Blank bytes eight at a time, up to the first inked one.
-                while (c + 8 <= to) {
+                while (c + 8 <= end) {
                     std::uint64_t word;
                     std::memcpy(&word, line + c, sizeof word);
                     if (word != 0) {
@@ -694,13 +703,13 @@ bool CImageDevice::ReadTurned(Pixel* bits, qsizetype stride, int w, int h, const
                     }
                     c += 8;
                 }
-                while (c < to && line[c] == 0) ++c;
-                if (c >= to) break;
+                while (c < end && line[c] == 0) ++c;
+                if (c >= end) break;
             } else {
                 // Blank pixels 32 bytes at a time.
                 constexpr int kBlank = static_cast<int>(32 / sizeof(Pixel));
-                while (c + kBlank <= to && BlankBytes(line + c)) c += kBlank;
-                if (c >= to) break;
+                while (c + kBlank <= end && BlankBytes(line + c)) c += kBlank;
+                if (c >= end) break;
                 if (line[c] == 0) {
                     ++c;
                     continue;
@@ -711,7 +720,7 @@ bool CImageDevice::ReadTurned(Pixel* bits, qsizetype stride, int w, int h, const
             run.x = static_cast<std::int16_t>(bounds.left() + c);
             run.y = static_cast<std::int16_t>(bounds.top() + r);
             const int start = c;
-            while (c < to && line[c] != 0) ++c;
+            while (c < end && line[c] != 0) ++c;
             const std::size_t at = turned.coverage.size();
             turned.coverage.resize(at + static_cast<std::size_t>(c - start));
             uchar* coverage = turned.coverage.data() + at;

@@ -204,8 +204,8 @@ private:
     // QPainter.
     CTextGlyphs* GlyphsFor(const TextFont& font);
     template <typename Pixel, typename Span>
-    static bool ReadTurned(Pixel* bits, qsizetype stride, int w, int h, const QRect& bounds, const Span& rowSpan,
-                           TurnedText& turned);
+    static bool ReadTurned(Pixel* bits, qsizetype stride, int w, int h, const QRect& ink, const QRect& bounds,
+                           const Span& rowSpan, TurnedText& turned);
     static void BlendTurned(QImage& image, std::int32_t x, std::int32_t y, const TurnedText& t,
                             const std::array<quint32, 256>& table);
 

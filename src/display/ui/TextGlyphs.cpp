@@ -519,8 +519,10 @@ bool CTextGlyphs::Draw(uchar* bits, qsizetype bytesPerLine, const QRect& clip, c
 }
 
 bool CTextGlyphs::Cover(uchar* coverage, qsizetype bytesPerLine, const QRect& clip, const QTransform& world,
-                        const std::string& text) {
+                        const std::string& text, QRect& inked) {
     if (!Place(world, text)) return false;
+    inked = QRect();
+    for (const Placed& g : placed_) inked |= QRect(g.x, g.y, g.glyph->width, g.glyph->height) & clip;
     // Each glyph's coverage over what is there, as the engine blends opaque white over a
     // premultiplied pixel: the alpha a glyph leaves is its own plus the one before scaled
     // by what it leaves uncovered.

@@ -50,9 +50,10 @@ public:
               quint32 colour);
 
     // The same as coverage (0..255) over the coverage there, in 8-bit pixels: what drawing
-    // in opaque white over a transparent image leaves as alpha.
+    // in opaque white over a transparent image leaves as alpha. inked: the pixels the
+    // glyphs' boxes take within clip.
     bool Cover(uchar* coverage, qsizetype bytesPerLine, const QRect& clip, const QTransform& world,
-               const std::string& text);
+               const std::string& text, QRect& inked);
 
     // Glyphs turned and rendered since the object was made.
     std::size_t GlyphRenders() const { return renders_; }
