@@ -587,27 +587,30 @@ bool CImageDevice::RenderTurned(const std::string& text, const TextFont& font, T
     std::array<QPointF, 4> corners = {turn.map(box.topLeft()), turn.map(box.topRight()),
                                       turn.map(box.bottomRight()), turn.map(box.bottomLeft())};
     for (QPointF& c : corners) c -= QPointF(bounds.left(), bounds.top());
-    // Each row's pixels from the box's edges crossing it (one pixel more either side).
+    // Each row's pixels from the box's edges crossing it (one pixel more either side), for
+    // the rows from rowFrom to rowTo (those that may hold ink).
     rowLow_.assign(static_cast<std::size_t>(h), 1e300);
     rowHigh_.assign(static_cast<std::size_t>(h), -1e300);
-    for (std::size_t k = 0; k < 4; ++k) {
-        const QPointF& a = corners[k];
-        const QPointF& b = corners[(k + 1) % 4];
-        const double ya = std::min(a.y(), b.y()), yb = std::max(a.y(), b.y());
-        const double slope = yb - ya > 1e-9 ? (b.x() - a.x()) / (b.y() - a.y()) : 0;
-        const int r0 = std::max(0, static_cast<int>(std::floor(ya)));
-        const int r1 = std::min(h - 1, static_cast<int>(std::floor(yb)));
-        for (int r = r0; r <= r1; ++r) {
-            double x1 = a.x(), x2 = b.x();
-            if (yb - ya > 1e-9) {
-                x1 = a.x() + (std::max<double>(r, ya) - a.y()) * slope;
-                x2 = a.x() + (std::min<double>(r + 1, yb) - a.y()) * slope;
+    auto rowSpans = [&](int rowFrom, int rowTo) {
+        for (std::size_t k = 0; k < 4; ++k) {
+            const QPointF& a = corners[k];
+            const QPointF& b = corners[(k + 1) % 4];
+            const double ya = std::min(a.y(), b.y()), yb = std::max(a.y(), b.y());
+            const double slope = yb - ya > 1e-9 ? (b.x() - a.x()) / (b.y() - a.y()) : 0;
+            const int r0 = std::max({0, rowFrom, static_cast<int>(std::floor(ya))});
+            const int r1 = std::min({h - 1, rowTo, static_cast<int>(std::floor(yb))});
+            for (int r = r0; r <= r1; ++r) {
+                double x1 = a.x(), x2 = b.x();
+                if (yb - ya > 1e-9) {
+                    x1 = a.x() + (std::max<double>(r, ya) - a.y()) * slope;
+                    x2 = a.x() + (std::min<double>(r + 1, yb) - a.y()) * slope;
+                }
+                const auto row = static_cast<std::size_t>(r);
+                rowLow_[row] = std::min({rowLow_[row], x1, x2});
+                rowHigh_[row] = std::max({rowHigh_[row], x1, x2});
             }
-            const auto row = static_cast<std::size_t>(r);
-            rowLow_[row] = std::min({rowLow_[row], x1, x2});
-            rowHigh_[row] = std::max({rowHigh_[row], x1, x2});
         }
-    }
+    };
     auto rowSpan = [&](int r, int& from, int& to) {
         const double lo = rowLow_[static_cast<std::size_t>(r)], hi = rowHigh_[static_cast<std::size_t>(r)];
         if (lo > hi) {
@@ -631,6 +634,7 @@ bool CImageDevice::RenderTurned(const std::string& text, const TextFont& font, T
             coverage_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);  // kept clear
         QRect inked;
         if (glyphs->Cover(coverage_.data(), w, QRect(0, 0, w, h), place, text, inked)) {
+            rowSpans(inked.top(), inked.bottom());
             const bool kept = ReadTurned(coverage_.data(), w, w, h, inked, bounds, rowSpan, turned);
             // Ink beyond the rows' spans, never read, is cleared too.
             for (int r = inked.top(); r <= inked.bottom(); ++r)
@@ -639,6 +643,7 @@ bool CImageDevice::RenderTurned(const std::string& text, const TextFont& font, T
             return kept;
         }
     }
+    rowSpans(0, h - 1);
     if (scratch_.width() < w || scratch_.height() < h) {
         scratchPainter_.reset();
         const int side = std::min(kLargestKeptText, std::max({256, w, h, scratch_.width(), scratch_.height()}));
