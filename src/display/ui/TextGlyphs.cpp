@@ -227,6 +227,14 @@ std::size_t CTextGlyphs::MatrixHash::operator()(const MatrixKey& k) const {
 }
 
 CTextGlyphs::CTextGlyphs() = default;
+
+void CTextGlyphs::ClearTurned() {
+    turned_.clear();
+    matrices_.clear();
+    pixels_.clear();
+    bytes_ = 0;
+    currentValid_ = false;
+}
 CTextGlyphs::~CTextGlyphs() = default;
 
 bool CTextGlyphs::SetFont(const QFont& font, double ascent) {
@@ -307,9 +315,8 @@ bool CTextGlyphs::SetFont(const QFont& font, double ascent) {
                         }
                     }
                     // What this face left in the caches goes with it.
-                    std::erase_if(turned_, [&](const auto& entry) { return entry.first.face == face_.get(); });
+                    ClearTurned();
                     laid_.erase(face_.get());
-                    current_ = nullptr;
                     if (same) break;
                     face_.reset();
                 }
@@ -375,8 +382,8 @@ const CTextGlyphs::Laid& CTextGlyphs::Layout(const std::string& text) {
 }
 
 const CTextGlyphs::Turned& CTextGlyphs::TurnedGlyph(std::uint32_t glyph, int subPixel) {
-    const std::uint64_t key = (std::uint64_t{glyph} << 3) | static_cast<std::uint64_t>(subPixel >> 4);
-    if (const auto it = current_->find(key); it != current_->end()) return it->second;
+    const std::uint64_t key = (currentMatrix_ << 35) | (std::uint64_t{glyph} << 3) | static_cast<std::uint64_t>(subPixel >> 4);
+    if (const auto it = turned_.find(key); it != turned_.end()) return it->second;
     ++renders_;
     Turned t;
     const FT_Matrix matrix{currentKey_.xx, currentKey_.xy, currentKey_.yx, currentKey_.yy};
@@ -434,7 +441,7 @@ const CTextGlyphs::Turned& CTextGlyphs::TurnedGlyph(std::uint32_t glyph, int sub
         }
     }
     bytes_ += sizeof(Turned) + 32;
-    return current_->emplace(key, t).first->second;
+    return turned_.emplace(key, t).first->second;
 }
 
 bool CTextGlyphs::Place(const QTransform& world, const std::string& text) {
@@ -453,15 +460,11 @@ bool CTextGlyphs::Place(const QTransform& world, const std::string& text) {
                         static_cast<long>(static_cast<FT_Fixed>(-m.m21() * 65536)),
                         static_cast<long>(static_cast<FT_Fixed>(-m.m12() * 65536)),
                         static_cast<long>(static_cast<FT_Fixed>(m.m22() * 65536))};
-    if (bytes_ > kGlyphCacheBytes) {
-        turned_.clear();
-        pixels_.clear();
-        bytes_ = 0;
-        current_ = nullptr;
-    }
-    if (!current_ || !(currentKey_ == key)) {
-        current_ = &turned_[key];
+    if (bytes_ > kGlyphCacheBytes) ClearTurned();
+    if (!currentValid_ || !(currentKey_ == key)) {
+        currentMatrix_ = matrices_.emplace(key, matrices_.size()).first->second;
         currentKey_ = key;
+        currentValid_ = true;
     }
     // Each glyph's place as the raster engine works it out: the start of the glyph on the
     // base line mapped by the transform (or moved, when not turned), in 64ths of a pixel

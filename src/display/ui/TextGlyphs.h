@@ -92,9 +92,13 @@ private:
     struct MatrixHash {
         std::size_t operator()(const MatrixKey& k) const;
     };
-    std::unordered_map<MatrixKey, std::unordered_map<std::uint64_t, Turned>, MatrixHash> turned_;
-    std::unordered_map<std::uint64_t, Turned>* current_ = nullptr;  // of the last matrix
-    MatrixKey currentKey_{};
+    // Each matrix met gets a number; the turned glyphs go by it, the glyph and the place.
+    std::unordered_map<MatrixKey, std::uint64_t, MatrixHash> matrices_;
+    std::unordered_map<std::uint64_t, Turned> turned_;
+    MatrixKey currentKey_{};  // the last matrix, and its number
+    std::uint64_t currentMatrix_ = 0;
+    bool currentValid_ = false;
+    void ClearTurned();
     std::vector<uchar> pixels_;
     std::vector<::FT_Vector_> points_;  // the outline being turned
     // The glyphs of the text being drawn, placed.
