@@ -1,5 +1,5 @@
 # Shared set-up for run.sh and test.sh: installs what a fresh Debian machine lacks.
-tessaro_packages="g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev libbenchmark-dev python3-ezdxf fonts-dejavu-core"
+tessaro_packages="g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev libbenchmark-dev python3-ezdxf fonts-dejavu-core libfreetype-dev libfontconfig-dev"
 # What test.sh needs on top: clang and its sanitizer and fuzzer runtimes for the fuzz build,
 # and lld, the faster linker of the sanitized test build.
 tessaro_test_packages="clang libclang-rt-14-dev lld"

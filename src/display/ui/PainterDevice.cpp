@@ -8,6 +8,8 @@
 #include <QString>
 #include <QTransform>
 #include <algorithm>
+#include <bit>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -56,6 +58,8 @@ void CPainterDevice::SetTarget(QPaintDevice* target) {
     Flush();
     target_ = target;
     metrics_.reset();
+    height_ = -1;
+    pairWidths_.reset();
     widths_.clear();
     fontName_.clear();
     keptFonts_.clear();
@@ -205,7 +209,8 @@ void CPainterDevice::SetFont(const std::string& name, double sizePoints, bool bo
     // (texts switch between the text font and the one TextScaleFactor measures with).
     if (metrics_) {
         keptFonts_.insert(keptFonts_.begin(), KeptFont{font_, fontFamily_, fontSize_, std::move(metrics_),
-                                                       std::move(widths_), std::move(fontName_)});
+                                                       std::move(widths_), std::move(fontName_), height_,
+                                                       std::move(pairWidths_)});
         if (keptFonts_.size() > 4) keptFonts_.pop_back();
         widths_.clear();
         fontName_.clear();
@@ -218,6 +223,8 @@ void CPainterDevice::SetFont(const std::string& name, double sizePoints, bool bo
             metrics_ = std::move(it->metrics);
             widths_ = std::move(it->widths);
             fontName_ = std::move(it->name);
+            height_ = it->height;
+            pairWidths_ = std::move(it->pairWidths);
             keptFonts_.erase(it);
             return;
         }
@@ -228,6 +235,8 @@ void CPainterDevice::SetFont(const std::string& name, double sizePoints, bool bo
     font_.setBold(bold);
     fontSize_ = sizePoints;
     metrics_.reset();
+    height_ = -1;
+    pairWidths_.reset();
     widths_.clear();
     fontName_.clear();
 }
@@ -242,16 +251,90 @@ std::string CPainterDevice::FontName() const {
     return fontName_;
 }
 
+// A text's width is the sum of its glyphs' advances, each with its kerning with the next
+// glyph: for a text of printable ASCII, the advance of each character followed by the
+// next (the width of the pair less that of the second alone) and the width of the last.
+// The pairs are measured once; where that does not give the measured widths of sample texts
+// (a font whose layout goes by more than pairs), each text is measured whole.
+struct CPainterDevice::PairWidths {
+    int state = 0;  // 0 not yet checked, 1 pairs give the widths, -1 they do not
+    static constexpr std::int32_t kUnknown = INT32_MIN, kNone = INT32_MIN + 1;
+    std::array<std::int32_t, 95> singles;  // 64ths of a pixel
+    std::array<std::int32_t, 95 * 95> pairs;
+    PairWidths() {
+        singles.fill(kUnknown);
+        pairs.fill(kUnknown);
+    }
+    static bool Plain(const std::string& text) {
+        return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+    }
+    static std::int32_t Fixed(double width) {
+        const double w = width * 64;
+        return std::abs(w) < 1e9 && w == std::floor(w) ? static_cast<std::int32_t>(w) : kNone;
+    }
+    std::int32_t Single(const QFontMetricsF& metrics, char c) {
+        std::int32_t& w = singles[static_cast<std::size_t>(c - 0x20)];
+        if (w == kUnknown) w = Fixed(metrics.horizontalAdvance(QString(QLatin1Char(c))));
+        return w;
+    }
+    std::int32_t Pair(const QFontMetricsF& metrics, char a, char b) {
+        std::int32_t& w = pairs[static_cast<std::size_t>((a - 0x20) * 95 + (b - 0x20))];
+        if (w == kUnknown) {
+            const char text[2] = {a, b};
+            const std::int32_t both = Fixed(metrics.horizontalAdvance(QString::fromLatin1(text, 2)));
+            const std::int32_t second = Single(metrics, b);
+            w = both == kNone || second == kNone ? kNone : both - second;
+        }
+        return w;
+    }
+    // The text's width, false where the pairs do not give it.
+    bool Width(const QFontMetricsF& metrics, const std::string& text, double& width) {
+        if (text.empty()) {
+            width = 0;
+            return true;
+        }
+        std::int64_t sum = 0;
+        for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+            const std::int32_t w = Pair(metrics, text[i], text[i + 1]);
+            if (w == kNone) return false;
+            sum += w;
+        }
+        const std::int32_t last = Single(metrics, text.back());
+        if (last == kNone) return false;
+        width = static_cast<double>(sum + last) / 64;
+        return true;
+    }
+};
+
 double CPainterDevice::TextWidthPixels(const std::string& text) const {
     // Measured once per text while the font stays: a redraw measures the same texts again.
     if (const auto it = widths_.find(text); it != widths_.end()) return it->second;
     if (widths_.size() >= 16384) widths_.clear();
-    const double w = Metrics().horizontalAdvance(QString::fromStdString(text));
+    const QFontMetricsF& metrics = Metrics();
+    if (!pairWidths_) pairWidths_ = std::make_shared<PairWidths>();
+    PairWidths& pairs = *pairWidths_;
+    if (pairs.state == 0) {
+        pairs.state = 1;
+        for (const char* sample : {"0.8 Agj", "-1234.5678", "90.125", "W.A.V.E To 7/1", "(10) [x] {y}", "  12  ", "x"}) {
+            double w = 0;
+            if (!pairs.Width(metrics, sample, w) || w != metrics.horizontalAdvance(QString::fromLatin1(sample))) {
+                pairs.state = -1;
+                break;
+            }
+        }
+    }
+    double w = 0;
+    if (pairs.state < 0 || !PairWidths::Plain(text) || !pairs.Width(metrics, text, w))
+        w = metrics.horizontalAdvance(QString::fromStdString(text));
     widths_.emplace(text, w);
     return w;
 }
 
-double CPainterDevice::TextHeightPixels(const std::string&) const { return Metrics().height(); }
+double CPainterDevice::TextHeightPixels(const std::string&) const {
+    // Asked for every text placed: kept while the font stays.
+    if (height_ < 0) height_ = Metrics().height();
+    return height_;
+}
 
 bool CPainterDevice::KeptTextWidth(const std::string& text, double& width, double& pixelSize) const {
     const auto it = widths_.find(text);
@@ -375,13 +458,14 @@ inline quint32 ByteMul(quint32 x, quint32 a) {
     return x | t;
 }
 
-// Eight pixels without ink.
-bool BlankEight(const quint32* pixels) {
+// 32 bytes of pixels without ink.
+bool BlankBytes(const void* pixels) {
     std::uint64_t a, b, c, d;
-    std::memcpy(&a, pixels, sizeof a);
-    std::memcpy(&b, pixels + 2, sizeof b);
-    std::memcpy(&c, pixels + 4, sizeof c);
-    std::memcpy(&d, pixels + 6, sizeof d);
+    const auto* bytes = static_cast<const unsigned char*>(pixels);
+    std::memcpy(&a, bytes, sizeof a);
+    std::memcpy(&b, bytes + 8, sizeof b);
+    std::memcpy(&c, bytes + 16, sizeof c);
+    std::memcpy(&d, bytes + 24, sizeof d);
     return (a | b | c | d) == 0;
 }
 
@@ -479,7 +563,6 @@ bool CImageDevice::RenderTurned(const std::string& text, const TextFont& font, T
     double ascent = 0;
     const QFont& f = TextQFont(font, ascent);
     const QFontMetricsF& fm = TextMetrics();
-    const QString q = QString::fromStdString(text);
     // A box that holds the turned text with room to spare: its line box with a margin of an
     // eighth of the line height and 2 pixels all round (overhangs, antialiasing), turned as
     // the text is turned. Ink that reaches the box's edge all the same is not kept. The
@@ -490,7 +573,7 @@ bool CImageDevice::RenderTurned(const std::string& text, const TextFont& font, T
         width *= -font.Height / pixelSize;
         margin += width / 32;
     } else {
-        width = fm.horizontalAdvance(q);
+        width = fm.horizontalAdvance(QString::fromStdString(text));
     }
     const QRectF box = QRectF(0, 0, width, fm.height()).adjusted(-margin, -margin, margin, margin);
     QTransform turn;
@@ -504,27 +587,30 @@ bool CImageDevice::RenderTurned(const std::string& text, const TextFont& font, T
     std::array<QPointF, 4> corners = {turn.map(box.topLeft()), turn.map(box.topRight()),
                                       turn.map(box.bottomRight()), turn.map(box.bottomLeft())};
     for (QPointF& c : corners) c -= QPointF(bounds.left(), bounds.top());
-    // Each row's pixels from the box's edges crossing it (one pixel more either side).
+    // Each row's pixels from the box's edges crossing it (one pixel more either side), for
+    // the rows from rowFrom to rowTo (those that may hold ink).
     rowLow_.assign(static_cast<std::size_t>(h), 1e300);
     rowHigh_.assign(static_cast<std::size_t>(h), -1e300);
-    for (std::size_t k = 0; k < 4; ++k) {
-        const QPointF& a = corners[k];
-        const QPointF& b = corners[(k + 1) % 4];
-        const double ya = std::min(a.y(), b.y()), yb = std::max(a.y(), b.y());
-        const double slope = yb - ya > 1e-9 ? (b.x() - a.x()) / (b.y() - a.y()) : 0;
-        const int r0 = std::max(0, static_cast<int>(std::floor(ya)));
-        const int r1 = std::min(h - 1, static_cast<int>(std::floor(yb)));
-        for (int r = r0; r <= r1; ++r) {
-            double x1 = a.x(), x2 = b.x();
-            if (yb - ya > 1e-9) {
-                x1 = a.x() + (std::max<double>(r, ya) - a.y()) * slope;
-                x2 = a.x() + (std::min<double>(r + 1, yb) - a.y()) * slope;
+    auto rowSpans = [&](int rowFrom, int rowTo) {
+        for (std::size_t k = 0; k < 4; ++k) {
+            const QPointF& a = corners[k];
+            const QPointF& b = corners[(k + 1) % 4];
+            const double ya = std::min(a.y(), b.y()), yb = std::max(a.y(), b.y());
+            const double slope = yb - ya > 1e-9 ? (b.x() - a.x()) / (b.y() - a.y()) : 0;
+            const int r0 = std::max({0, rowFrom, static_cast<int>(std::floor(ya))});
+            const int r1 = std::min({h - 1, rowTo, static_cast<int>(std::floor(yb))});
+            for (int r = r0; r <= r1; ++r) {
+                double x1 = a.x(), x2 = b.x();
+                if (yb - ya > 1e-9) {
+                    x1 = a.x() + (std::max<double>(r, ya) - a.y()) * slope;
+                    x2 = a.x() + (std::min<double>(r + 1, yb) - a.y()) * slope;
+                }
+                const auto row = static_cast<std::size_t>(r);
+                rowLow_[row] = std::min({rowLow_[row], x1, x2});
+                rowHigh_[row] = std::max({rowHigh_[row], x1, x2});
             }
-            const auto row = static_cast<std::size_t>(r);
-            rowLow_[row] = std::min({rowLow_[row], x1, x2});
-            rowHigh_[row] = std::max({rowHigh_[row], x1, x2});
         }
-    }
+    };
     auto rowSpan = [&](int r, int& from, int& to) {
         const double lo = rowLow_[static_cast<std::size_t>(r)], hi = rowHigh_[static_cast<std::size_t>(r)];
         if (lo > hi) {
@@ -535,6 +621,29 @@ bool CImageDevice::RenderTurned(const std::string& text, const TextFont& font, T
         to = std::min(w, static_cast<int>(std::ceil(hi)) + 1);
     };
 
+    // Rendered in white on transparent, each pixel's alpha is the text's coverage (the
+    // engine's blend over a transparent pixel keeps it exactly). The transform is set as the
+    // device's is and the offset is whole pixels, so the glyphs fall as they would on the
+    // image. Where the device sets the font's glyphs itself, their coverage is set straight
+    // into bytes; otherwise QPainter draws into the scratch image.
+    QTransform place;
+    place.translate(-bounds.left(), -bounds.top());
+    if (font.Escapement != 0) place.rotate(-font.Escapement / 10.0);
+    if (CTextGlyphs* glyphs = GlyphsFor(font)) {
+        if (coverage_.size() < static_cast<std::size_t>(w) * static_cast<std::size_t>(h))
+            coverage_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);  // kept clear
+        QRect inked;
+        if (glyphs->Cover(coverage_.data(), w, QRect(0, 0, w, h), place, text, inked)) {
+            rowSpans(inked.top(), inked.bottom());
+            const bool kept = ReadTurned(coverage_.data(), w, w, h, inked, bounds, rowSpan, turned);
+            // Ink beyond the rows' spans, never read, is cleared too.
+            for (int r = inked.top(); r <= inked.bottom(); ++r)
+                std::memset(coverage_.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(w) + inked.left(), 0,
+                            static_cast<std::size_t>(inked.width()));
+            return kept;
+        }
+    }
+    rowSpans(0, h - 1);
     if (scratch_.width() < w || scratch_.height() < h) {
         scratchPainter_.reset();
         const int side = std::min(kLargestKeptText, std::max({256, w, h, scratch_.width(), scratch_.height()}));
@@ -555,56 +664,78 @@ bool CImageDevice::RenderTurned(const std::string& text, const TextFont& font, T
         scratchClip_ = QSize();
         scratchFontSerial_ = 0;
     }
-    // Rendered in white on transparent, each pixel's alpha is the text's coverage (the
-    // engine's blend over a transparent pixel keeps it exactly). The painter is set as the
-    // device's is and the offset is whole pixels, so the glyphs fall as they would on the
-    // image.
     QPainter& p = *scratchPainter_;
     if (scratchClip_ != QSize(w, h)) {
         p.resetTransform();
         p.setClipRect(QRect(0, 0, w, h));
         scratchClip_ = QSize(w, h);
     }
-    QTransform place;
-    place.translate(-bounds.left(), -bounds.top());
-    if (font.Escapement != 0) place.rotate(-font.Escapement / 10.0);
     p.setTransform(place);
     if (scratchFontSerial_ != TextFontSerial()) {
         p.setFont(f);
         scratchFontSerial_ = TextFontSerial();
     }
-    p.drawText(QPointF(0, ascent), q);
+    p.drawText(QPointF(0, ascent), QString::fromStdString(text));
+    auto* bits = reinterpret_cast<quint32*>(const_cast<uchar*>(scratch_.constBits()));  // the painter's own, not shared
+    return ReadTurned(bits, scratch_.bytesPerLine() / 4, w, h, QRect(0, 0, w, h), bounds, rowSpan, turned);
+}
 
-    // The coverage, read as runs along the rows; the scratch image is cleared behind.
+// Reads the coverage of a text rendered into the pixels (bytes of coverage, or premultiplied
+// white pixels whose alpha is it) as runs along the rows, within each row's span, and clears
+// the pixels behind; false when ink reaches the edge of what is read. Nothing outside ink
+// (the pixels the text may have inked) is read.
+template <typename Pixel, typename Span>
+bool CImageDevice::ReadTurned(Pixel* bits, qsizetype stride, int w, int h, const QRect& ink, const QRect& bounds,
+                              const Span& rowSpan, TurnedText& turned) {
     bool edge = false;
     turned.runs.clear();
     turned.coverage.clear();
-    const qsizetype stride = scratch_.bytesPerLine();
-    uchar* bits = const_cast<uchar*>(scratch_.constBits());  // the painter's own pixels, not shared
-    for (int r = 0; r < h; ++r) {
-        auto* line = reinterpret_cast<quint32*>(bits + r * stride);
+    for (int r = std::max(0, ink.top()); r < std::min(h, ink.bottom() + 1); ++r) {
+        Pixel* line = bits + r * stride;
         int from = 0, to = 0;
         rowSpan(r, from, to);
-        int c = from;
-        while (c < to) {
-            // Blank pixels eight at a time.
-            while (c + 8 <= to && BlankEight(line + c)) c += 8;
-            if (c >= to) break;
-            if (line[c] == 0) {
-                ++c;
-                continue;
+        int c = std::max(from, ink.left());
+        const int end = std::min(to, ink.right() + 1);
+        while (c < end) {
+            if constexpr (sizeof(Pixel) == 1 && std::endian::native == std::endian::little) {
+                // Blank bytes eight at a time, up to the first inked one.
+                while (c + 8 <= end) {
+                    std::uint64_t word;
+                    std::memcpy(&word, line + c, sizeof word);
+                    if (word != 0) {
+                        c += std::countr_zero(word) / 8;
+                        break;
+                    }
+                    c += 8;
+                }
+                while (c < end && line[c] == 0) ++c;
+                if (c >= end) break;
+            } else {
+                // Blank pixels 32 bytes at a time.
+                constexpr int kBlank = static_cast<int>(32 / sizeof(Pixel));
+                while (c + kBlank <= end && BlankBytes(line + c)) c += kBlank;
+                if (c >= end) break;
+                if (line[c] == 0) {
+                    ++c;
+                    continue;
+                }
             }
             if (r == 0 || r == h - 1 || c == from) edge = true;
             TurnedText::Run run;
             run.x = static_cast<std::int16_t>(bounds.left() + c);
             run.y = static_cast<std::int16_t>(bounds.top() + r);
             const int start = c;
-            while (c < to && line[c] != 0) ++c;
+            while (c < end && line[c] != 0) ++c;
             const std::size_t at = turned.coverage.size();
             turned.coverage.resize(at + static_cast<std::size_t>(c - start));
             uchar* coverage = turned.coverage.data() + at;
-            for (int k = start; k < c; ++k) *coverage++ = static_cast<uchar>(qAlpha(line[k]));
-            std::memset(line + start, 0, static_cast<std::size_t>(c - start) * sizeof(quint32));
+            for (int k = start; k < c; ++k) {
+                if constexpr (sizeof(Pixel) == 1)
+                    *coverage++ = line[k];
+                else
+                    *coverage++ = static_cast<uchar>(qAlpha(line[k]));
+            }
+            std::memset(line + start, 0, static_cast<std::size_t>(c - start) * sizeof(Pixel));
             if (c == to) edge = true;
             run.length = static_cast<std::uint16_t>(c - start);
             turned.runs.push_back(run);
@@ -613,7 +744,7 @@ bool CImageDevice::RenderTurned(const std::string& text, const TextFont& font, T
     // Ink at the edge of what was read may go on beyond it: the whole box is cleared and
     // the text is not kept.
     if (edge)
-        for (int r = 0; r < h; ++r) std::memset(bits + r * stride, 0, static_cast<std::size_t>(w) * 4);
+        for (int r = 0; r < h; ++r) std::memset(bits + r * stride, 0, static_cast<std::size_t>(w) * sizeof(Pixel));
     return !edge;
 }
 
@@ -626,13 +757,10 @@ const CImageDevice::TurnedText* CImageDevice::Turned(const std::string& text, co
     key_.append(font.FaceName.data(), strnlen(font.FaceName.data(), font.FaceName.size()));
     key_.push_back('\0');
     key_.append(text);
-    // Only texts whose blend gives the painter's pixels in the colours at hand are kept
-    // and blended (see KeepsTexts).
-    if (!KeepsTexts(font)) return nullptr;
     if (const auto it = turned_.find(key_); it != turned_.end()) return &it->second;
-    // A text met for the first time is drawn by QPainter and only noted (by its key's
-    // hash): rendering it to be kept costs a little more than drawing it, so a view drawn
-    // once costs no more than before, and the texts are kept when the view is drawn again.
+    // A text met for the first time is drawn and only noted (by its key's hash): rendering
+    // it to be kept costs a little more than drawing it, so a view drawn once costs no more
+    // than that, and the texts are kept when the view is drawn again.
     const std::size_t hash = std::hash<std::string>{}(key_);
     if (seen_.insert(hash).second) {
         if (seen_.size() > kSeenTexts) {
@@ -656,16 +784,40 @@ const CImageDevice::TurnedText* CImageDevice::Turned(const std::string& text, co
     return &turned_.emplace(key_, std::move(t)).first->second;
 }
 
+CTextGlyphs* CImageDevice::GlyphsFor(const TextFont& font) {
+    double ascent = 0;
+    const QFont& f = TextQFont(font, ascent);
+    if (glyphFontSerial_ != TextFontSerial()) {
+        if (!glyphs_) glyphs_ = std::make_unique<CTextGlyphs>();
+        glyphFont_ = glyphs_->SetFont(f, ascent);
+        glyphFontSerial_ = TextFontSerial();
+    }
+    return glyphFont_ ? glyphs_.get() : nullptr;
+}
+
 void CImageDevice::PixelText(std::int32_t x, std::int32_t y, const std::string& text, const TextFont& font) {
-    const TurnedText* t = image_.format() == QImage::Format_RGB32 ? Turned(text, font) : nullptr;
-    if (!t) {
+    // Only texts whose blend gives the painter's pixels in the colours at hand are kept or
+    // set here (see KeepsTexts).
+    if (image_.format() != QImage::Format_RGB32 || !KeepsTexts(font)) {
         CPainterDevice::PixelText(x, y, text, font);
         return;
     }
+    const TurnedText* t = Turned(text, font);
     // The painter draws into the same pixels; an image shared with a copy is made the
     // device's own first (after the painter has let go of it).
     if (!image_.isDetached()) Flush();
     const quint32 colour = ToQColor(ForeColor).rgb();
+    if (!t) {
+        QTransform world;
+        world.translate(x, y);
+        if (font.Escapement != 0) world.rotate(-font.Escapement / 10.0);
+        CTextGlyphs* glyphs = GlyphsFor(font);
+        if (glyphs && glyphs->Draw(image_.bits(), image_.bytesPerLine(), image_.rect(), world, text, colour))
+            Notify();
+        else
+            CPainterDevice::PixelText(x, y, text, font);
+        return;
+    }
     if (!blendValid_ || colour != blendColour_) {
         FillBlendTable(blendTable_, colour);
         blendColour_ = colour;

@@ -25,6 +25,7 @@
 #include "display/DrawingDevice.h"
 #include "display/Polyline.h"
 #include "display/Text.h"
+#include "display/ui/TextGlyphs.h"
 
 namespace tessaro {
 
@@ -107,6 +108,10 @@ private:
     std::string fontFamily_;  // the family font_ was made with
     double fontSize_ = 0;
     mutable std::unique_ptr<QFontMetricsF> metrics_;  // of font_ on the target
+    mutable double height_ = -1;                      // its height, once asked (-1 before)
+    // Widths of characters and of pairs of them in font_ (see TextWidthPixels).
+    struct PairWidths;
+    mutable std::shared_ptr<PairWidths> pairWidths_;
     // Widths of texts in font_ and the face name the font resolves to, kept while the
     // font and the target stay.
     mutable std::unordered_map<std::string, double> widths_;
@@ -119,6 +124,8 @@ private:
         std::unique_ptr<QFontMetricsF> metrics;
         std::unordered_map<std::string, double> widths;
         std::string name;
+        double height = -1;
+        std::shared_ptr<PairWidths> pairWidths;
     };
     std::vector<KeptFont> keptFonts_;
     // The font of the last text and its ascent, kept while texts ask for the same one.
@@ -149,8 +156,10 @@ public:
     // Texts are blended into the image from their coverage, rendered once for each text,
     // font and turn and kept: the pixels are those QPainter's text drawing gives, which
     // renders a text's glyphs anew for nearly every turn. A text is kept the second time it
-    // is drawn (the first time QPainter draws it); texts too large to keep (see
-    // kLargestKeptText) are always drawn by QPainter.
+    // is drawn. The first time, and for texts too large to keep (see kLargestKeptText), its
+    // glyphs are turned and set here as QPainter sets them (see CTextGlyphs), or where that
+    // does not give QPainter's pixels, QPainter draws it. Rendering a text to be kept sets
+    // its glyphs the same way.
     void PixelText(std::int32_t x, std::int32_t y, const std::string& text, const TextFont& font) override;
     // The kept coverages take at most this many bytes; beyond it they are all let go.
     static constexpr std::size_t kTextCacheBytes = std::size_t{16} << 20;
@@ -161,6 +170,8 @@ public:
     std::size_t TextCacheBytes() const { return textBytes_; }
     // Texts rendered to be kept (not found among the kept ones) since the device was made.
     std::size_t TextRenders() const { return textRenders_; }
+    // Glyphs turned and rendered here (not by QPainter) since the device was made.
+    std::size_t GlyphRenders() const { return glyphs_ ? glyphs_->GlyphRenders() : 0; }
     // A new size: the image is made anew in BackColor with the old picture at its top
     // left; a pixel or inch scale follows it, a user scale is kept.
     void Resize(int width, int height);
@@ -189,6 +200,12 @@ private:
     // for each font and pair of colours).
     bool KeepsTexts(const TextFont& font);
     bool ProbeTexts(const TextFont& font);
+    // What sets the font's glyphs here (see CTextGlyphs), or nothing where they are left to
+    // QPainter.
+    CTextGlyphs* GlyphsFor(const TextFont& font);
+    template <typename Pixel, typename Span>
+    static bool ReadTurned(Pixel* bits, qsizetype stride, int w, int h, const QRect& ink, const QRect& bounds,
+                           const Span& rowSpan, TurnedText& turned);
     static void BlendTurned(QImage& image, std::int32_t x, std::int32_t y, const TurnedText& t,
                             const std::array<quint32, 256>& table);
 
@@ -209,6 +226,10 @@ private:
     // Transparent but while a text is rendered into it; its painter stays active.
     QImage scratch_;
     std::unique_ptr<QPainter> scratchPainter_;
+    std::unique_ptr<CTextGlyphs> glyphs_;
+    std::vector<uchar> coverage_;  // clear but while a text's coverage is set into it
+    std::uint64_t glyphFontSerial_ = 0;  // the text font glyphs_ has
+    bool glyphFont_ = false;             // its texts are drawn by glyphs_
     TurnedText rendered_;  // the text rendered last
     QSize scratchClip_;    // the scratch painter's clip
     std::uint64_t scratchFontSerial_ = 0;  // the text font the scratch painter has

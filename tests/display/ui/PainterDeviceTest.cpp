@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPrinter>
 #include <QMouseEvent>
@@ -529,4 +530,94 @@ TEST_F(PainterDeviceTest, KeptTurnedTextsGiveThePaintersPixelsAndAreRenderedOnce
     for (int k = 0; k < 2; ++k) largePainted.CPainterDevice::PixelText(-100, 100, "88", huge);
     EXPECT_EQ(large.Image(), largePainted.Image());
     EXPECT_EQ(large.TextCacheBytes(), 0u);
+}
+
+// Texts met for the first time have their glyphs turned and set by the device itself: the
+// pixels must be those the painter gives, at every turn, sub-pixel place, size and font,
+// over other ink, cut by the image's edges; where the device's own glyphs would not give
+// them (a font too large for the painter's glyph cache, characters beyond plain ASCII, a
+// font the probe refuses) the painter draws.
+TEST_F(PainterDeviceTest, TextGlyphsSetByTheDeviceGiveThePaintersPixels) {
+    struct Face {
+        std::string name;
+        std::int32_t height;
+    };
+    CImageDevice probe(10, 10);
+    probe.SetFont("Arial", 9.75, false);
+    const std::string arial = probe.FontName();  // as the text procedures name it
+    const Face faces[] = {{arial, -9}, {arial, -13}, {arial, -21}, {arial, -40}, {arial, 17},
+                          {"DejaVu Sans", -13}, {"DejaVu Sans", -30}, {"DejaVu Serif", -11}};
+    const std::int32_t turns[] = {0, 900, 1800, 2700, 1, 123, 450, 899, 1799, 2001, 2699, 3599};
+    const std::string texts[] = {"0.5", "-1234.56", "  77.25  ", "Wave Ty 8/9", "(x) = [y]"};
+    std::size_t glyphs = 0;
+    for (const Face& face : faces) {
+        SCOPED_TRACE(face.name + " " + std::to_string(face.height));
+        TextFont font;
+        std::copy(face.name.begin(), face.name.end(), font.FaceName.begin());
+        font.Height = face.height;
+        CImageDevice own(360, 300), painted(360, 300);
+        for (CImageDevice* d : {&own, &painted}) {
+            d->Clear();
+            d->ForeColor = 0x00AA00;
+            d->PixelPolyline({{0, 150}, {359, 150}});
+        }
+        int k = 0;
+        for (std::int32_t turn : turns) {
+            for (const std::string& text : texts) {
+                font.Escapement = turn;
+                // Starts all over the image, some off its edges.
+                const std::int32_t x = -30 + (k * 47) % 420, y = -25 + (k * 71) % 350;
+                const std::int32_t colour = k % 3 == 0 ? 0x0000FF : k % 3 == 1 ? 0 : 0x808000;
+                own.ForeColor = painted.ForeColor = colour;
+                own.PixelText(x, y, text, font);
+                painted.CPainterDevice::PixelText(x, y, text, font);
+                ++k;
+            }
+        }
+        EXPECT_EQ(own.TextRenders(), 0u);  // all met once: none kept yet
+        EXPECT_EQ(own.Image(), painted.Image());
+        glyphs += own.GlyphRenders();
+    }
+    EXPECT_GT(glyphs, 0u);  // the device's own glyphs were set
+
+    // Left to the painter, the same pixels: a font too large, texts beyond plain ASCII.
+    CImageDevice own(300, 300), painted(300, 300);
+    for (CImageDevice* d : {&own, &painted}) {
+        d->Clear();
+        d->ForeColor = 0x202020;
+    }
+    TextFont large;
+    std::copy(arial.begin(), arial.end(), large.FaceName.begin());
+    large.Height = -80;
+    large.Escapement = 300;
+    own.PixelText(20, 150, "88", large);
+    painted.CPainterDevice::PixelText(20, 150, "88", large);
+    EXPECT_EQ(own.GlyphRenders(), 0u);
+    TextFont small = large;
+    small.Height = -14;
+    own.PixelText(40, 200, "20", small);
+    painted.CPainterDevice::PixelText(40, 200, "20", small);
+    const std::size_t renders = own.GlyphRenders();
+    for (const std::string text : {"\xc3\xa9t\xc3\xa9 20\xc2\xb0", "a\tb"}) {
+        own.PixelText(40, 40, text, small);
+        painted.CPainterDevice::PixelText(40, 40, text, small);
+    }
+    EXPECT_EQ(own.GlyphRenders(), renders);
+    EXPECT_EQ(own.Image(), painted.Image());
+
+    // A font whose glyphs Qt sets otherwise (stretched) is refused by the probe.
+    CTextGlyphs glyphsOf;
+    QFont stretched(QString::fromStdString(arial));
+    stretched.setPixelSize(13);
+    stretched.setStretch(150);
+    const double ascent = QFontMetricsF(stretched).ascent();
+    EXPECT_FALSE(glyphsOf.SetFont(stretched, ascent));
+    QImage image(100, 100, QImage::Format_RGB32);
+    image.fill(0xFFFFFFFF);
+    EXPECT_FALSE(glyphsOf.Draw(image.bits(), image.bytesPerLine(), image.rect(), QTransform(), "12", 0xFF000000));
+    QFont plain = stretched;
+    plain.setStretch(QFont::Unstretched);
+    EXPECT_TRUE(glyphsOf.SetFont(plain, QFontMetricsF(plain).ascent()));
+    EXPECT_TRUE(glyphsOf.Draw(image.bits(), image.bytesPerLine(), image.rect(), QTransform(), "12", 0xFF000000));
+    EXPECT_GT(glyphsOf.GlyphRenders(), 0u);
 }

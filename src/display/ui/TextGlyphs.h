@@ -1,0 +1,120 @@
+#pragma once
+// Texts drawn into 32-bit images glyph by glyph, the way QPainter's raster engine draws
+// them, but with each glyph turned by our own code.
+//
+// For a turned text the raster engine has FreeType load, hint, turn and render every glyph
+// anew for every turn and quarter-pixel place it meets. Here each glyph's hinted outline is
+// loaded once for each font and pixel size (the same file, load flags and size as Qt's
+// FreeType engine), turned with the painter's matrix and rendered, and the glyphs are set on
+// the pixels and blended as the raster engine sets and blends them. Whether that gives the
+// painter's pixels is decided once for each font in the process by drawing probe texts both
+// ways (several turns, places and glyphs); a font, file or platform where it does not is
+// left to QPainter.
+
+#include <QFont>
+#include <QRect>
+#include <QTransform>
+#include <QtGlobal>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct FT_Vector_;
+
+namespace tessaro {
+
+class GlyphFace;
+
+class CTextGlyphs {
+public:
+    CTextGlyphs();
+    ~CTextGlyphs();
+    CTextGlyphs(const CTextGlyphs&) = delete;
+    CTextGlyphs& operator=(const CTextGlyphs&) = delete;
+
+    // Makes the font current: the painter's font and the ascent the texts are drawn at below
+    // the start point. True when the font's texts are drawn here with the painter's pixels
+    // (see above); false leaves no font current.
+    bool SetFont(const QFont& font, double ascent);
+
+    // Draws the text in the current font as QPainter draws it with the transform world (a
+    // move and a turn) at (0, ascent), in the opaque colour (ARGB) into the 32-bit pixels
+    // (bits, bytesPerLine), within clip. False, and nothing drawn, when there is no current
+    // font, for a text other than plain printable ASCII, one Qt lays out otherwise than one
+    // glyph for each character of the font, and one placed too far off.
+    bool Draw(uchar* bits, qsizetype bytesPerLine, const QRect& clip, const QTransform& world, const std::string& text,
+              quint32 colour);
+
+    // The same as coverage (0..255) over the coverage there, in 8-bit pixels: what drawing
+    // in opaque white over a transparent image leaves as alpha. inked: the pixels the
+    // glyphs' boxes take within clip.
+    bool Cover(uchar* coverage, qsizetype bytesPerLine, const QRect& clip, const QTransform& world,
+               const std::string& text, QRect& inked);
+
+    // Glyphs turned and rendered since the object was made.
+    std::size_t GlyphRenders() const { return renders_; }
+    // The kept turned glyphs take at most this many bytes; beyond it they are all let go.
+    static constexpr std::size_t kGlyphCacheBytes = std::size_t{8} << 20;
+
+private:
+    // A turned glyph's coverage, its top-left pixel relative to the glyph's origin pixel.
+    struct Turned {
+        std::int32_t left = 0, top = 0;
+        std::int32_t width = 0, height = 0;
+        std::size_t at = 0;  // its first coverage byte in pixels_
+        bool drawable = true;
+    };
+    // A text laid out: each glyph's index and its place on the base line (26.6 fixed).
+    struct Laid {
+        bool drawable = false;
+        std::vector<std::uint32_t> glyphs;
+        std::vector<std::int32_t> x;
+    };
+    const Laid& Layout(const std::string& text);
+    // Places the text's glyphs (placed_), rendering those not at hand; false where the
+    // text is not drawn here.
+    bool Place(const QTransform& world, const std::string& text);
+    const Turned& TurnedGlyph(std::uint32_t glyph, int subPixel);
+
+    std::shared_ptr<GlyphFace> face_;
+    QFont font_;
+    double ascent_ = 0;
+    // The turned glyphs of each face and matrix, by glyph and quarter-pixel place.
+    struct MatrixKey {
+        const GlyphFace* face;
+        long xx, xy, yx, yy;
+        bool operator==(const MatrixKey&) const = default;
+    };
+    struct MatrixHash {
+        std::size_t operator()(const MatrixKey& k) const;
+    };
+    // Each matrix met gets a number; the turned glyphs go by it, the glyph and the place.
+    std::unordered_map<MatrixKey, std::uint64_t, MatrixHash> matrices_;
+    std::unordered_map<std::uint64_t, Turned> turned_;
+    MatrixKey currentKey_{};  // the last matrix, and its number
+    std::uint64_t currentMatrix_ = 0;
+    bool currentValid_ = false;
+    void ClearTurned();
+    std::vector<uchar> pixels_;
+    std::vector<::FT_Vector_> points_;  // the outline being turned
+    // The glyphs of the text being drawn, placed.
+    struct Placed {
+        int x, y;
+        const Turned* glyph;
+    };
+    std::vector<Placed> placed_;
+    std::size_t bytes_ = 0;
+    std::size_t renders_ = 0;
+    // Texts laid out, for each face.
+    std::unordered_map<const GlyphFace*, std::unordered_map<std::string, Laid>> laid_;
+    // The colour by each coverage.
+    quint32 tableColour_ = 0;
+    bool tableValid_ = false;
+    std::array<quint32, 256> table_{};
+};
+
+} // namespace tessaro
