@@ -1,6 +1,7 @@
 #include "items/common/Composite.h"
 
 #include <array>
+#include <cmath>
 
 #include "kernel/Checked.h"
 
@@ -73,7 +74,12 @@ void MovePiece(CRuleSurf& piece, const C3DPoint& from, const C3DPoint& to) {
 void RequireFiniteSurface(const CRuleSurf& surface) {
     for (const PointsPtr& l : ListsOf(surface)) {
         if (!l) continue;
-        for (const C3DPoint& p : *l) FinitePoint(p);
+        // One test over the whole list; a list that fails raises at its first point that
+        // is not finite, as FinitePoint does.
+        bool finite = true;
+        for (const C3DPoint& p : *l) finite &= std::isfinite(p.x) & std::isfinite(p.y) & std::isfinite(p.z);
+        if (!finite) [[unlikely]]
+            for (const C3DPoint& p : *l) FinitePoint(p);
     }
     if (surface.RefPoint) FinitePoint(*surface.RefPoint);
 }
