@@ -48,7 +48,9 @@ void ExpectSameSurfaces(const CRuleSurf& a, const CRuleSurf& b, const std::strin
     ExpectSameLists(a.LapList1, b.LapList1, what + " LapList1");
     ExpectSameLists(a.LapList2, b.LapList2, what + " LapList2");
     ASSERT_EQ(static_cast<bool>(a.RefPoint), static_cast<bool>(b.RefPoint)) << what;
-    if (a.RefPoint) EXPECT_TRUE(SameBits(*a.RefPoint, *b.RefPoint)) << what << " RefPoint";
+    if (a.RefPoint) {
+        EXPECT_TRUE(SameBits(*a.RefPoint, *b.RefPoint)) << what << " RefPoint";
+    }
 }
 
 // The error f raises: its kind and text.

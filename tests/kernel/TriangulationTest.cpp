@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -372,16 +373,24 @@ TEST(Triangulation, DevelopsTheSameWhateverTheListLayout) {
     auto model = MakeSurface(
         40, [](int i, int n) { return C3DPoint(std::cos(i * TWO_PI / n) * 3, std::sin(i * TWO_PI / n) * 2, 0, static_cast<std::int16_t>(i % 2)); },
         [](int i, int n) { return C3DPoint(std::cos(i * TWO_PI / n) + 0.5, std::sin(i * TWO_PI / n) * 1.5, 4, static_cast<std::int16_t>(i % 3)); });
-    auto indexed = NewSurf();
-    for (auto [from, to] : {std::pair{model->List1, &indexed->List1}, std::pair{model->List2, &indexed->List2}}) {
-        *to = NewPoints();
-        (*to)->Reserve(1);
-        for (const C3DPoint& p : *from) (*to)->Add(p);
-        ASSERT_EQ((*to)->Consecutive(), nullptr);
+    // The same points, reserved at once (one after another) and added one by one past a
+    // small reservation (through an index).
+    auto consecutive = NewSurf(), indexed = NewSurf();
+    for (auto [from, one, other] : {std::tuple{model->List1, &consecutive->List1, &indexed->List1},
+                                    std::tuple{model->List2, &consecutive->List2, &indexed->List2}}) {
+        *one = NewPoints();
+        *other = NewPoints();
+        (*one)->Reserve(from->Count());
+        (*other)->Reserve(1);
+        for (const C3DPoint& p : *from) {
+            (*one)->Add(p);
+            (*other)->Add(p);
+        }
+        ASSERT_NE((*one)->Consecutive(), nullptr);
+        ASSERT_EQ((*other)->Consecutive(), nullptr);
     }
-    ASSERT_NE(model->List1->Consecutive(), nullptr);
     CTriangulation a, b;
-    a.ModelSurface = model;
+    a.ModelSurface = consecutive;
     b.ModelSurface = indexed;
     a.BasePoint = std::make_shared<C3DPoint>(1, 2, 3);
     b.BasePoint = std::make_shared<C3DPoint>(1, 2, 3);

@@ -77,7 +77,14 @@ void RequireFiniteSurface(const CRuleSurf& surface) {
         // One test over the whole list; a list that fails raises at its first point that
         // is not finite, as FinitePoint does.
         bool finite = true;
-        for (const C3DPoint& p : *l) finite &= std::isfinite(p.x) & std::isfinite(p.y) & std::isfinite(p.z);
+        auto test = [&finite](const C3DPoint& p) {
+            finite &= std::isfinite(p.x) & std::isfinite(p.y) & std::isfinite(p.z);
+        };
+        if (const C3DPoint* const points = l->Consecutive()) {
+            for (std::int32_t k = 0, n = l->Count(); k < n; ++k) test(points[k]);
+        } else {
+            for (const C3DPoint& p : *l) test(p);
+        }
         if (!finite) [[unlikely]]
             for (const C3DPoint& p : *l) FinitePoint(p);
     }
