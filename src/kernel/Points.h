@@ -285,6 +285,7 @@ public:
     C3DPoint* AddPoints(std::int32_t n) { return appendRun(n); }
     // Adds n points, stored one after another, point k (from 0) being make(k), a C3DPoint;
     // returns the first. Nothing for n <= 0 (nullptr). When make raises, nothing is added.
+    // make may read any list (this one too) but must not add to this one.
     template <typename Make>
     C3DPoint* AddEach(std::int32_t n, Make&& make) { return appendEach(n, make); }
 };
