@@ -9,20 +9,10 @@
 
 namespace tessaro {
 
-C3DPoint PolarPoint(const C3DPoint& P, double angle, double d) {
-    return geometry_inline::PolarPoint(P, angle, d);
-}
-
 double DegToRad(double x) { return x * (PI / 180.0); }
 double RadToDeg(double x) { return Div(x * 180.0, PI); }
 
-double Distance3D(const C3DPoint& A, const C3DPoint& B) { return geometry_inline::Distance3D(A, B); }
-
 double AbsValue(double x) { return x < 0 ? -x : x; }
-
-double AngleFromSides(double& a, double& b, double& c) { return geometry_inline::AngleFromSides(a, b, c); }
-
-double ArcCos(double x) { return geometry_inline::ArcCos(x); }
 
 double ArcSin(double x) {
     Finite(x, "ArcSin");
@@ -36,8 +26,6 @@ double PlanAngle2D(double au, double av, double bu, double bv) {
 }
 
 double PlanAngle2D(const PlanePoint& A, const PlanePoint& B) { return PlanAngle2D(A.u, A.v, B.u, B.v); }
-
-double PlanAngle(const C3DPoint& P1, const C3DPoint& P2) { return PlanAngle2D(P1.x, P1.y, P2.x, P2.y); }
 
 double Hypot(double a, double b) { return Sqrt(a * a + b * b); }
 double Leg(double a, double b) { return Sqrt(b * b - a * a); }
@@ -64,39 +52,47 @@ C3DPoint MidPoint(const C3DPoint& A, const C3DPoint& B) {
 }
 
 PlanePoint PolarPoint2D(const PlanePoint& O, double angle, double d) {
-    return PlanePoint{std::cos(angle) * d + O.u, std::sin(angle) * d + O.v};
+    const geometry_inline::PlaneUV t = geometry_inline::PolarPoint2D(O.u, O.v, angle, d);
+    return PlanePoint{t.u, t.v};
 }
 
-double Distance2D(double au, double av, double bu, double bv) {
-    return Sqrt(std::pow(bu - au, 2) + std::pow(bv - av, 2));
-}
+double Distance2D(double au, double av, double bu, double bv) { return geometry_inline::Distance2D(au, av, bu, bv); }
 
 double Distance2D(const PlanePoint& A, const PlanePoint& B) { return Distance2D(A.u, A.v, B.u, B.v); }
 
 SurfPtr HalfSurface(SurfPtr& S, bool quarter, bool fromEnd) {
     if (!S || !S->List1 || !S->List2) throw TessaroError(ErrorKind::AbsentObject, "Object variable not set");
     auto takes = [](const PointsPtr& l) { return l && l->Count() >= 2; };
-    bool use3 = takes(S->List3), useL1 = takes(S->LapList1), useL2 = takes(S->LapList2);
-    auto R = NewSurf();
-    R->List1 = NewPoints();
-    R->List2 = NewPoints();
-    if (use3) R->List3 = NewPoints();
-    if (useL1) R->LapList1 = NewPoints();
-    if (useL2) R->LapList2 = NewPoints();
+    const PointsPtr from[] = {S->List1, S->List2, takes(S->List3) ? S->List3 : nullptr,
+                              takes(S->LapList1) ? S->LapList1 : nullptr, takes(S->LapList2) ? S->LapList2 : nullptr};
     std::int32_t n = S->List1->Count();
     std::int16_t last = CheckInt16(quarter ? n / 4 + 1 : n / 2 + 1);
-    auto copyIndex = [&](std::int32_t i) {
-        R->List1->Add(S->List1->Item(i));
-        R->List2->Add(S->List2->Item(i));
-        if (use3) R->List3->Add(S->List3->Item(i));
-        if (useL1) R->LapList1->Add(S->LapList1->Item(i));
-        if (useL2) R->LapList2->Add(S->LapList2->Item(i));
+    // Points lo..hi of every list taken, in order from lo up (or from hi down); none when
+    // lo > hi. A list too short for them raises before anything is made.
+    const std::int32_t lo = fromEnd ? last : 1;
+    const std::int32_t hi = fromEnd ? n : last;
+    if (lo <= hi)
+        for (const PointsPtr& l : from)
+            if (l && l->Count() < hi) throw TessaroError(ErrorKind::InvalidIndex, "Subscript out of range");
+    const std::int32_t copies = lo <= hi ? hi - lo + 1 : 0;
+    auto copy = [&](const PointsPtr& l) {
+        if (!l) return PointsPtr();
+        auto out = NewPoints();
+        if (const C3DPoint* const p = l->Consecutive()) {
+            if (fromEnd) out->AddEach(copies, [p, hi](std::int32_t k) { return p[hi - 1 - k]; });
+            else out->AddEach(copies, [p, lo](std::int32_t k) { return p[lo - 1 + k]; });
+        } else {
+            out->Reserve(copies);
+            for (std::int32_t k = 0; k < copies; ++k) out->Add(l->Item(fromEnd ? hi - k : lo + k));
+        }
+        return out;
     };
-    if (!fromEnd) {
-        for (std::int32_t i = 1; i <= last; ++i) copyIndex(i);
-    } else {
-        for (std::int32_t i = n; i >= last; --i) copyIndex(i);
-    }
+    auto R = NewSurf();
+    R->List1 = copy(from[0]);
+    R->List2 = copy(from[1]);
+    R->List3 = copy(from[2]);
+    R->LapList1 = copy(from[3]);
+    R->LapList2 = copy(from[4]);
     S.reset();
     return R;
 }
@@ -104,7 +100,13 @@ SurfPtr HalfSurface(SurfPtr& S, bool quarter, bool fromEnd) {
 PointsPtr ReverseList(const PointsPtr& L) {
     if (!L) throw TessaroError(ErrorKind::AbsentObject, "Object variable not set");
     auto out = NewPoints();
-    for (std::int32_t i = CheckInt16(L->Count()); i >= 1; --i) out->Add(L->Item(i));
+    const std::int32_t n = CheckInt16(L->Count());
+    if (const C3DPoint* const from = L->Consecutive()) {
+        out->AddEach(n, [from, n](std::int32_t k) { return from[n - 1 - k]; });
+    } else {
+        out->Reserve(n);
+        for (std::int32_t i = n; i >= 1; --i) out->Add(L->Item(i));
+    }
     return out;
 }
 

@@ -5,25 +5,30 @@
 #include <optional>
 
 #include "kernel/Constants.h"
+#include "kernel/GeometryInline.h"
 #include "kernel/Points.h"
 
 namespace tessaro {
 
+// The procedures that items call for every point are inline (see GeometryInline.h).
+
 // The point at distance d from P in the plan direction angle; P's z, flag 0.
-C3DPoint PolarPoint(const C3DPoint& P, double angle, double d);
+inline C3DPoint PolarPoint(const C3DPoint& P, double angle, double d) { return geometry_inline::PolarPoint(P, angle, d); }
 double DegToRad(double x);
 double RadToDeg(double x);
-double Distance3D(const C3DPoint& A, const C3DPoint& B);
+inline double Distance3D(const C3DPoint& A, const C3DPoint& B) { return geometry_inline::Distance3D(A, B); }
 double AbsValue(double x);
 // The triangle angle between sides b and c (opposite a). Sides with |x| < 1e-8 are
 // set to 0 in the caller's variables; a zero side gives 0.
-double AngleFromSides(double& a, double& b, double& c);
+inline double AngleFromSides(double& a, double& b, double& c) { return geometry_inline::AngleFromSides(a, b, c); }
 // Arccos that takes values within 5e-9 beyond +-1 as +-1; raises further out.
-double ArcCos(double x);
+inline double ArcCos(double x) { return geometry_inline::ArcCos(x); }
 // Arcsin without tolerance; raises outside [-1, 1].
 double ArcSin(double x);
 // Direction from P1 to P2 in the x-y plane, in [0, 2pi).
-double PlanAngle(const C3DPoint& P1, const C3DPoint& P2);
+inline double PlanAngle(const C3DPoint& P1, const C3DPoint& P2) {
+    return geometry_inline::PlanAngle2D(P1.x, P1.y, P2.x, P2.y);
+}
 double Hypot(double a, double b);
 // The other leg of a right triangle with leg a and hypotenuse b; raises when |a| > |b|.
 double Leg(double a, double b);

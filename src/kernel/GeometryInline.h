@@ -11,7 +11,22 @@
 
 namespace tessaro::geometry_inline {
 
+// v, taken as a value known only at run time. The trigonometry below is given such values:
+// the compiler cannot then work out a cosine or an arctangent of a constant by itself
+// (its own rounding may differ from the maths library's in the last bit), so a procedure
+// inlined into its caller gives what it gives out of line.
+inline double RunTimeValue(double v) {
+#if defined(__GNUC__) && defined(__x86_64__)
+    asm("" : "+x"(v));
+    return v;
+#else
+    volatile double held = v;
+    return held;
+#endif
+}
+
 inline C3DPoint PolarPoint(const C3DPoint& P, double angle, double d) {
+    angle = RunTimeValue(angle);
     return C3DPoint(Finite(P.x + std::cos(angle) * d, "PolarPoint"), Finite(P.y + std::sin(angle) * d, "PolarPoint"),
                     P.z, 0);
 }
@@ -21,6 +36,7 @@ inline double Distance3D(const C3DPoint& A, const C3DPoint& B) {
 }
 
 inline double ArcCos(double x) {
+    x = RunTimeValue(x);
     Finite(x, "ArcCos");
     // x rounded to 8 places (halves to even) is 1 exactly when x * 1e8, as rounded in
     // double, lies in [99999999.5, 100000000.5] (the half below goes up to the even
@@ -46,8 +62,23 @@ inline double AngleFromSides(double& a, double& b, double& c) {
     return ArcCos(Div(num, Finite((b + b) * c, "AngleFromSides")));
 }
 
+inline double Distance2D(double au, double av, double bu, double bv) {
+    return Sqrt(std::pow(bu - au, 2) + std::pow(bv - av, 2));
+}
+
+// A point of the (u, v) plane.
+struct PlaneUV {
+    double u;
+    double v;
+};
+
+inline PlaneUV PolarPoint2D(double ou, double ov, double angle, double d) {
+    angle = RunTimeValue(angle);
+    return PlaneUV{std::cos(angle) * d + ou, std::sin(angle) * d + ov};
+}
+
 inline double PlanAngle2D(double au, double av, double bu, double bv) {
-    double dx = Finite(bu - au, "PlanAngle"), dy = Finite(bv - av, "PlanAngle");
+    double dx = Finite(RunTimeValue(bu - au), "PlanAngle"), dy = Finite(RunTimeValue(bv - av), "PlanAngle");
     if (dx == 0) {
         if (dy == 0) return 0;
         return dy > 0 ? HALF_PI : THREE_HALF_PI;

@@ -5,6 +5,7 @@
 
 #include "kernel/Checked.h"
 #include "kernel/Geometry.h"
+#include "kernel/GeometryInline.h"
 #include "kernel/PointBlocks.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -210,20 +211,28 @@ void CRefList<C3DPoint>::Reserve(long long n) {
     if (wanted > count_ + free) grow(wanted - count_, true);  // a new block takes all that is still to come
 }
 
+C3DPoint* CRefList<C3DPoint>::runRoom(std::size_t n) {
+    const std::size_t free = spread_ ? static_cast<std::size_t>(spread_->end - spread_->next) : room_;
+    if (free < n) grow(n, true);
+    return spread_ ? spread_->next : block_.points() + count_;
+}
+
+void CRefList<C3DPoint>::takeRun(C3DPoint* run, std::size_t n) {
+    if (spread_) {
+        for (std::size_t k = 0; k < n; ++k) spread_->index.push_back(run + k);
+        spread_->next += n;
+    } else {
+        room_ -= static_cast<std::uint32_t>(n);
+    }
+    count_ += static_cast<std::uint32_t>(n);
+}
+
 C3DPoint* CRefList<C3DPoint>::appendRun(std::int32_t n) {
     if (n <= 0) return nullptr;
     const auto count = static_cast<std::size_t>(n);
-    const std::size_t free = spread_ ? static_cast<std::size_t>(spread_->end - spread_->next) : room_;
-    if (free < count) grow(count, true);
-    C3DPoint* run = spread_ ? spread_->next : block_.points() + count_;
+    C3DPoint* const run = runRoom(count);
     for (std::size_t k = 0; k < count; ++k) ::new (static_cast<void*>(run + k)) C3DPoint();
-    if (spread_) {
-        for (std::size_t k = 0; k < count; ++k) spread_->index.push_back(run + k);
-        spread_->next += count;
-    } else {
-        room_ -= static_cast<std::uint32_t>(count);
-    }
-    count_ += static_cast<std::uint32_t>(count);
+    takeRun(run, count);
     return run;
 }
 
@@ -254,50 +263,108 @@ void step(F&& f) {
 
 }  // namespace
 
-C3DPoint FinitePoint(const C3DPoint& p) {
-    Finite(p.x, "point");
-    Finite(p.y, "point");
-    Finite(p.z, "point");
-    return p;
-}
-
 C3DPoint CRuleSurf::MovePoint(const C3DPoint& P, const C3DPoint& A, const C3DPoint& B) {
     return FinitePoint(C3DPoint((B.x - A.x) + P.x, (B.y - A.y) + P.y, (B.z - A.z) + P.z, P.Flag));
 }
 
 PointsPtr CRuleSurf::MoveList(const PointsPtr& L, const C3DPoint& A, const C3DPoint& B) {
     if (!L) throw TessaroError(ErrorKind::AbsentObject, "Object variable not set");
+    // MovePoint's sums, the vector A->B taken once. The points are tested once the list is
+    // made; a point that is not finite raises as MovePoint would at the first such point.
+    const double dx = B.x - A.x, dy = B.y - A.y, dz = B.z - A.z;
     auto out = NewPoints();
-    out->Reserve(L->Count());
-    for (const C3DPoint& p : *L) out->Add(MovePoint(p, A, B));
+    const std::int32_t n = L->Count();
+    bool finite = true;
+    auto moved = [&](const C3DPoint& p) {
+        const C3DPoint q(dx + p.x, dy + p.y, dz + p.z, p.Flag);
+        finite &= std::isfinite(q.x) & std::isfinite(q.y) & std::isfinite(q.z);
+        return q;
+    };
+    if (const C3DPoint* const from = L->Consecutive()) {
+        out->AddEach(n, [&](std::int32_t k) { return moved(from[k]); });
+    } else {
+        out->Reserve(n);
+        for (const C3DPoint& p : *L) out->Add(moved(p));
+    }
+    if (!finite) [[unlikely]]
+        for (const C3DPoint& q : *out) FinitePoint(q);
     return out;
 }
 
 void CRuleSurf::Move(const C3DPoint& A, const C3DPoint& B) {
+    // A or B may be a point of one of these lists, which goes once its list is replaced.
+    const C3DPoint from = A, to = B;
     for (PointsPtr* l : {&List1, &List2, &List3, &LapList1, &LapList2})
-        if (*l) step([&] { *l = MoveList(*l, A, B); });
-    if (RefPoint) step([&] { RefPoint = std::make_shared<C3DPoint>(MovePoint(*RefPoint, A, B)); });
+        if (*l) step([&] { *l = MoveList(*l, from, to); });
+    if (RefPoint) step([&] { RefPoint = std::make_shared<C3DPoint>(MovePoint(*RefPoint, from, to)); });
 }
 
-C3DPoint CRuleSurf::RotatePoint(int axis, const C3DPoint& P, const C3DPoint& C, double angle) {
+namespace {
+
+// RotatePoint about axis 1, 2 or 3, the centre's plane coordinates (cu, cv) given: the
+// same steps and checks in the same order.
+template <int Axis>
+inline C3DPoint TurnedPoint(const C3DPoint& P, double cu, double cv, double angle) {
+    namespace gi = geometry_inline;
     C3DPoint R = P;
-    double pu, pv, cu, cv;
-    switch (axis) {
-        case 1: pu = P.y; pv = P.z; cu = C.y; cv = C.z; break;
-        case 2: pu = P.x; pv = P.z; cu = C.x; cv = C.z; break;
-        case 3: pu = P.x; pv = P.y; cu = C.x; cv = C.y; break;
-        default: return R;  // no other axis is defined: the point stays
-    }
-    const PlanePoint c{cu, cv}, p{pu, pv};
-    double r = Distance2D(c, p);
-    double a = PlanAngle2D(c, p);
-    PlanePoint t = PolarPoint2D(c, a + angle, r);
-    switch (axis) {
-        case 1: R.y = t.u; R.z = t.v; break;
-        case 2: R.x = t.u; R.z = t.v; break;
-        default: R.x = t.u; R.y = t.v; break;
-    }
+    double& u = Axis == 1 ? R.y : R.x;
+    double& v = Axis == 3 ? R.y : R.z;
+    const double pu = u, pv = v;
+    const double r = gi::Distance2D(cu, cv, pu, pv);
+    const double a = gi::PlanAngle2D(cu, cv, pu, pv);
+    const gi::PlaneUV t = gi::PolarPoint2D(cu, cv, a + angle, r);
+    u = t.u;
+    v = t.v;
     return FinitePoint(R);
+}
+
+// The plane coordinates of C across the axis.
+inline void PlaneOf(int axis, const C3DPoint& C, double& cu, double& cv) {
+    cu = axis == 1 ? C.y : C.x;
+    cv = axis == 3 ? C.y : C.z;
+}
+
+template <int Axis>
+PointsPtr TurnedListAbout(const C3DPoints& L, const C3DPoint& C, double angle) {
+    double cu, cv;
+    PlaneOf(Axis, C, cu, cv);
+    auto out = NewPoints();
+    const std::int32_t n = L.Count();
+    if (const C3DPoint* const from = L.Consecutive()) {
+        out->AddEach(n, [&](std::int32_t k) { return TurnedPoint<Axis>(from[k], cu, cv, angle); });
+    } else {
+        out->Reserve(n);
+        for (const C3DPoint& p : L) out->Add(TurnedPoint<Axis>(p, cu, cv, angle));
+    }
+    return out;
+}
+
+// A new list of RotatePoint(axis, P, C, angle) for the points P of L.
+PointsPtr TurnedList(const C3DPoints& L, int axis, const C3DPoint& C, double angle) {
+    switch (axis) {
+        case 1: return TurnedListAbout<1>(L, C, angle);
+        case 2: return TurnedListAbout<2>(L, C, angle);
+        case 3: return TurnedListAbout<3>(L, C, angle);
+        default: {  // no other axis is defined: copies of the points
+            auto out = NewPoints();
+            out->Reserve(L.Count());
+            for (const C3DPoint& p : L) out->Add(p);
+            return out;
+        }
+    }
+}
+
+}  // namespace
+
+C3DPoint CRuleSurf::RotatePoint(int axis, const C3DPoint& P, const C3DPoint& C, double angle) {
+    double cu, cv;
+    PlaneOf(axis, C, cu, cv);
+    switch (axis) {
+        case 1: return TurnedPoint<1>(P, cu, cv, angle);
+        case 2: return TurnedPoint<2>(P, cu, cv, angle);
+        case 3: return TurnedPoint<3>(P, cu, cv, angle);
+        default: return P;  // no other axis is defined: the point stays
+    }
 }
 
 PointsPtr* CRuleSurf::ListByNumber(int listNumber) {
@@ -314,17 +381,14 @@ PointsPtr* CRuleSurf::ListByNumber(int listNumber) {
 void CRuleSurf::RotateList(int listNumber, int axis, const C3DPoint& C, double angle) {
     PointsPtr* l = ListByNumber(listNumber);
     if (!l || !*l) return;
-    step([&] {
-        auto out = NewPoints();
-        out->Reserve((*l)->Count());
-        for (const C3DPoint& p : **l) out->Add(RotatePoint(axis, p, C, angle));
-        *l = out;
-    });
+    step([&] { *l = TurnedList(**l, axis, C, angle); });
 }
 
 void CRuleSurf::Rotate(int axis, const C3DPoint& C, double angle) {
-    for (int n = 1; n <= 5; ++n) RotateList(n, axis, C, angle);
-    if (RefPoint) step([&] { RefPoint = std::make_shared<C3DPoint>(RotatePoint(axis, *RefPoint, C, angle)); });
+    // C may be a point of one of these lists, which goes once its list is replaced.
+    const C3DPoint centre = C;
+    for (int n = 1; n <= 5; ++n) RotateList(n, axis, centre, angle);
+    if (RefPoint) step([&] { RefPoint = std::make_shared<C3DPoint>(RotatePoint(axis, *RefPoint, centre, angle)); });
 }
 
 CRuleSurf& CRuleSurfs::Add(const CRuleSurf& s) {

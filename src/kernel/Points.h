@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "kernel/Checked.h"
 #include "kernel/Error.h"
 
 namespace tessaro {
@@ -198,6 +199,11 @@ public:
     // Raises Overflow past the 2,147,483,647 points a list can count.
     void Reserve(long long n);
 
+    // The first point when the list keeps its points one after another (the usual case, see
+    // above): point k (1-based) is then Consecutive()[k - 1]. nullptr once the list keeps
+    // an index, and for a list that never held a point.
+    const C3DPoint* Consecutive() const noexcept { return spread_ ? nullptr : first(); }
+
 protected:
     std::size_t checked(std::int32_t index) const {
         if (index < 1 || static_cast<std::uint32_t>(index) > count_) [[unlikely]]
@@ -222,6 +228,18 @@ protected:
     }
     // n new points (0, 0, 0, flag 0) at the end, stored one after another; the first.
     C3DPoint* appendRun(std::int32_t n);
+    // n new points at the end, stored one after another, point k (from 0) made by make(k).
+    // The points count only once all are made: when make raises, the list is as it was.
+    template <typename Make>
+    C3DPoint* appendEach(std::int32_t n, Make& make) {
+        if (n <= 0) return nullptr;
+        const auto count = static_cast<std::size_t>(n);
+        C3DPoint* const run = runRoom(count);
+        for (std::size_t k = 0; k < count; ++k)
+            ::new (static_cast<void*>(run + k)) C3DPoint(make(static_cast<std::int32_t>(k)));
+        takeRun(run, count);
+        return run;
+    }
 
 private:
     // Where the points of a list lie once they are not the start of one block.
@@ -233,6 +251,10 @@ private:
     };
 
     C3DPoint* first() const { return block_.points(); }
+    // Free room for n points one after another at the end (a new block when there is not
+    // enough); its first point. takeRun then counts n points made there.
+    C3DPoint* runRoom(std::size_t n);
+    void takeRun(C3DPoint* run, std::size_t n);
     C3DPoint& appendElsewhere(const C3DPoint& p);
     // Room for at least n more points (exactly n when exact) in a new block.
     void grow(std::size_t n, bool exact);
@@ -261,6 +283,11 @@ public:
     // them: a caller that knows its points fills them in any order. Nothing for n <= 0
     // (nullptr).
     C3DPoint* AddPoints(std::int32_t n) { return appendRun(n); }
+    // Adds n points, stored one after another, point k (from 0) being make(k), a C3DPoint;
+    // returns the first. Nothing for n <= 0 (nullptr). When make raises, nothing is added.
+    // make may read any list (this one too) but must not add to this one.
+    template <typename Make>
+    C3DPoint* AddEach(std::int32_t n, Make&& make) { return appendEach(n, make); }
 };
 
 using PointsPtr = std::shared_ptr<C3DPoints>;
@@ -300,8 +327,14 @@ public:
     static C3DPoint RotatePoint(int axis, const C3DPoint& P, const C3DPoint& C, double angle);
 };
 
-// Returns p; raises Overflow or InvalidArgument when a coordinate is infinite or NaN.
-C3DPoint FinitePoint(const C3DPoint& p);
+// Returns p; raises Overflow or InvalidArgument when a coordinate is infinite or NaN
+// (x tested first, then y, then z).
+inline C3DPoint FinitePoint(const C3DPoint& p) {
+    Finite(p.x, "point");
+    Finite(p.y, "point");
+    Finite(p.z, "point");
+    return p;
+}
 
 using SurfPtr = std::shared_ptr<CRuleSurf>;
 

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "kernel/Constants.h"
+#include "kernel/Geometry.h"
 #include "kernel/Points.h"
 
 using namespace tessaro;
@@ -16,6 +20,50 @@ PointsPtr ListOf(std::initializer_list<C3DPoint> pts) {
     for (const auto& p : pts) l->Add(p);
     return l;
 }
+
+// The same points in a list that keeps an index of them (its points in two blocks).
+PointsPtr IndexedCopy(const C3DPoints& l) {
+    auto out = NewPoints();
+    out->Reserve(1);
+    for (const C3DPoint& p : l) out->Add(p);
+    return out;
+}
+
+bool SameBits(const C3DPoint& a, const C3DPoint& b) {
+    return std::memcmp(&a.x, &b.x, sizeof a.x) == 0 && std::memcmp(&a.y, &b.y, sizeof a.y) == 0 &&
+           std::memcmp(&a.z, &b.z, sizeof a.z) == 0 && a.Flag == b.Flag;
+}
+
+void ExpectSameLists(const PointsPtr& a, const PointsPtr& b, const std::string& what) {
+    ASSERT_EQ(static_cast<bool>(a), static_cast<bool>(b)) << what;
+    if (!a) return;
+    ASSERT_EQ(a->Count(), b->Count()) << what;
+    for (std::int32_t i = 1; i <= a->Count(); ++i) EXPECT_TRUE(SameBits(a->Item(i), b->Item(i))) << what << " point " << i;
+}
+
+void ExpectSameSurfaces(const CRuleSurf& a, const CRuleSurf& b, const std::string& what) {
+    ExpectSameLists(a.List1, b.List1, what + " List1");
+    ExpectSameLists(a.List2, b.List2, what + " List2");
+    ExpectSameLists(a.List3, b.List3, what + " List3");
+    ExpectSameLists(a.LapList1, b.LapList1, what + " LapList1");
+    ExpectSameLists(a.LapList2, b.LapList2, what + " LapList2");
+    ASSERT_EQ(static_cast<bool>(a.RefPoint), static_cast<bool>(b.RefPoint)) << what;
+    if (a.RefPoint) {
+        EXPECT_TRUE(SameBits(*a.RefPoint, *b.RefPoint)) << what << " RefPoint";
+    }
+}
+
+// The error f raises: its kind and text.
+std::string ErrorOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const TessaroError& e) {
+        return std::to_string(static_cast<int>(e.kind())) + " " + e.what();
+    }
+    return "none";
+}
+
+std::string ErrorText(ErrorKind kind, const char* text) { return std::to_string(static_cast<int>(kind)) + " " + text; }
 
 void ExpectNear(const C3DPoint& p, double x, double y, double z, const char* what) {
     EXPECT_NEAR(p.x, x, 1e-12) << what;
@@ -313,4 +361,161 @@ TEST(Points, ListsGiveTheirPointsInOrderWhateverTheirLayout) {
     C3DPoints empty;
     expectList(empty, {}, "never filled");
     EXPECT_THROW(empty.Item(1), TessaroError);
+}
+
+// A list's points may lie one after another or be reached through an index; turning,
+// moving and reversing give the same points, bit for bit, either way.
+TEST(Points, TurnsAndMovesGiveTheSamePointsWhateverTheListLayout) {
+    auto surface = [](bool indexed) {
+        auto l = [&](double x0, std::int16_t flag) {
+            auto list = NewPoints();
+            for (int i = 0; i < 7; ++i)
+                list->Add(x0 + std::cos(i * 0.9) * 3.25, std::sin(i * 0.9) * 2.5 - 1.125, i * 0.375 - 2.0,
+                          static_cast<std::int16_t>(i % 2 == 0 ? flag : 0));
+            return indexed ? IndexedCopy(*list) : list;
+        };
+        auto s = NewSurf();
+        s->List1 = l(1.5, 1);
+        s->List2 = l(-4.0, 4);
+        s->List3 = l(0.25, 0);
+        s->LapList1 = l(7.0, 8);
+        s->RefPoint = std::make_shared<C3DPoint>(2, -3, 4, 5);
+        return s;
+    };
+    ASSERT_NE(surface(false)->List1->Consecutive(), nullptr);
+    ASSERT_EQ(surface(true)->List1->Consecutive(), nullptr);
+    const C3DPoint centre(0.75, -1.5, 2.25), to(-3, 8.5, 0.125);
+    const struct {
+        const char* what;
+        std::function<void(CRuleSurf&)> op;
+    } cases[] = {
+        {"Rotate about x", [&](CRuleSurf& s) { s.Rotate(1, centre, 0.7); }},
+        {"Rotate about y", [&](CRuleSurf& s) { s.Rotate(2, centre, -2.1); }},
+        {"Rotate about z", [&](CRuleSurf& s) { s.Rotate(3, centre, PI); }},
+        {"Rotate about another axis", [&](CRuleSurf& s) { s.Rotate(7, centre, 1.0); }},
+        {"RotateList", [&](CRuleSurf& s) { s.RotateList(2, 3, centre, 0.3); }},
+        {"Move", [&](CRuleSurf& s) { s.Move(centre, to); }},
+        {"MoveList", [&](CRuleSurf& s) { s.List3 = CRuleSurf::MoveList(s.List3, to, centre); }},
+        {"ReverseList", [&](CRuleSurf& s) { s.List1 = ReverseList(s.List1); }},
+    };
+    for (const auto& c : cases) {
+        const SurfPtr a = surface(false), b = surface(true);
+        c.op(*a);
+        c.op(*b);
+        ExpectSameSurfaces(*a, *b, c.what);
+    }
+}
+
+// The centre of a turn and the ends of a move are read for every list, also when they
+// are points of a list that the turn or move itself replaces (and so lets go).
+TEST(Points, TheCentreOrEndsMayBePointsOfTheSurfaceItself) {
+    auto surface = [] {
+        auto s = NewSurf();
+        s->List1 = NewPoints();
+        s->List2 = NewPoints();
+        for (int i = 0; i < 5; ++i) {
+            s->List1->Add(i, 2.0 * i, 1, 1);
+            s->List2->Add(i + 0.5, -1, 3.0 * i, 0);
+        }
+        s->RefPoint = std::make_shared<C3DPoint>(9, 8, 7);
+        return s;
+    };
+    {
+        const SurfPtr own = surface(), copied = surface();
+        own->Rotate(2, own->List1->Item(3), 0.8);
+        copied->Rotate(2, C3DPoint(copied->List1->Item(3)), 0.8);
+        ExpectSameSurfaces(*own, *copied, "Rotate");
+    }
+    {
+        const SurfPtr own = surface(), copied = surface();
+        own->Move(own->List1->Item(2), own->List2->Item(4));
+        copied->Move(C3DPoint(copied->List1->Item(2)), C3DPoint(copied->List2->Item(4)));
+        ExpectSameSurfaces(*own, *copied, "Move");
+    }
+}
+
+// A point that cannot be turned or moved raises what the point itself raises (the first
+// such point of a list); the list it was in is then not replaced.
+TEST(Points, TurnsAndMovesThatFailRaiseAtTheirFirstBadPoint) {
+    const double big = std::numeric_limits<double>::max();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::string overflowPoint = ErrorText(ErrorKind::Overflow, "Overflow in point");
+    const std::string invalidPoint = ErrorText(ErrorKind::InvalidArgument, "Invalid point");
+    const struct {
+        const char* what;
+        std::vector<C3DPoint> points;
+        std::string error;
+    } moves[] = {
+        {"overflow before NaN", {{1, 0, 0}, {big, 0, 0}, {0, nan, 0}}, overflowPoint},
+        {"NaN before overflow", {{1, 0, 0}, {0, nan, 0}, {big, 0, 0}}, invalidPoint},
+        {"infinite z", {{0, 0, inf}}, overflowPoint},
+        {"all finite", {{1, 2, 3}, {-big, 0, 0}}, "none"},
+    };
+    for (const auto& c : moves) {
+        for (bool indexed : {false, true}) {
+            auto l = NewPoints();
+            for (const C3DPoint& p : c.points) l->Add(p);
+            if (indexed) l = IndexedCopy(*l);
+            const C3DPoint A(0, 0, 0), B(big, 0, 0);
+            EXPECT_EQ(ErrorOf([&] { CRuleSurf::MoveList(l, A, B); }), c.error) << c.what;
+            CRuleSurf S;
+            S.List1 = l;
+            S.Move(A, B);
+            EXPECT_EQ(S.List1 == l, c.error != "none") << c.what;
+        }
+    }
+
+    const struct {
+        const char* what;
+        int axis;
+        C3DPoint p, c;
+        double angle;
+        std::string error;
+    } turns[] = {
+        {"distance overflows", 3, {big, big, 0}, {0, 0, 0}, 0.5, ErrorText(ErrorKind::Overflow, "Overflow in square root")},
+        {"NaN coordinate", 1, {0, nan, 1}, {0, 0, 0}, 0.5,
+         ErrorText(ErrorKind::InvalidArgument, "Invalid procedure call or argument")},
+        {"direction overflows", 2, {1e-310, 0, 1e10}, {0, 0, 0}, 0.5, ErrorText(ErrorKind::Overflow, "Overflow in division")},
+        {"infinite centre", 2, {1, 2, 3}, {inf, 0, 0}, 0.5, ErrorText(ErrorKind::Overflow, "Overflow in square root")},
+        {"kept coordinate infinite", 3, {1, 2, inf}, {0, 0, 0}, 0.5, overflowPoint},
+        {"all finite", 2, {1, 2, 3}, {-4, 5, 6}, 0.5, "none"},
+    };
+    for (const auto& c : turns) {
+        EXPECT_EQ(ErrorOf([&] { CRuleSurf::RotatePoint(c.axis, c.p, c.c, c.angle); }), c.error) << c.what;
+        for (bool indexed : {false, true}) {
+            auto l = NewPoints();
+            l->Add(1, 1, 1);
+            l->Add(c.p);
+            l->Add(2, 2, 2);
+            if (indexed) l = IndexedCopy(*l);
+            CRuleSurf S;
+            S.List2 = l;
+            S.RotateList(2, c.axis, c.c, c.angle);
+            EXPECT_EQ(S.List2 == l, c.error != "none") << c.what;
+        }
+    }
+}
+
+TEST(Points, AddEachAddsConsecutivePointsOrNothing) {
+    C3DPoints l;
+    l.Add(9, 9, 9, 3);
+    EXPECT_EQ(l.AddEach(0, [](std::int32_t) { return C3DPoint(); }), nullptr);
+    const C3DPoint* run = l.AddEach(4, [](std::int32_t k) { return C3DPoint(k, 2.0 * k, 0, static_cast<std::int16_t>(k)); });
+    ASSERT_EQ(l.Count(), 5);
+    for (std::int32_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(&l.Item(k + 2), run + k);
+        EXPECT_EQ(l.Item(k + 2).y, 2.0 * k);
+        EXPECT_EQ(l.Item(k + 2).Flag, k);
+    }
+    EXPECT_THROW(l.AddEach(3,
+                           [](std::int32_t k) {
+                               if (k == 2) throw TessaroError(ErrorKind::Overflow, "Overflow");
+                               return C3DPoint(7, 7, 7);
+                           }),
+                 TessaroError);
+    EXPECT_EQ(l.Count(), 5);  // nothing of the failed run
+    l.Add(1, 2, 3);
+    EXPECT_EQ(l.Item(6).x, 1);
+    EXPECT_EQ(l.Item(5).x, 3);
 }

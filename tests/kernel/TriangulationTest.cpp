@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "kernel/Constants.h"
@@ -327,6 +330,79 @@ TEST(Triangulation, BadModelsRaise) {
     t.ModelSurface = MakeSurface(32768, [](int i, int) { return C3DPoint(i, 0, 0); },
                                  [](int i, int) { return C3DPoint(i, 5, 1); });
     EXPECT_THROW(t.DevelopSurface(), TessaroError);
+}
+
+// A List2 shorter than List1 raises InvalidIndex at the first ruling that reads past its
+// end. Pattern stays as it was; the base point has taken List1 point 1's flag when a
+// ruling was laid out before. The same whether the lists keep their points one after
+// another or through an index.
+TEST(Triangulation, AShortList2RaisesWhereItsRulingsEnd) {
+    const struct {
+        int n1, n2;
+        bool flagTaken;
+    } cases[] = {{4, 1, false}, {4, 2, true}, {4, 3, true}, {2, 1, false}};
+    for (const auto& c : cases) {
+        for (bool indexed : {false, true}) {
+            auto model = NewSurf();
+            model->List1 = NewPoints();
+            model->List2 = NewPoints();
+            if (indexed) {
+                model->List1->Reserve(1);
+                model->List2->Reserve(1);
+            }
+            for (int i = 1; i <= c.n1; ++i) model->List1->Add(i, 0, 0, static_cast<std::int16_t>(i == 1 ? 3 : 0));
+            for (int i = 1; i <= c.n2; ++i) model->List2->Add(i, 5, 1);
+            ASSERT_EQ(model->List2->Consecutive() == nullptr, indexed && c.n2 > 1);
+            CTriangulation t;
+            t.ModelSurface = model;
+            t.BasePoint = std::make_shared<C3DPoint>(10, 5, 0);
+            try {
+                t.DevelopSurface();
+                ADD_FAILURE() << c.n1 << "/" << c.n2 << ": no error";
+            } catch (const TessaroError& e) {
+                EXPECT_EQ(e.kind(), ErrorKind::InvalidIndex) << c.n1 << "/" << c.n2;
+            }
+            EXPECT_EQ(t.Pattern, nullptr);
+            EXPECT_EQ(t.BasePoint->Flag, c.flagTaken ? 3 : 0) << c.n1 << "/" << c.n2;
+            EXPECT_EQ(t.BasePoint->x, 10);
+        }
+    }
+}
+
+TEST(Triangulation, DevelopsTheSameWhateverTheListLayout) {
+    auto model = MakeSurface(
+        40, [](int i, int n) { return C3DPoint(std::cos(i * TWO_PI / n) * 3, std::sin(i * TWO_PI / n) * 2, 0, static_cast<std::int16_t>(i % 2)); },
+        [](int i, int n) { return C3DPoint(std::cos(i * TWO_PI / n) + 0.5, std::sin(i * TWO_PI / n) * 1.5, 4, static_cast<std::int16_t>(i % 3)); });
+    // The same points, reserved at once (one after another) and added one by one past a
+    // small reservation (through an index).
+    auto consecutive = NewSurf(), indexed = NewSurf();
+    for (auto [from, one, other] : {std::tuple{model->List1, &consecutive->List1, &indexed->List1},
+                                    std::tuple{model->List2, &consecutive->List2, &indexed->List2}}) {
+        *one = NewPoints();
+        *other = NewPoints();
+        (*one)->Reserve(from->Count());
+        (*other)->Reserve(1);
+        for (const C3DPoint& p : *from) {
+            (*one)->Add(p);
+            (*other)->Add(p);
+        }
+        ASSERT_NE((*one)->Consecutive(), nullptr);
+        ASSERT_EQ((*other)->Consecutive(), nullptr);
+    }
+    CTriangulation a, b;
+    a.ModelSurface = consecutive;
+    b.ModelSurface = indexed;
+    a.BasePoint = std::make_shared<C3DPoint>(1, 2, 3);
+    b.BasePoint = std::make_shared<C3DPoint>(1, 2, 3);
+    a.DevelopSurface();
+    b.DevelopSurface();
+    for (auto [x, y] : {std::pair{a.Pattern->List1, b.Pattern->List1}, std::pair{a.Pattern->List2, b.Pattern->List2}}) {
+        ASSERT_EQ(x->Count(), y->Count());
+        for (std::int32_t i = 1; i <= x->Count(); ++i) {
+            EXPECT_EQ(std::memcmp(&x->Item(i), &y->Item(i), 3 * sizeof(double)), 0) << "point " << i;
+            EXPECT_EQ(x->Item(i).Flag, y->Item(i).Flag) << "point " << i;
+        }
+    }
 }
 
 }  // namespace triangulation_test

@@ -1,6 +1,7 @@
 #include "items/common/Composite.h"
 
 #include <array>
+#include <cmath>
 
 #include "kernel/Checked.h"
 
@@ -73,12 +74,19 @@ void MovePiece(CRuleSurf& piece, const C3DPoint& from, const C3DPoint& to) {
 void RequireFiniteSurface(const CRuleSurf& surface) {
     for (const PointsPtr& l : ListsOf(surface)) {
         if (!l) continue;
-        // FinitePoint's checks, made where the points lie.
-        for (const C3DPoint& p : *l) {
-            Finite(p.x, "point");
-            Finite(p.y, "point");
-            Finite(p.z, "point");
+        // One test over the whole list; a list that fails raises at its first point that
+        // is not finite, as FinitePoint does.
+        bool finite = true;
+        auto test = [&finite](const C3DPoint& p) {
+            finite &= std::isfinite(p.x) & std::isfinite(p.y) & std::isfinite(p.z);
+        };
+        if (const C3DPoint* const points = l->Consecutive()) {
+            for (std::int32_t k = 0, n = l->Count(); k < n; ++k) test(points[k]);
+        } else {
+            for (const C3DPoint& p : *l) test(p);
         }
+        if (!finite) [[unlikely]]
+            for (const C3DPoint& p : *l) FinitePoint(p);
     }
     if (surface.RefPoint) FinitePoint(*surface.RefPoint);
 }
