@@ -11,7 +11,6 @@ namespace {
 
 // Pushes every point of `edge` out by `width` along its own ruling, away from the point
 // of the same index on `other`; `lap` receives a copy of each point before it moves.
-// other holds at least as many points as edge (checked by the caller).
 void PushOutEdge(C3DPoints& edge, const C3DPoints& other, C3DPoints& lap, double width) {
     const std::int32_t n = edge.Count();
     lap.Reserve(n);
@@ -23,7 +22,7 @@ void PushOutEdge(C3DPoints& edge, const C3DPoints& other, C3DPoints& lap, double
         p.x = q.x;
         p.y = q.y;
     };
-    if (n > 0 && edge.Consecutive() && otherRun) {
+    if (n > 0 && edge.Consecutive() && otherRun && other.Count() >= n) {
         // The usual case: both lists keep their points one after another.
         C3DPoint* const e = &edge.Item(1);
         for (std::int32_t k = 0; k < n; ++k) push(e[k], otherRun[k]);
