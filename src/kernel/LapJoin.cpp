@@ -3,6 +3,7 @@
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
 #include "kernel/Geometry.h"
+#include "kernel/GeometryInline.h"
 
 namespace tessaro {
 
@@ -13,14 +14,21 @@ namespace {
 void PushOutEdge(C3DPoints& edge, const C3DPoints& other, C3DPoints& lap, double width) {
     const std::int32_t n = edge.Count();
     lap.Reserve(n);
-    for (std::int32_t i = 1; i <= n; ++i) {
-        C3DPoint& p = edge.Item(i);
+    const C3DPoint* const otherRun = other.Consecutive();
+    auto push = [&](C3DPoint& p, const C3DPoint& o) {
         lap.Add(p);
-        const double theta = PlanAngle(other.Item(i), p);
-        const C3DPoint q = PolarPoint(p, theta, width);
+        const double theta = geometry_inline::PlanAngle2D(o.x, o.y, p.x, p.y);
+        const C3DPoint q = geometry_inline::PolarPoint(p, theta, width);
         p.x = q.x;
         p.y = q.y;
+    };
+    if (n > 0 && edge.Consecutive() && otherRun && other.Count() >= n) {
+        // The usual case: both lists keep their points one after another.
+        C3DPoint* const e = &edge.Item(1);
+        for (std::int32_t k = 0; k < n; ++k) push(e[k], otherRun[k]);
+        return;
     }
+    for (std::int32_t i = 1; i <= n; ++i) push(edge.Item(i), other.Item(i));
 }
 
 }  // namespace

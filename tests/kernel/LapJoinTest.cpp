@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "kernel/Constants.h"
@@ -219,4 +221,55 @@ TEST(LapJoin, BadSurfacesRaiseAndStayUnchanged) {
     EXPECT_THROW(Lap(u, 0, 1, 0), TessaroError);
     EXPECT_EQ(u->List1->Item(2).Flag, 0);
     EXPECT_EQ(u->List1->Count(), 2);
+}
+
+TEST(LapJoin, EdgesKeptInPiecesLapAsEdgesKeptInOneRun) {
+    // Edge lists whose points no longer lie one after another (a point removed) take the
+    // same laps, to the last bit, as the same lists filled at once; so do one edge list
+    // serving as both edges, and a List2 longer than List1.
+    struct Case {
+        bool spread1, spread2, sameList;
+        int extra2;
+        double w0, w1, w2;
+    };
+    const Case cases[] = {
+        {true, false, false, 0, 1.5, 2, 0.5}, {false, true, false, 0, 1.5, 2, 0.5},
+        {true, true, false, 0, 1.5, 2, 0.5},  {false, false, true, 0, 1.5, 2, 0.5},
+        {true, false, false, 3, 1.5, 2, 0},   {false, true, false, 3, 0.25, 0, 0},
+    };
+    auto edge = [](int n, double r, double dx, bool spread) {
+        auto l = NewPoints();
+        for (int i = 0; i < n; ++i)
+            l->Add(r * std::cos(0.3 * i) + dx, r * std::sin(0.3 * i) - 0.1 * i, 0, static_cast<std::int16_t>(i & 1));
+        if (spread) {
+            l->Add(0, 0, 0, 0);
+            l->Remove(l->Count());
+        }
+        return l;
+    };
+    auto bits = [](const PointsPtr& l) {
+        std::vector<std::uint64_t> out;
+        if (l)
+            for (const C3DPoint& p : *l) {
+                std::uint64_t x, y;
+                std::memcpy(&x, &p.x, 8);
+                std::memcpy(&y, &p.y, 8);
+                out.insert(out.end(), {x, y, static_cast<std::uint64_t>(p.Flag)});
+            }
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.spread1 << c.spread2 << c.sameList << c.extra2);
+        SurfPtr runs = NewSurf(), pieces = NewSurf();
+        runs->List1 = edge(12, 20, 0, false);
+        runs->List2 = c.sameList ? runs->List1 : edge(12 + c.extra2, 35, 4, false);
+        pieces->List1 = edge(12, 20, 0, c.spread1);
+        pieces->List2 = c.sameList ? pieces->List1 : edge(12 + c.extra2, 35, 4, c.spread2);
+        const SurfPtr a = Lap(runs, c.w0, c.w1, c.w2), b = Lap(pieces, c.w0, c.w1, c.w2);
+        EXPECT_EQ(bits(a->List1), bits(b->List1));
+        EXPECT_EQ(bits(a->List2), bits(b->List2));
+        EXPECT_EQ(bits(a->LapList1), bits(b->LapList1));
+        EXPECT_EQ(bits(a->LapList2), bits(b->LapList2));
+        EXPECT_EQ(a->LapList1->Count(), c.w0 > 0 ? a->List1->Count() : 0);
+    }
 }

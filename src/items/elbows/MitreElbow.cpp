@@ -88,11 +88,14 @@ void CMitreElbow::DevelopModel() {
     auto pieces = std::make_shared<CRuleSurfs>();
     pieces->Reserve(3);
     // The edges of each piece in turn: the development copies what it reads.
-    const SurfPtr piece = NewSurf();
-    piece->List1 = NewPoints();
-    piece->List2 = NewPoints();
-    piece->List1->AddPoints(3);
-    piece->List2->AddPoints(3);
+    if (!pieceEdges_) {
+        pieceEdges_ = NewSurf();
+        pieceEdges_->List1 = NewPoints();
+        pieceEdges_->List2 = NewPoints();
+        pieceEdges_->List1->AddPoints(3);
+        pieceEdges_->List2->AddPoints(3);
+    }
+    const SurfPtr& piece = pieceEdges_;
     C3DPoint Q;
 
     // Inner wall: B1, MB, B2 raised.

@@ -65,6 +65,9 @@ public:
 private:
     // The closed plan outline B1, MB, B2, A2, MA, A1, B1 (a new list, flags 0).
     PointsPtr PlanOutline() const;
+    // The edges of the piece being developed (three points each), set afresh for every
+    // piece and kept from one development to the next.
+    SurfPtr pieceEdges_;
 };
 
 } // namespace tessaro

@@ -1,6 +1,7 @@
 #include "items/rect_round/RectToRect.h"
 
 #include <span>
+#include <tuple>
 #include <utility>
 
 #include "items/common/LevelTurn.h"
@@ -12,6 +13,26 @@ namespace tessaro {
 namespace {
 
 constexpr std::int16_t kCornerFlag = 5;
+
+// Which of a ring's five points (0 to 4) stands at each position once corners are
+// repeated for the diagonal rulings.
+struct RingOrder {
+    std::int8_t point[13] = {0, 1, 2, 3, 4};
+    std::int32_t count = 5;
+};
+
+// As CRectToRect::DuplicatePoints, on the order of the points.
+void Repeat(RingOrder& order, std::int32_t a, std::int32_t b) {
+    auto copies = [&](std::int32_t position) { return position == a || position == b ? 3 : 1; };
+    std::int32_t total = 0;
+    for (std::int32_t position = 1; position <= order.count; ++position) total += copies(position);
+    std::int32_t to = total;
+    for (std::int32_t position = order.count; position >= 1; --position) {
+        const std::int8_t k = order.point[position - 1];
+        for (std::int32_t c = copies(position); c > 0; --c) order.point[--to] = k;
+    }
+    order.count = total;
+}
 
 } // namespace
 
@@ -49,27 +70,29 @@ void CRectToRect::ConstructModel() {
                    : FinitePoint(C3DPoint((TopLengthX - BaseLengthX) / 2 - TopOffsetX,
                                           (TopLengthY - BaseLengthY) / 2 - TopOffsetY, Height));
 
-    // The rings are made, copied at their corners and turned in place, and only then
-    // stored: List1 is the base, List2 the top.
+    // The rings are made and turned, and then stored with their corners repeated: a
+    // repeated point turns as the point it repeats, so the five points of each ring are
+    // turned alone. List1 is the base, List2 the top.
     Ring base = RectangleRing(baseCentre, BaseLengthX, BaseLengthY);
     Ring top = RectangleRing(topCentre, TopLengthX, TopLengthY);
 
     // The diagonal pattern: repeated corners give the diagonal rulings.
+    RingOrder baseOrder, topOrder;
     switch (Diagonal) {
         case 1:
-            DuplicatePoints(base, 1, 4);
-            DuplicatePoints(top, 2, 3);
+            Repeat(baseOrder, 1, 4);
+            Repeat(topOrder, 2, 3);
             break;
         case 2:
-            DuplicatePoints(base, 2, 3);
-            DuplicatePoints(top, 1, 4);
+            Repeat(baseOrder, 2, 3);
+            Repeat(topOrder, 1, 4);
             break;
         case 3:
             // The second call counts its positions in the ring the first has expanded.
-            DuplicatePoints(base, 1, 2);
-            DuplicatePoints(base, 5, 6);
-            DuplicatePoints(top, 2, 3);
-            DuplicatePoints(top, 6, 7);
+            Repeat(baseOrder, 1, 2);
+            Repeat(baseOrder, 5, 6);
+            Repeat(topOrder, 2, 3);
+            Repeat(topOrder, 6, 7);
             break;
         default:
             break;
@@ -89,10 +112,14 @@ void CRectToRect::ConstructModel() {
     TurnLevelPoints(topPoints, 3, topCentre, TopRotation);
 
     SurfPtr surface = NewSurf();
-    for (auto [list, points] : {std::pair{&surface->List1, basePoints}, std::pair{&surface->List2, topPoints}}) {
+    for (auto [list, ring, order] : {std::tuple{&surface->List1, &base, &baseOrder},
+                                     std::tuple{&surface->List2, &top, &topOrder}}) {
         *list = NewPoints();
-        (*list)->Reserve(static_cast<long long>(points.size()));
-        for (const C3DPoint& p : points) (*list)->Add(p.x, p.y, p.z, kCornerFlag);
+        (*list)->Reserve(order->count);
+        for (std::int32_t k = 0; k < order->count; ++k) {
+            const C3DPoint& p = ring->points[order->point[k]];
+            (*list)->Add(p.x, p.y, p.z, kCornerFlag);
+        }
     }
 
     modelSurface_ = surface;
