@@ -335,6 +335,12 @@ inline double RefDistance(const RefPoint& p, const RefPoint& q) {
     const double dx = q.x - p.x, dy = q.y - p.y, dz = q.z - p.z;
     return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
+// The plan angle of (dx, dy), 0 to 2 pi, as the program works it out.
+inline double RefPlanAngle(double dx, double dy) {
+    if (dx == 0) return dy == 0 ? 0 : dy > 0 ? HALF_PI : THREE_HALF_PI;
+    const double a = std::atan(dy / dx);
+    return dx < 0 ? a + PI : dy < 0 ? a + TWO_PI : a;
+}
 // The strip triangulation of the bare references: the strip between edges e1 and e2 (n
 // points each, the last ruling joined to the first) laid flat from the origin into f1
 // and f2, in reverse order. Per ruling five distances, two law-of-cosines angles, three
@@ -691,7 +697,8 @@ void BM_PipeToBendReference(benchmark::State& state) {
 BENCHMARK(BM_PipeToBendReference)->Apply(SegsArgs);
 
 // An oblique frustum: base radius 300, apex (250, -80, 900), cut at 500, the seam at
-// 0.4, developed about the apex with all three laps.
+// 0.4, developed about the apex with all three laps. The laps push every point out along
+// its ruling, arithmetic beyond a strip's: its ratio is taken against its own loop below.
 void BM_OffsetConeDevelopModel(benchmark::State& state) {
     COffsetCone c;
     c.ApexPt = std::make_shared<const C3DPoint>(250, -80, 900);
@@ -706,6 +713,65 @@ void BM_OffsetConeDevelopModel(benchmark::State& state) {
     DevelopItem(state, c);
 }
 BENCHMARK(BM_OffsetConeDevelopModel)->Apply(SegsArgs);
+
+// The offset cone's construction bare, for the same cone: per ruling the two edge points
+// from one sine and cosine; each edge developed about the apex (its distance from the
+// apex, the angle between neighbouring generators by the law of cosines through the
+// program's arc cosine, the point placed); then both edge laps, every developed point
+// pushed out along its ruling (its plan angle from the other edge's point, the point
+// placed). Per ruling that is five sines and cosines and four arc tangents, where the
+// strip triangulation has three and three.
+void BM_OffsetConeReference(benchmark::State& state) {
+    const std::int32_t segs = static_cast<std::int32_t>(state.range(0));
+    const std::size_t n = static_cast<std::size_t>(2 * segs + 1);
+    const RefPoint apex{250, -80, 900};
+    const double baseRad = 300, t = 500.0 / apex.z, radius = (1 - t) * baseRad, lap = 10;
+    const RefPoint centre{apex.x * t, apex.y * t, apex.z * t};
+    const double step = TWO_PI / (2 * segs);
+    std::vector<RefPoint> top(n), base(n), f1(n), f2(n), lap1(n), lap2(n);
+    auto develop = [&](const std::vector<RefPoint>& edge, std::vector<RefPoint>& flat) {
+        const double c = PI * RefDistance(edge[0], edge[segs]) / (2.0 * segs);
+        double previous = RefDistance(apex, edge[0]), phi = 0;
+        flat[0] = {previous, 0, 0};
+        for (std::size_t i = 1; i < n; ++i) {
+            const double length = RefDistance(apex, edge[i]);
+            const double x = (previous * previous + length * length - c * c) / (2 * previous * length);
+            phi += std::atan(-x / std::sqrt(-x * x + 1)) + HALF_PI;
+            flat[i] = {std::cos(phi) * length, std::sin(phi) * length, 0};
+            previous = length;
+        }
+    };
+    auto pushOut = [&](std::vector<RefPoint>& edge, const std::vector<RefPoint>& other, std::vector<RefPoint>& kept) {
+        for (std::size_t i = 0; i < n; ++i) {
+            kept[i] = edge[i];
+            const double theta = RefPlanAngle(edge[i].x - other[i].x, edge[i].y - other[i].y);
+            edge[i].x += std::cos(theta) * lap;
+            edge[i].y += std::sin(theta) * lap;
+        }
+    };
+    for (auto _ : state) {
+        double angle = 0.4;
+        for (std::size_t i = 0; i < n; ++i) {
+            const double c = std::cos(angle), sn = std::sin(angle);
+            top[i] = {centre.x + c * radius, centre.y + sn * radius, centre.z};
+            base[i] = {c * baseRad, sn * baseRad, 0};
+            angle += step;
+        }
+        develop(top, f1);
+        develop(base, f2);
+        pushOut(f1, f2, lap1);
+        pushOut(f2, f1, lap2);
+        benchmark::DoNotOptimize(f1.data());
+        benchmark::DoNotOptimize(f2.data());
+        benchmark::ClobberMemory();
+    }
+    const auto rulings = Rulings(state);
+    state.counters["points"] = static_cast<double>(2 * rulings);
+    state.counters["rulings"] = static_cast<double>(rulings);
+    state.SetItemsProcessed(state.iterations() * 2 * rulings);
+    state.SetComplexityN(2 * rulings);
+}
+BENCHMARK(BM_OffsetConeReference)->Apply(SegsArgs);
 
 // A two-piece elbow of diameter 300 turned through 70 degrees, seam at 0.3, kerf 2, with a
 // seam lap: both legs built and developed per iteration.
@@ -990,12 +1056,6 @@ BENCHMARK(BM_SegBendTaperedDevelopModel)->Apply(SegsArgs);
 // tangent. This loop does that arithmetic on plain arrays; the terms of a generator that
 // every pattern slice shares (its azimuth on the cone and its angle in the developed
 // sector) are worked out once.
-// The plan angle of (dx, dy), 0 to 2 pi, as the program works it out.
-inline double RefPlanAngle(double dx, double dy) {
-    if (dx == 0) return dy == 0 ? 0 : dy > 0 ? HALF_PI : THREE_HALF_PI;
-    const double a = std::atan(dy / dx);
-    return dx < 0 ? a + PI : dy < 0 ? a + TWO_PI : a;
-}
 void BM_SegBendTaperedReference(benchmark::State& state) {
     const std::int32_t segs = static_cast<std::int32_t>(state.range(0));
     const double bigRad = 100, smallRad = 60, bendRadius = 300, kerf = 2;
