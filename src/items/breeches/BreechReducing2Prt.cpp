@@ -56,10 +56,18 @@ SurfPtr CBreechReducing2Prt::BuildPiece(bool pieceA, double coneLength, double c
     auto pipe = NewPoints();
     C3DPoint* const T = top->AddPoints(n);
     C3DPoint* const P = pipe->AddPoints(n);
+    // The cosines and sines of the circle angles first, held in the pipe points' x and y
+    // until the second loop reads them: that loop then makes no calls, and the roots and
+    // divisions of neighbouring points overlap.
     double a = start;
     for (std::int32_t i = 1; i <= n; ++i) {
+        P[i - 1].x = std::cos(a);
+        P[i - 1].y = std::sin(a);
+        a += step;
+    }
+    for (std::int32_t i = 1; i <= n; ++i) {
         const auto flag = static_cast<std::int16_t>(i % 2);
-        const double c = std::cos(a), s = std::sin(a);
+        const double c = P[i - 1].x, s = P[i - 1].y;
 
         // The top point, tilted.
         C3DPoint& t = T[i - 1];
@@ -94,7 +102,6 @@ SurfPtr CBreechReducing2Prt::BuildPiece(bool pieceA, double coneLength, double c
             p.Flag = flag;
         }
         if (CutSide(p.x) == 0) p.Flag = static_cast<std::int16_t>(p.Flag + 4);
-        a += step;
     }
 
     SurfPtr piece = NewSurf();
@@ -120,16 +127,27 @@ CBreechReducing2Prt::Dimensions CBreechReducing2Prt::CurrentDimensions() const {
 
 void CBreechReducing2Prt::ConstructModel() {
     const Dimensions d = CurrentDimensions();
-    if (!kept_ || !(kept_->dimensions == d)) {
+    const bool sameAsLast = kept_ && kept_->dimensions == d;
+    auto list = std::make_shared<CRuleSurfs>();
+    if (sameAsLast && kept_->pieceA) {
+        list->Add(breeches::CopyOfSurface(*kept_->pieceA));
+        list->Add(breeches::CopyOfSurface(*kept_->pieceB));
+    } else {
+        SurfPtr pieceA = BuildPiece(true, ConeLengthA, CLAngleA, ConeRadA, ConeFaceAngleA);
+        SurfPtr pieceB = BuildPiece(false, ConeLengthB, CLAngleB, ConeRadB, ConeFaceAngleB);
+        // The built pieces are handed out themselves. Their points are kept (as copies) only
+        // once the same dimensions come a second time running: a construction that is not
+        // asked for again costs no copy.
         auto kept = std::make_shared<Kept>();
         kept->dimensions = d;
-        kept->pieceA = BuildPiece(true, ConeLengthA, CLAngleA, ConeRadA, ConeFaceAngleA);
-        kept->pieceB = BuildPiece(false, ConeLengthB, CLAngleB, ConeRadB, ConeFaceAngleB);
+        if (sameAsLast) {
+            kept->pieceA = breeches::CopyOfSurface(*pieceA);
+            kept->pieceB = breeches::CopyOfSurface(*pieceB);
+        }
         kept_ = kept;
+        list->Add(pieceA);
+        list->Add(pieceB);
     }
-    auto list = std::make_shared<CRuleSurfs>();
-    list->Add(breeches::CopyOfSurface(*kept_->pieceA));
-    list->Add(breeches::CopyOfSurface(*kept_->pieceB));
     modelSurfaceList_ = list;
 }
 

@@ -17,8 +17,9 @@
 // the lists of the previous run stay then.
 //
 // Every ConstructModel (also the one each DevelopModel runs) hands out new surfaces and
-// lists. The points of the last construction are kept, and a construction from the same
-// dimensions copies them instead of working them out again.
+// lists. Once a construction comes from the same dimensions as the one before, its points
+// are kept, and the following constructions from those dimensions copy them instead of
+// working them out again.
 
 #include <cstdint>
 #include <memory>
@@ -67,10 +68,11 @@ private:
         bool halfPattern;
         bool operator==(const Dimensions& o) const;
     };
-    // The pieces of the last construction and what they were built from. They are never
-    // handed out: every ConstructModel hands out new surfaces and lists copied from them,
-    // so the next construction from the same dimensions (the next development, a model
-    // view) copies them again instead of working every point out anew.
+    // What the last construction was built from, and, once those dimensions have come twice
+    // running, copies of its pieces. The kept pieces are never handed out: a construction
+    // from the same dimensions hands out new surfaces and lists copied from them (the next
+    // development, a model view) instead of working every point out anew. A construction
+    // from new dimensions keeps no points, so a single construction copies nothing.
     struct Kept {
         Dimensions dimensions;
         SurfPtr pieceA, pieceB;

@@ -296,6 +296,7 @@ TEST(BreechReducing2Prt, EveryChangedDimensionTakesEffect) {
         SCOPED_TRACE(member);
         CBreechReducing2Prt b = AngleTop();
         b.DevelopModel();
+        b.DevelopModel();  // the same dimensions twice: their points are kept
         change(b);
         b.DevelopModel();
         CBreechReducing2Prt fresh = AngleTop();
@@ -307,24 +308,31 @@ TEST(BreechReducing2Prt, EveryChangedDimensionTakesEffect) {
 }
 
 // Every construction hands out lists of its own, also from unchanged dimensions: what a
-// caller does to the lists it was given reaches no later construction.
+// caller does to the lists it was given reaches no later construction. The rounds take the
+// first construction, the repeat that keeps its points and the later ones that copy them.
 TEST(BreechReducing2Prt, EveryConstructionHandsOutNewLists) {
     CBreechReducing2Prt b = AngleTop();
-    b.ConstructModel();
-    const SurfsPtr first = b.ModelSurfaceList();
-    for (CRuleSurf& s : *first)
-        for (C3DPoint& p : *s.List2) p.y = 1e6;
-    first->Item(1).Rotate(3, C3DPoint(0, 0, 0), 1.0);
-    b.DevelopModel();
-    EXPECT_NE(b.ModelSurfaceList(), first);
-    for (int s = 1; s <= 2; ++s) {
-        EXPECT_NE(b.ModelSurfaceList()->Item(s).List1, first->Item(s).List1);
-        EXPECT_NE(b.ModelSurfaceList()->Item(s).List2, first->Item(s).List2);
-    }
     CBreechReducing2Prt fresh = AngleTop();
     fresh.DevelopModel();
-    ExpectSamePoints(b.ModelSurfaceList(), fresh.ModelSurfaceList());
-    ExpectSamePoints(b.PatternSurfaceList(), fresh.PatternSurfaceList());
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        b.ConstructModel();
+        const SurfsPtr first = b.ModelSurfaceList();
+        for (CRuleSurf& s : *first)
+            for (C3DPoint& p : *s.List2) p.y = 1e6;
+        first->Item(1).Rotate(3, C3DPoint(0, 0, 0), 1.0);
+        b.DevelopModel();
+        EXPECT_NE(b.ModelSurfaceList(), first);
+        for (int s = 1; s <= 2; ++s) {
+            EXPECT_NE(b.ModelSurfaceList()->Item(s).List1, first->Item(s).List1);
+            EXPECT_NE(b.ModelSurfaceList()->Item(s).List2, first->Item(s).List2);
+        }
+        ExpectSamePoints(b.ModelSurfaceList(), fresh.ModelSurfaceList());
+        ExpectSamePoints(b.PatternSurfaceList(), fresh.PatternSurfaceList());
+        // What the development handed out is changed too before the next round.
+        for (CRuleSurf& s : *b.ModelSurfaceList())
+            for (C3DPoint& p : *s.List1) p.x = -1e6;
+    }
 }
 
 TEST(BreechReducing2Prt, RefusedCountsAndCutsKeepThePreviousLists) {
