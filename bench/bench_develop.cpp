@@ -1540,7 +1540,8 @@ BENCHMARK(BM_BreechReducingReference)->Apply(SegsArgs);
 
 // A two-piece reducing breech with square tops on the flush side, lapped: both pieces
 // modelled, piece A developed by triangulation. A new item each iteration, as for the
-// reducing breech.
+// reducing breech. Piece B is built for the model but not developed: the ratio is taken
+// against the construction's own loop below.
 void BM_BreechReducing2PrtDevelopModel(benchmark::State& state) {
     std::unique_ptr<CBreechReducing2Prt> b;
     DevelopLoop(state, [&](Tally* tally) {
@@ -1561,6 +1562,53 @@ void BM_BreechReducing2PrtDevelopModel(benchmark::State& state) {
     }, Rulings(state));
 }
 BENCHMARK(BM_BreechReducing2PrtDevelopModel)->Apply(SegsArgs);
+
+// The two-piece breech's construction bare, for the same breech: both pieces built, as
+// the model needs them (per point one sine and cosine, the top point turned to its tilt
+// in polar form, the pipe point, cut back to the plane between the pieces where it lies
+// beyond it), then piece A, the only one developed, strip-triangulated. Only piece A's
+// points are counted, so per point this is a second piece's building more than a strip.
+void BM_BreechReducing2PrtReference(benchmark::State& state) {
+    const std::int32_t segs = static_cast<std::int32_t>(state.range(0));
+    const std::size_t n = static_cast<std::size_t>(2 * segs + 1);
+    const double step = TWO_PI / (2.0 * segs), pipeRad = 100, coneRad = 50, coneLength = 300, offset = -50;
+    std::vector<RefPoint> topA(n), pipeA(n), topB(n), pipeB(n), f1(n), f2(n);
+    auto build = [&](bool pieceA, double clAngle, double faceAngle, std::vector<RefPoint>& top,
+                     std::vector<RefPoint>& pipe) {
+        const RefPoint centre{coneLength * std::sin(clAngle), offset, coneLength * std::cos(clAngle)};
+        const double up = faceAngle, down = PI + faceAngle;
+        const double cu = std::cos(up), su = std::sin(up), cd = std::cos(down), sd = std::sin(down);
+        double a = pieceA ? PI : 0;
+        for (std::size_t i = 0; i < n; ++i, a += step) {
+            const double c = std::cos(a), s = std::sin(a);
+            const double du = c * coneRad, r = std::sqrt(du * du);
+            RefPoint& t = top[i];
+            t = {(du < 0 ? cd : cu) * r + centre.x, centre.y + s * coneRad, (du < 0 ? sd : su) * r + centre.z};
+            RefPoint& p = pipe[i];
+            p = {c * pipeRad, s * pipeRad, 0};
+            if (pieceA ? p.x < 0 : p.x > 0) {
+                const double dx = t.x - p.x;
+                p = {0, t.y - t.x * (t.y - p.y) / dx, -p.x * t.z / dx};
+            }
+        }
+    };
+    for (auto _ : state) {
+        build(true, PI / 6, -PI / 6, topA, pipeA);
+        build(false, -PI / 6, PI / 6, topB, pipeB);
+        RefStrip(topA.data(), pipeA.data(), n, f1.data(), f2.data());
+        benchmark::DoNotOptimize(topB.data());
+        benchmark::DoNotOptimize(pipeB.data());
+        benchmark::DoNotOptimize(f1.data());
+        benchmark::DoNotOptimize(f2.data());
+        benchmark::ClobberMemory();
+    }
+    const auto rulings = Rulings(state);
+    state.counters["points"] = static_cast<double>(2 * rulings);
+    state.counters["rulings"] = static_cast<double>(rulings);
+    state.SetItemsProcessed(state.iterations() * 2 * rulings);
+    state.SetComplexityN(2 * rulings);
+}
+BENCHMARK(BM_BreechReducing2PrtReference)->Apply(SegsArgs);
 // An imported mesh: the skewed rectangle-to-round transition's two edges as the two rows
 // of the mesh (flags 5), developed by triangulation from the origin.
 void BM_ImportMeshDevelopModel(benchmark::State& state) {
