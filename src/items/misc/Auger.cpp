@@ -1,6 +1,7 @@
 #include "items/misc/Auger.h"
 
 #include <cmath>
+#include <vector>
 
 #include "items/common/Composite.h"
 #include "items/common/PolarFrom.h"
@@ -57,7 +58,7 @@ PointsPtr CAuger::HelixTurnPoints(double turns, const C3DPoint& centre, double r
 
 void CAuger::HelixTurnPair(double turns, const C3DPoint& centre, std::int32_t steps, double pitch,
                            double innerChange, double innerRadius, double outerChange, double outerRadius,
-                           PointsPtr& inner, PointsPtr& outer) {
+                           PointsPtr& inner, PointsPtr& outer, std::vector<double>* angles) {
     // Both edges turn through the same angles: one sine and cosine serve both. The inner
     // edge raises where HelixTurnPoints raises; the outer is made unchecked and, should
     // any of its checks fail, made again by HelixTurnPoints, which then raises as it
@@ -80,6 +81,12 @@ void CAuger::HelixTurnPair(double turns, const C3DPoint& centre, std::int32_t st
     C3DPoint outerFirst(centre.x + std::cos(0.0) * outerRadius, centre.y + std::sin(0.0) * outerRadius, centre.z, 1);
     outerOk = outerOk && std::isfinite(outerFirst.x) && std::isfinite(outerFirst.y);
     outer->Add(outerFirst);
+    // A table of the cosines and sines of an earlier turn of the same angles is read; an
+    // empty one is filled.
+    const bool readAngles = angles && angles->size() == 2 * static_cast<std::size_t>(steps);
+    const bool fillAngles = angles && angles->empty();
+    if (fillAngles) angles->reserve(2 * static_cast<std::size_t>(steps));
+    const double* known = readAngles ? angles->data() : nullptr;
     double angle = 0;
     double ri = innerRadius;
     double ro = outerRadius;
@@ -89,8 +96,19 @@ void CAuger::HelixTurnPair(double turns, const C3DPoint& centre, std::int32_t st
         ri += innerStep;
         ro += outerStep;
         h += heightStep;
-        const double c = std::cos(angle);
-        const double sn = std::sin(angle);
+        double c;
+        double sn;
+        if (known) {
+            c = known[2 * (i - 2)];
+            sn = known[2 * (i - 2) + 1];
+        } else {
+            c = std::cos(angle);
+            sn = std::sin(angle);
+            if (fillAngles) {
+                angles->push_back(c);
+                angles->push_back(sn);
+            }
+        }
         const auto flag = static_cast<std::int16_t>(i % 2);
         C3DPoint p = PolarPointFrom(centre, angle, c, sn, ri);
         p.z += h;
@@ -141,18 +159,20 @@ SurfsPtr CAuger::BuildModel() {
 
     double Ro = Ro1;
     double Ri = Ri1;
-    auto addTurn = [&](double turns) {
+    // Every whole turn passes through the same angles.
+    std::vector<double> wholeTurnAngles;
+    auto addTurn = [&](double turns, std::vector<double>* angles) {
         // new lists for every turn: the list keeps a surface that shares them
-        HelixTurnPair(turns, centre, steps, Pitch, dRi, Ri, dRo, Ro, work.List1, work.List2);
+        HelixTurnPair(turns, centre, steps, Pitch, dRi, Ri, dRo, Ro, work.List1, work.List2, angles);
         surfaces->Add(work);
     };
     for (int turn = 1; turn <= W; ++turn) {
-        addTurn(1);
+        addTurn(1, &wholeTurnAngles);
         Ri += dRi;
         Ro += dRo;
         centre.z += Pitch;
     }
-    if (f > 0 && f < 1) addTurn(f);
+    if (f > 0 && f < 1) addTurn(f, nullptr);
     for (const CRuleSurf& s : *surfaces) RequireFiniteSurface(s);
     return surfaces;
 }

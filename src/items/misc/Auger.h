@@ -21,6 +21,7 @@
 // 1, raises TessaroError and keeps the previous lists.
 
 #include <cstdint>
+#include <vector>
 
 #include "kernel/Item.h"
 #include "kernel/Points.h"
@@ -56,10 +57,12 @@ public:
     static PointsPtr HelixTurnPoints(double turns, const C3DPoint& centre, double radiusChange, std::int32_t steps,
                                      double radius, double pitch);
     // The inner and the outer edge of one turn, as HelixTurnPoints makes the inner and
-    // then the outer.
+    // then the outer. `angles`, where given, holds the cosine and sine of every angle after
+    // the first (2*steps values, in turn) for turns of the same `turns` and steps: an empty
+    // one is filled, a full one read in place of working them out.
     static void HelixTurnPair(double turns, const C3DPoint& centre, std::int32_t steps, double pitch,
                               double innerChange, double innerRadius, double outerChange, double outerRadius,
-                              PointsPtr& inner, PointsPtr& outer);
+                              PointsPtr& inner, PointsPtr& outer, std::vector<double>* angles = nullptr);
     // Largest minus smallest x over the points (at least one).
     static double ListSpanX(const C3DPoints& points);
 

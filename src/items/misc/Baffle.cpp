@@ -20,15 +20,33 @@ std::int16_t CBaffle::CurveSteps() const {
     return m;
 }
 
+const CBaffle::AngleTable& CBaffle::CurveAngles(std::int16_t m) const {
+    if (angleSteps_ != m) {
+        angleSteps_ = 0;  // the table is not whole until it is refilled
+        angles_.clear();
+        angles_.reserve(static_cast<std::size_t>(m) + 1);
+        const double step = TWO_PI / m;
+        double angle = 0;
+        for (int k = 1; k <= m + 1; ++k) {
+            angles_.push_back({std::cos(angle), std::sin(angle)});
+            angle += step;
+        }
+        angleSteps_ = m;
+    }
+    return angles_;
+}
+
 PointsPtr CBaffle::ModelHoleCurve() const {
     const std::int16_t m = CurveSteps();
     const double step = TWO_PI / m;
     const double slope = std::tan(CPAngle1);
+    const AngleTable& angles = CurveAngles(m);
     auto points = NewPoints();
     points->Reserve(static_cast<long long>(m) + 1);
     double angle = 0;
     for (int k = 1; k <= m + 1; ++k) {
-        C3DPoint p = PolarPointFrom(Center, angle, std::cos(angle), std::sin(angle), BaseRad);
+        const CosSin& cs = angles[static_cast<std::size_t>(k - 1)];
+        C3DPoint p = PolarPointFrom(Center, angle, cs.c, cs.s, BaseRad);
         p.z = slope * p.y;
         p.Flag = static_cast<std::int16_t>(k % 2);
         points->Add(FinitePointInline(p));
@@ -41,14 +59,15 @@ PointsPtr CBaffle::PatternHoleCurve() const {
     const double b = CPAngle1 == 0 ? BaseRad : Div(BaseRad, std::cos(CPAngle1));
     const std::int16_t m = CurveSteps();
     const double step = TWO_PI / m;
+    const AngleTable& angles = CurveAngles(m);
     auto points = NewPoints();
     points->Reserve(static_cast<long long>(m) + 1);
     double angle = 0;
     for (int k = 1; k <= m + 1; ++k) {
         // The radius and the point share the angle's cosine.
-        const double c = std::cos(angle);
-        const double r = EllipseRadiusFrom(BaseRad, b, angle, c);
-        C3DPoint p = PolarPointFrom(Center, angle, c, std::sin(angle), r);
+        const CosSin& cs = angles[static_cast<std::size_t>(k - 1)];
+        const double r = EllipseRadiusFrom(BaseRad, b, angle, cs.c);
+        C3DPoint p = PolarPointFrom(Center, angle, cs.c, cs.s, r);
         p.Flag = static_cast<std::int16_t>(k % 2);
         points->Add(FinitePointInline(p));
         angle += step;

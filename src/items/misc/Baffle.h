@@ -16,6 +16,7 @@
 // the previous surface.
 
 #include <cstdint>
+#include <vector>
 
 #include "kernel/Item.h"
 #include "kernel/Points.h"
@@ -53,7 +54,17 @@ protected:
 private:
     // The number of steps round a hole curve (2*segs); raises on what cannot be drawn.
     std::int16_t CurveSteps() const;
+    // Both hole curves step through the same angles: their cosines and sines for m steps,
+    // worked out by the first curve that asks and kept for the other.
+    struct CosSin {
+        double c;
+        double s;
+    };
+    using AngleTable = std::vector<CosSin>;
+    const AngleTable& CurveAngles(std::int16_t m) const;
     C3DPoint Center;
+    mutable AngleTable angles_;
+    mutable std::int16_t angleSteps_ = 0;
 };
 
 } // namespace tessaro
