@@ -1344,21 +1344,24 @@ void BM_AugerDevelopModel(benchmark::State& state) {
 }
 BENCHMARK(BM_AugerDevelopModel)->Apply(SegsArgs);
 // A 300 x 200 plate at 60 degrees with the hole of a pipe of diameter 100: the model's
-// cut curve and the pattern's ellipse.
+// cut curve and the pattern's ellipse. Each iteration develops a new item: the item keeps
+// the cosines and sines of its curves' angles for the next curve of as many steps, and
+// a table kept from the iteration before would leave them untimed.
 void BM_BaffleDevelopModel(benchmark::State& state) {
-    CBaffle b;
-    b.BaseRad = 50;
-    b.CPAngle1 = -60 * (PI / 180);
-    b.LengthX = 300;
-    b.LengthY = 200;
-    b.CenterDistanceX = 150;
-    b.CenterDistanceY = 100;
-    b.segs = static_cast<std::int32_t>(state.range(0));
+    std::unique_ptr<CBaffle> b;
     DevelopLoop(state, [&](Tally* tally) {
-        b.ConstructModel();
-        b.DevelopModel();
-        benchmark::DoNotOptimize(b.PatternSurface());
-        if (tally) tally->Pattern(b);
+        b = std::make_unique<CBaffle>();
+        b->BaseRad = 50;
+        b->CPAngle1 = -60 * (PI / 180);
+        b->LengthX = 300;
+        b->LengthY = 200;
+        b->CenterDistanceX = 150;
+        b->CenterDistanceY = 100;
+        b->segs = static_cast<std::int32_t>(state.range(0));
+        b->ConstructModel();
+        b->DevelopModel();
+        benchmark::DoNotOptimize(b->PatternSurface());
+        if (tally) tally->Pattern(*b);
     }, Rulings(state));
 }
 BENCHMARK(BM_BaffleDevelopModel)->Apply(SegsArgs);
