@@ -48,14 +48,7 @@ void ReplacePoints(CRuleSurf& piece, const char* operation, Place&& place) {
 void TurnPieceAboutY(CRuleSurf& piece, const C3DPoint& centre, double angle) {
     const double cu = centre.x, cv = centre.z;
     ReplacePoints(piece, "turned", [&](const C3DPoint& P, C3DPoint& R) {
-        const double pu = P.x, pv = P.z;
-        // Distance2D, PlanAngle2D and PolarPoint2D as the kernel's turn computes them.
-        const double r = Sqrt(std::pow(pu - cu, 2) + std::pow(pv - cv, 2));
-        const double a = geometry_inline::PlanAngle2D(cu, cv, pu, pv);
-        const double t = a + angle;
-        R.x = Finite(std::cos(t) * r + cu, "point");
-        R.y = Finite(P.y, "point");
-        R.z = Finite(std::sin(t) * r + cv, "point");
+        geometry_inline::TurnCoords<2>(P, cu, cv, angle, R.x, R.y, R.z);
         R.Flag = P.Flag;
     });
 }

@@ -57,28 +57,16 @@ private:
 };
 
 // CRuleSurf::RotatePoint about the axis (2: y, 3: z) through C, for every point of a list:
-// the coordinates the axis turns and the centre are chosen once, and each point is turned
-// with the arithmetic of that procedure, operation for operation, so to the same bits.
+// the centre's coordinates across the axis are taken once.
 template <int Axis>
 struct Turn {
     static_assert(Axis == 2 || Axis == 3);
-    static constexpr double C3DPoint::*U = &C3DPoint::x;
-    static constexpr double C3DPoint::*V = Axis == 2 ? &C3DPoint::z : &C3DPoint::y;
-    double cu, cv, angle;
+    geometry_inline::PlaneUV c;
+    double angle;
 
-    Turn(const C3DPoint& C, double a) : cu(C.*U), cv(C.*V), angle(a) {}
+    Turn(const C3DPoint& C, double a) : c(geometry_inline::PlaneOf<Axis>(C)), angle(a) {}
 
-    C3DPoint operator()(const C3DPoint& p) const {
-        const double pu = p.*U, pv = p.*V;
-        const double r = Sqrt(std::pow(pu - cu, 2) + std::pow(pv - cv, 2));
-        const double a = geometry_inline::PlanAngle2D(cu, cv, pu, pv);
-        const double turned = a + angle;
-        C3DPoint q = p;
-        q.*U = std::cos(turned) * r + cu;
-        q.*V = std::sin(turned) * r + cv;
-        if (!std::isfinite(q.x) || !std::isfinite(q.y) || !std::isfinite(q.z)) throw NotTurned();
-        return q;
-    }
+    C3DPoint operator()(const C3DPoint& p) const { return geometry_inline::TurnedPoint<Axis>(p, c.u, c.v, angle); }
     // What a turn that does not give a point raises, as TurnPiece does.
     static TessaroError NotTurned() { return TessaroError(ErrorKind::Overflow, "A piece could not be turned"); }
 };

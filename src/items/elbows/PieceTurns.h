@@ -28,34 +28,12 @@ inline void Put(C3DPoint& to, double x, double y, double z, std::int16_t flag) {
     to.Flag = flag;
 }
 
-// CRuleSurf::RotatePoint about the axis (1 x, 2 y, 3 z) through C, written out for the
-// loops below: the distance and the plan angle from the centre, then the point at the
-// turned angle. The turned coordinates go to x, y and z.
+// CRuleSurf::RotatePoint about the axis (1 x, 2 y, 3 z) through C (the kernel's one turn
+// of a point): the turned coordinates go to x, y and z.
 template <int Axis>
 inline void TurnCoords(const C3DPoint& P, const C3DPoint& C, double angle, double& x, double& y, double& z) {
-    static_assert(Axis >= 1 && Axis <= 3);
-    x = P.x;
-    y = P.y;
-    z = P.z;
-    double& pu = Axis == 1 ? y : x;
-    double& pv = Axis == 3 ? y : z;
-    const double cu = Axis == 1 ? C.y : C.x;
-    const double cv = Axis == 3 ? C.y : C.z;
-    if (pu == cu && pv == cv && cu != 0 && cv != 0 && std::isfinite(angle)) [[unlikely]] {
-        // The centre itself: at the distance 0 and the plan angle 0 it comes out as
-        // cos(angle)*0 + cu and sin(angle)*0 + cv, which are cu and cv (only a centre
-        // coordinate of -0 could turn +0).
-        pu = cu;
-        pv = cv;
-    } else {
-        const double r = Sqrt(std::pow(pu - cu, 2) + std::pow(pv - cv, 2));
-        const double a = geometry_inline::PlanAngle2D(cu, cv, pu, pv);
-        pu = std::cos(a + angle) * r + cu;
-        pv = std::sin(a + angle) * r + cv;
-    }
-    Finite(x, "point");
-    Finite(y, "point");
-    Finite(z, "point");
+    const geometry_inline::PlaneUV c = geometry_inline::PlaneOf<Axis>(C);
+    geometry_inline::TurnCoords<Axis>(P, c.u, c.v, angle, x, y, z);
 }
 
 // The turned point goes to `to`, which may be P.
