@@ -1,15 +1,11 @@
 #include "items/bends/BendPieces.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <memory>
-#include <string>
 
 #include "items/common/PieceMoves.h"
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
-#include "kernel/GeometryInline.h"
 
 namespace tessaro {
 
