@@ -88,4 +88,51 @@ inline double PlanAngle2D(double au, double av, double bu, double bv) {
     return std::atan(Div(dy, dx)) + TWO_PI;
 }
 
+// The plane coordinates of C across the axis (1 x, 2 y, 3 z) of a turn: (y, z) about x,
+// (x, z) about y, (x, y) about z.
+template <int Axis>
+inline PlaneUV PlaneOf(const C3DPoint& C) {
+    static_assert(Axis >= 1 && Axis <= 3);
+    return PlaneUV{Axis == 1 ? C.y : C.x, Axis == 3 ? C.y : C.z};
+}
+
+// The turn of one point, as CRuleSurf::RotatePoint makes it, about the axis (1 x, 2 y, 3 z)
+// through the centre whose plane coordinates across that axis are (cu, cv): the distance
+// and the plan angle of P from the centre, then the point at that distance and the turned
+// angle. The turned coordinates go to x, y and z, each checked as FinitePoint checks a
+// point (x first, then y, then z); a failure raises where that turn raises.
+template <int Axis>
+inline void TurnCoords(const C3DPoint& P, double cu, double cv, double angle, double& x, double& y, double& z) {
+    static_assert(Axis >= 1 && Axis <= 3);
+    x = P.x;
+    y = P.y;
+    z = P.z;
+    double& pu = Axis == 1 ? y : x;
+    double& pv = Axis == 3 ? y : z;
+    if (pu == cu && pv == cv && cu != 0 && cv != 0 && std::isfinite(cu) && std::isfinite(cv) &&
+        std::isfinite(angle)) [[unlikely]] {
+        // The centre itself stays: at the distance 0 and the plan angle 0 it comes out as
+        // cos(angle)*0 + cu and sin(angle)*0 + cv, which are cu and cv (only a centre
+        // coordinate of -0 could turn +0, and an infinite one raises).
+    } else {
+        const double r = Distance2D(cu, cv, pu, pv);
+        const double a = PlanAngle2D(cu, cv, pu, pv);
+        const PlaneUV t = PolarPoint2D(cu, cv, a + angle, r);
+        pu = t.u;
+        pv = t.v;
+    }
+    Finite(x, "point");
+    Finite(y, "point");
+    Finite(z, "point");
+}
+
+// TurnCoords as a point, with P's flag.
+template <int Axis>
+inline C3DPoint TurnedPoint(const C3DPoint& P, double cu, double cv, double angle) {
+    C3DPoint R;
+    TurnCoords<Axis>(P, cu, cv, angle, R.x, R.y, R.z);
+    R.Flag = P.Flag;
+    return R;
+}
+
 } // namespace tessaro::geometry_inline

@@ -19,6 +19,8 @@
 
 namespace tessaro {
 
+namespace gi = geometry_inline;
+
 // ---- point blocks -----------------------------------------------------------------------
 
 namespace {
@@ -301,40 +303,16 @@ void CRuleSurf::Move(const C3DPoint& A, const C3DPoint& B) {
 
 namespace {
 
-// RotatePoint about axis 1, 2 or 3, the centre's plane coordinates (cu, cv) given: the
-// same steps and checks in the same order.
-template <int Axis>
-inline C3DPoint TurnedPoint(const C3DPoint& P, double cu, double cv, double angle) {
-    namespace gi = geometry_inline;
-    C3DPoint R = P;
-    double& u = Axis == 1 ? R.y : R.x;
-    double& v = Axis == 3 ? R.y : R.z;
-    const double pu = u, pv = v;
-    const double r = gi::Distance2D(cu, cv, pu, pv);
-    const double a = gi::PlanAngle2D(cu, cv, pu, pv);
-    const gi::PlaneUV t = gi::PolarPoint2D(cu, cv, a + angle, r);
-    u = t.u;
-    v = t.v;
-    return FinitePoint(R);
-}
-
-// The plane coordinates of C across the axis.
-inline void PlaneOf(int axis, const C3DPoint& C, double& cu, double& cv) {
-    cu = axis == 1 ? C.y : C.x;
-    cv = axis == 3 ? C.y : C.z;
-}
-
 template <int Axis>
 PointsPtr TurnedListAbout(const C3DPoints& L, const C3DPoint& C, double angle) {
-    double cu, cv;
-    PlaneOf(Axis, C, cu, cv);
+    const auto [cu, cv] = gi::PlaneOf<Axis>(C);
     auto out = NewPoints();
     const std::int32_t n = L.Count();
     if (const C3DPoint* const from = L.Consecutive()) {
-        out->AddEach(n, [&](std::int32_t k) { return TurnedPoint<Axis>(from[k], cu, cv, angle); });
+        out->AddEach(n, [&](std::int32_t k) { return gi::TurnedPoint<Axis>(from[k], cu, cv, angle); });
     } else {
         out->Reserve(n);
-        for (const C3DPoint& p : L) out->Add(TurnedPoint<Axis>(p, cu, cv, angle));
+        for (const C3DPoint& p : L) out->Add(gi::TurnedPoint<Axis>(p, cu, cv, angle));
     }
     return out;
 }
@@ -357,12 +335,10 @@ PointsPtr TurnedList(const C3DPoints& L, int axis, const C3DPoint& C, double ang
 }  // namespace
 
 C3DPoint CRuleSurf::RotatePoint(int axis, const C3DPoint& P, const C3DPoint& C, double angle) {
-    double cu, cv;
-    PlaneOf(axis, C, cu, cv);
     switch (axis) {
-        case 1: return TurnedPoint<1>(P, cu, cv, angle);
-        case 2: return TurnedPoint<2>(P, cu, cv, angle);
-        case 3: return TurnedPoint<3>(P, cu, cv, angle);
+        case 1: return gi::TurnedPoint<1>(P, C.y, C.z, angle);
+        case 2: return gi::TurnedPoint<2>(P, C.x, C.z, angle);
+        case 3: return gi::TurnedPoint<3>(P, C.x, C.y, angle);
         default: return P;  // no other axis is defined: the point stays
     }
 }

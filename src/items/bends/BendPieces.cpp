@@ -1,74 +1,13 @@
 #include "items/bends/BendPieces.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <memory>
-#include <string>
 
-#include "items/common/Composite.h"
+#include "items/common/PieceMoves.h"
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
-#include "kernel/GeometryInline.h"
 
 namespace tessaro {
-
-namespace {
-
-// The five lists of a surface, in the order the kernel turns and moves them.
-std::array<PointsPtr*, 5> ListsOf(CRuleSurf& s) { return {&s.List1, &s.List2, &s.List3, &s.LapList1, &s.LapList2}; }
-
-// Each list of the piece replaced by a new one of the points `place` makes of its points
-// (place(point, out) writes the new point, field by field, into out), and the reference
-// point likewise; any failure raises Overflow naming the operation.
-template <class Place>
-void ReplacePoints(CRuleSurf& piece, const char* operation, Place&& place) {
-    try {
-        for (PointsPtr* l : ListsOf(piece)) {
-            if (!*l) continue;
-            auto out = NewPoints();
-            if (const std::int32_t n = (*l)->Count(); n > 0) {
-                C3DPoint* q = out->AddPoints(n);
-                for (const C3DPoint& p : **l) place(p, *q++);
-            }
-            *l = std::move(out);
-        }
-        if (piece.RefPoint) {
-            auto ref = std::make_shared<C3DPoint>();
-            place(*piece.RefPoint, *ref);
-            piece.RefPoint = std::move(ref);
-        }
-    } catch (const TessaroError&) {
-        throw TessaroError(ErrorKind::Overflow, std::string("A piece could not be ") + operation);
-    }
-}
-
-} // namespace
-
-void TurnPieceAboutY(CRuleSurf& piece, const C3DPoint& centre, double angle) {
-    const double cu = centre.x, cv = centre.z;
-    ReplacePoints(piece, "turned", [&](const C3DPoint& P, C3DPoint& R) {
-        const double pu = P.x, pv = P.z;
-        // Distance2D, PlanAngle2D and PolarPoint2D as the kernel's turn computes them.
-        const double r = Sqrt(std::pow(pu - cu, 2) + std::pow(pv - cv, 2));
-        const double a = geometry_inline::PlanAngle2D(cu, cv, pu, pv);
-        const double t = a + angle;
-        R.x = Finite(std::cos(t) * r + cu, "point");
-        R.y = Finite(P.y, "point");
-        R.z = Finite(std::sin(t) * r + cv, "point");
-        R.Flag = P.Flag;
-    });
-}
-
-void ShiftPiece(CRuleSurf& piece, const C3DPoint& from, const C3DPoint& to) {
-    const double dx = to.x - from.x, dy = to.y - from.y, dz = to.z - from.z;
-    ReplacePoints(piece, "moved", [&](const C3DPoint& P, C3DPoint& R) {
-        R.x = Finite(dx + P.x, "point");
-        R.y = Finite(dy + P.y, "point");
-        R.z = Finite(dz + P.z, "point");
-        R.Flag = P.Flag;
-    });
-}
 
 BendMitre MitreOf(double bendAngle, std::int16_t bendSegments, double bendRadius) {
     BendMitre m;
@@ -124,7 +63,7 @@ BendPatternStack::BendPatternStack(const BendMitre& mitre, double kerf)
 void BendPatternStack::Raise(CRuleSurf& pattern) {
     P_.x = 0;
     P_.y = Finite(P_.y + rise_, "pattern spacing");
-    ShiftPiece(pattern, C3DPoint(0, 0, 0), P_);
+    MovePieceToNewLists(pattern, C3DPoint(0, 0, 0), P_);
 }
 
 } // namespace tessaro

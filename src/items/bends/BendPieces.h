@@ -63,16 +63,6 @@ private:
     C3DPoint P_;
 };
 
-// TurnPiece(piece, 2, centre, angle) in one pass over each list: every point is turned
-// about the line through centre parallel to y with the same arithmetic as the kernel's
-// turn (its polar form), into new lists, so the result is the same to the last bit.
-// Raises Overflow when a point cannot be turned.
-void TurnPieceAboutY(CRuleSurf& piece, const C3DPoint& centre, double angle);
-
-// MovePiece(piece, from, to) in one pass over each list, into new lists with the same
-// points. Raises Overflow when a point cannot be moved.
-void ShiftPiece(CRuleSurf& piece, const C3DPoint& from, const C3DPoint& to);
-
 // Every piece of the model in order with the angle it is turned through about the bend
 // centre: end piece 1 at 0, each full piece one joint (bendAngle / bendSegments) further,
 // end piece 2 at bendAngle. place(piece, turn) builds and places one.

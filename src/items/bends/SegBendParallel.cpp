@@ -1,6 +1,7 @@
 #include "items/bends/SegBendParallel.h"
 
 #include "items/bends/BendPieces.h"
+#include "items/common/PieceMoves.h"
 #include "items/common/Composite.h"
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
@@ -21,7 +22,7 @@ void CSegBendParallel::ConstructModel() {
     auto place = [&](BendPiece piece, double turn) {
         CutBendPiece(c, piece, mitre, Length1, Length2, JoinAngle);
         const SurfPtr model = BuildPiece(c, BendPieceName(piece));
-        TurnPieceAboutY(*model, centre, turn);
+        TurnPieceToNewLists<2>(*model, centre, turn);
         list->Add(model);
     };
 

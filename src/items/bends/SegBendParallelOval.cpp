@@ -1,6 +1,7 @@
 #include "items/bends/SegBendParallelOval.h"
 
 #include "items/bends/BendPieces.h"
+#include "items/common/PieceMoves.h"
 #include "items/common/Composite.h"
 #include "kernel/Checked.h"
 
@@ -28,7 +29,7 @@ void CSegBendParallelOval::ConstructModel() {
     auto place = [&](BendPiece piece, double turn) {
         CutBendPiece(c, piece, mitre, Length1, Length2, kModelSeam, false);
         const SurfPtr model = BuildPiece(c, BendPieceName(piece));
-        TurnPieceAboutY(*model, centre, turn);
+        TurnPieceToNewLists<2>(*model, centre, turn);
         list->Add(model);
     };
 

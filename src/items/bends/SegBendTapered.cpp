@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "items/bends/BendPieces.h"
+#include "items/common/PieceMoves.h"
 #include "items/common/Composite.h"
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
@@ -47,7 +48,7 @@ C3DPoint MoveBandTowardsApex(CRuleSurf& band, std::int32_t ruling, const C3DPoin
     if (!band.List1 || !band.List2) throw TessaroError(ErrorKind::AbsentObject, "Object variable not set");
     const double outwards = PlanAngle(band.List1->Item(ruling), band.List2->Item(ruling));
     const C3DPoint to = FinitePoint(PolarPoint(offset, outwards, -distance));
-    ShiftPiece(band, C3DPoint(0, 0, 0), to);
+    MovePieceToNewLists(band, C3DPoint(0, 0, 0), to);
     return to;
 }
 
@@ -95,12 +96,12 @@ void CSegBendTapered::ConstructModel() {
         Cut(*cone, t, i, Zp, h, Z, -h);
         const SurfPtr S = BuildPiece(*cone, BendPieceName(KindOf(i, t.N)));
         if (i > 1) A = Finite(A + 2 * h, "bend turn");
-        TurnPieceAboutY(*S, O, A);
+        TurnPieceToNewLists<2>(*S, O, A);
         if (i > 1) {
             // The previous piece's upper edge at the azimuth of this piece's seam.
             const C3DPoint P = previous->List1->Item(segs + 1);
             const C3DPoint Q = S->List2->Item(1);
-            ShiftPiece(*S, Q, P);
+            MovePieceToNewLists(*S, Q, P);
         }
         list->Add(S);
         previous = S;

@@ -32,8 +32,6 @@ C3DPoint Crossing(const C3DPoint& P0, const C3DPoint& P1, const C3DPoint& P2, co
 
 double PA(const C3DPoint& P, const C3DPoint& Q) { return PlanAngle(P, Q); }
 
-using breeches::CopyOfPoints;
-using breeches::CopyOfSurface;
 using breeches::SameBits;
 
 // A piece handed out: a copy of a kept piece that is given a model surface of its own.
@@ -55,66 +53,6 @@ public:
 private:
     std::shared_ptr<const CRuleSurf> ownFrame_;
 };
-
-// CRuleSurf::RotatePoint about the axis (2: y, 3: z) through C, for every point of a list:
-// the coordinates the axis turns and the centre are chosen once, and each point is turned
-// with the arithmetic of that procedure, operation for operation, so to the same bits.
-template <int Axis>
-struct Turn {
-    static_assert(Axis == 2 || Axis == 3);
-    static constexpr double C3DPoint::*U = &C3DPoint::x;
-    static constexpr double C3DPoint::*V = Axis == 2 ? &C3DPoint::z : &C3DPoint::y;
-    double cu, cv, angle;
-
-    Turn(const C3DPoint& C, double a) : cu(C.*U), cv(C.*V), angle(a) {}
-
-    C3DPoint operator()(const C3DPoint& p) const {
-        const double pu = p.*U, pv = p.*V;
-        const double r = Sqrt(std::pow(pu - cu, 2) + std::pow(pv - cv, 2));
-        const double a = geometry_inline::PlanAngle2D(cu, cv, pu, pv);
-        const double turned = a + angle;
-        C3DPoint q = p;
-        q.*U = std::cos(turned) * r + cu;
-        q.*V = std::sin(turned) * r + cv;
-        if (!std::isfinite(q.x) || !std::isfinite(q.y) || !std::isfinite(q.z)) throw NotTurned();
-        return q;
-    }
-    // What a turn that does not give a point raises, as TurnPiece does.
-    static TessaroError NotTurned() { return TessaroError(ErrorKind::Overflow, "A piece could not be turned"); }
-};
-
-// A new list of the points of l turned (as TurnPiece turns a piece's lists).
-template <int Axis>
-PointsPtr Turned(const C3DPoints& l, const Turn<Axis>& turn) {
-    auto out = NewPoints();
-    C3DPoint* q = out->AddPoints(l.Count());
-    try {
-        for (const C3DPoint& p : l) *q++ = turn(p);
-    } catch (const TessaroError&) {
-        throw Turn<Axis>::NotTurned();
-    }
-    return out;
-}
-
-// Turns the points of a list that no one else holds, in place.
-template <int Axis>
-void TurnInPlace(C3DPoints& l, const Turn<Axis>& turn) {
-    try {
-        for (C3DPoint& p : l) p = turn(p);
-    } catch (const TessaroError&) {
-        throw Turn<Axis>::NotTurned();
-    }
-}
-
-// A cone's model turned into place: a new surface with new lists, the model (as the cone
-// built it: two edge lists and nothing else) staying as it is.
-template <int Axis>
-SurfPtr TurnedModel(const CRuleSurf& model, const Turn<Axis>& turn) {
-    SurfPtr s = NewSurf();
-    s->List1 = Turned(*model.List1, turn);
-    s->List2 = Turned(*model.List2, turn);
-    return s;
-}
 
 } // namespace
 
@@ -255,7 +193,7 @@ std::shared_ptr<const CBreechReducing::Built> CBreechReducing::Build() const {
     coneA->CPHeight2 = OW * std::cos(phiA);
     coneA->Offset = OW * std::sin(phiA);
     const SurfPtr ownA = BuildPiece(*coneA, "left branch");
-    SurfPtr a = TurnedModel(*ownA, Turn<2>(O, CLAngleA));
+    SurfPtr a = TurnedPieceCopy<2>(*ownA, O, CLAngleA);
 
     // Branch B: half a turn about its own axis brings its seam to the crotch, then it is
     // leant over to +x.
@@ -271,10 +209,7 @@ std::shared_ptr<const CBreechReducing::Built> CBreechReducing::Build() const {
     coneB->CPHeight2 = OW * std::cos(phiB);
     coneB->Offset = OW * std::sin(phiB);
     const SurfPtr ownB = BuildPiece(*coneB, "right branch");
-    SurfPtr b = TurnedModel(*ownB, Turn<3>(O, PI));
-    const Turn<2> leanB(O, -CLAngleB);
-    TurnInPlace(*b->List1, leanB);
-    TurnInPlace(*b->List2, leanB);
+    SurfPtr b = TurnedPieceCopyTwice<3, 2>(*ownB, O, PI, -CLAngleB);
 
     auto built = std::make_shared<Built>();
     built->dimensions = CurrentDimensions();

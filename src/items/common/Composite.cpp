@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "items/common/PieceMoves.h"
 #include "kernel/Checked.h"
 
 namespace tessaro {
@@ -20,14 +21,12 @@ std::array<PointsPtr, 5> ListsOf(const CRuleSurf& s) { return {s.List1, s.List2,
 // After a Rotate or Move: every list that was there must be a new one (the kernel keeps
 // a list whose turn or move overflowed).
 void RequireReplaced(const CRuleSurf& piece, const std::array<PointsPtr, 5>& lists, const PointPtr& ref,
-                     const char* operation) {
+                     void (*raise)()) {
     const std::array<PointsPtr, 5> now = ListsOf(piece);
     for (size_t i = 0; i < lists.size(); ++i) {
-        if (lists[i] && now[i] == lists[i])
-            throw TessaroError(ErrorKind::Overflow, std::string("A piece could not be ") + operation);
+        if (lists[i] && now[i] == lists[i]) raise();
     }
-    if (ref && piece.RefPoint == ref)
-        throw TessaroError(ErrorKind::Overflow, std::string("A piece could not be ") + operation);
+    if (ref && piece.RefPoint == ref) raise();
 }
 
 } // namespace
@@ -53,22 +52,21 @@ void TurnPiece(CRuleSurf& piece, int axis, const C3DPoint& centre, double angle)
     const auto lists = ListsOf(piece);
     const PointPtr ref = piece.RefPoint;
     piece.Rotate(axis, centre, angle);
-    RequireReplaced(piece, lists, ref, "turned");
+    RequireReplaced(piece, lists, ref, RaisePieceNotTurned);
 }
 
 void TurnPieceList(CRuleSurf& piece, int listNumber, int axis, const C3DPoint& centre, double angle) {
     PointsPtr* list = piece.ListByNumber(listNumber);
     const PointsPtr before = list ? *list : nullptr;
     piece.RotateList(listNumber, axis, centre, angle);
-    if (before && *piece.ListByNumber(listNumber) == before)
-        throw TessaroError(ErrorKind::Overflow, "A piece could not be turned");
+    if (before && *piece.ListByNumber(listNumber) == before) RaisePieceNotTurned();
 }
 
 void MovePiece(CRuleSurf& piece, const C3DPoint& from, const C3DPoint& to) {
     const auto lists = ListsOf(piece);
     const PointPtr ref = piece.RefPoint;
     piece.Move(from, to);
-    RequireReplaced(piece, lists, ref, "moved");
+    RequireReplaced(piece, lists, ref, RaisePieceNotMoved);
 }
 
 void RequireFiniteSurface(const CRuleSurf& surface) {

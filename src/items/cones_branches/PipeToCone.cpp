@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "items/common/PieceMoves.h"
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
 #include "kernel/Error.h"
@@ -28,24 +29,6 @@ constexpr int kMaxAdvances = 1000;
 SurfPtr SharedCopy(const CRuleSurf& s) {
     auto c = NewSurf();
     *c = s;
-    return c;
-}
-
-// A copy of L on points of its own.
-PointsPtr CopyOf(const C3DPoints& L) {
-    auto out = NewPoints();
-    out->Reserve(L.Count());
-    for (const C3DPoint& p : L) out->Add(p);
-    return out;
-}
-
-// A copy of s on lists and a reference point of its own.
-SurfPtr CopyOf(const CRuleSurf& s) {
-    auto c = NewSurf();
-    *c = s;
-    for (PointsPtr* l : {&c->List1, &c->List2, &c->List3, &c->LapList1, &c->LapList2})
-        if (*l) *l = CopyOf(**l);
-    if (c->RefPoint) c->RefPoint = std::make_shared<C3DPoint>(*c->RefPoint);
     return c;
 }
 
@@ -207,8 +190,8 @@ void CPipeToCone::ConstructModel() {
     if (keptCone_ && keptPipe_ && cone_ && inputs.Same(keptFor_)) {
         ApexHeight = cone_->ApexHeight;
         auto list = std::make_shared<CRuleSurfs>();
-        list->Add(CopyOf(*keptCone_));
-        list->Add(CopyOf(*keptPipe_));
+        list->Add(CopyOfSurface(*keptCone_));
+        list->Add(CopyOfSurface(*keptPipe_));
         modelSurfaceList_ = list;
         return;
     }
@@ -291,8 +274,8 @@ void CPipeToCone::ConstructModel() {
     cone_ = cone;
     pipe_ = pipe;
     modelSurfaceList_ = list;
-    keptCone_ = CopyOf(*C);
-    keptPipe_ = CopyOf(*S);
+    keptCone_ = CopyOfSurface(*C);
+    keptPipe_ = CopyOfSurface(*S);
     keptFor_ = inputs;
 }
 

@@ -51,9 +51,9 @@ void CElbow::ConstructModel() {
     piece2->CPAngle2 = h;
     piece2->JoinAngle = piece1->JoinAngle + PI;
     const SurfPtr model2 = ep::BuildAsPiece("second leg of the elbow", [&] { return ep::CylinderGenerators(*piece2, ep::kAllGenerators); });
-    const SurfPtr placed2 = ep::MovedCopy(*model2, O, P);
+    const SurfPtr placed2 = MovedPieceCopy(*model2, O, P);
     P.z = Length1;
-    ep::TurnInPlace<2>(*placed2, P, PI - BendAngle);
+    TurnPieceInPlace<2>(*placed2, P, PI - BendAngle);
     list->Add(Kept(placed2, HalfPattern));
 
     piece1->setModelSurface(model1);
@@ -85,7 +85,7 @@ void CElbow::DevelopModel() {
 
     list->Add(Kept(develop(*Piece1, JoinAngle == 0 ? Piece1->ModelSurface() : nullptr), HalfPattern));
     const SurfPtr pattern2 = develop(*Piece2, Piece2->ModelSurface());
-    ep::MoveInPlace(*pattern2, O, Q);
+    MovePieceInPlace(*pattern2, O, Q);
     list->Add(Kept(pattern2, HalfPattern));
 
     patternSurfaceList_ = list;

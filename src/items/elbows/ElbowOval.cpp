@@ -50,7 +50,7 @@ void CElbowOval::ConstructModel() {
     CutLeg(*piece2, segs, BaseRad, OvalCenterDistance, 0, h, -Length2, 0);
     piece2->JoinAngle = JoinAngle;
     const SurfPtr model2 = BuildPiece(*piece2, "second leg of the oval elbow");
-    ep::TurnInPlace<2>(*model2, O, BendAngle);  // a surface just built for this turn
+    TurnPieceInPlace<2>(*model2, O, BendAngle);  // a surface just built for this turn
     list->Add(model2);
 
     modelSurfaceList_ = list;
@@ -93,7 +93,7 @@ void CElbowOval::DevelopModel() {
     piece2.CPHeight2 = 0;
     piece2.CPHeight1 = Length2;
     const SurfPtr pattern2 = develop(piece2, "pattern of the second leg of the oval elbow");
-    ep::MoveInPlace(*pattern2, O, Q);  // a pattern just made
+    MovePieceInPlace(*pattern2, O, Q);  // a pattern just made
     list->Add(pattern2);
 
     patternSurfaceList_ = list;

@@ -106,11 +106,11 @@ void CElbowPipeToCone::ConstructModel() {
     // they develop.
     C.z = Length1;
     if (pipeToCone) {
-        list->Add(ep::TurnedCopy<2>(*S1, C, PipeAngle));
-        list->Add(ep::TurnedCopyTwice<2, 2>(*S2, C, PI - PipeAngle, PipeAngle));
+        list->Add(TurnedPieceCopy<2>(*S1, C, PipeAngle));
+        list->Add(TurnedPieceCopyTwice<2, 2>(*S2, C, PI - PipeAngle, PipeAngle));
     } else {
         list->Add(S1);
-        list->Add(ep::TurnedCopy<2>(*S2, C, PI - PipeAngle));
+        list->Add(TurnedPieceCopy<2>(*S2, C, PI - PipeAngle));
     }
 
     coneHalfAngle_ = j.theta;

@@ -56,9 +56,9 @@ void CElbowReducing::ConstructModel() {
     // Piece 1's cut point half a turn from its seam, where piece 2's seam meets it.
     const C3DPoint P1 = model1->List1->Item(segs + 1);
     // Placed as a copy: the cone keeps its model in its own frame for its pattern.
-    const SurfPtr placed2 = ep::TurnedCopy<2>(*model2, O, 2 * b);
+    const SurfPtr placed2 = TurnedPieceCopy<2>(*model2, O, 2 * b);
     const C3DPoint P2 = placed2->List2->Item(1);
-    ep::MoveInPlace(*placed2, P2, P1);
+    MovePieceInPlace(*placed2, P2, P1);
     list->Add(placed2);
 
     modelSurfaceList_ = list;
@@ -86,11 +86,11 @@ void CElbowReducing::DevelopModel() {
     const SurfPtr p2 = develop(*Piece2);
     // Its first ruling along +x, as pattern 1's: the two cut edges lie on one curve.
     const double phi1 = PlanAngle(p2->List1->Item(1), p2->List2->Item(1));
-    ep::TurnInPlace<3>(*p2, O, -phi1);
+    TurnPieceInPlace<3>(*p2, O, -phi1);
     // KerfSpacing towards the apex along the middle ruling (MoveTowardsApex, in place).
     const std::int32_t k = m / 2 + 1;
     const double outwards = PlanAngle(p2->List1->Item(k), p2->List2->Item(k));
-    ep::MoveInPlace(*p2, O, FinitePoint(PolarPoint(O, outwards, -KerfSpacing)));
+    MovePieceInPlace(*p2, O, FinitePoint(PolarPoint(O, outwards, -KerfSpacing)));
     list->Add(p2);
 
     patternSurfaceList_ = list;

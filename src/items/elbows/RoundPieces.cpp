@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "items/common/Composite.h"
 #include "items/common/ConePatterns.h"
+#include "items/common/PieceMoves.h"
 #include "kernel/Constants.h"
 #include "kernel/LapJoin.h"
 #include "platform/MessageSeam.h"
@@ -32,7 +34,7 @@ SurfPtr PatternOf(const CItem& block, PointsPtr list1, PointsPtr list2) {
     pattern->List2 = std::move(list2);
     if (block.JoinType > 0) {
         AddLapJoins(pattern, block.JoinType, block.LapSize0, block.LapSize1, block.LapSize2);
-        RequireFinite(*pattern);  // the edges and tabs the laps moved out or added
+        RequireFiniteSurface(*pattern);  // the edges and tabs the laps moved out or added
     }
     return pattern;
 }
@@ -56,8 +58,8 @@ SurfPtr CylinderGenerators(const CRightCylinder& pipe, long long keep, std::vect
     }
     const auto n = static_cast<std::int32_t>(std::min(kept, std::max(keep, 0LL)));
 
-    auto list1 = NewList(n);
-    auto list2 = NewList(n);
+    auto list1 = PointsWithRoom(n);
+    auto list2 = PointsWithRoom(n);
     if (cosines) cosines->resize(static_cast<std::size_t>(n));
     const double R = pipe.BaseRad;
     const double tan1 = std::tan(pipe.CPAngle1), tan2 = std::tan(-pipe.CPAngle2);
@@ -99,8 +101,8 @@ SurfPtr CylinderGeneratorsAt(const CRightCylinder& pipe, const CRightCylinder& o
     const std::int32_t n = otherModel.List1->Count();
     if (!SameGenerators(pipe, other) || cosines.size() != static_cast<std::size_t>(n))
         return CylinderGenerators(pipe, n);
-    auto list1 = NewList(n);
-    auto list2 = NewList(n);
+    auto list1 = PointsWithRoom(n);
+    auto list2 = PointsWithRoom(n);
     const double R = pipe.BaseRad;
     const double tan1 = std::tan(pipe.CPAngle1), tan2 = std::tan(-pipe.CPAngle2);
     std::size_t i = 0;
@@ -135,14 +137,14 @@ SurfPtr CylinderStretchOut(const CRightCylinder& pipe, const C3DPoints& model1, 
 
     // Each top point turned by -seam about the z axis brings the seam generator to
     // azimuth 0; x grows with its plan angle. Heights and flags are kept.
-    auto list1 = NewList(PatternRoom(pipe, n));
-    auto list2 = NewList(PatternRoom(pipe, n));
+    auto list1 = PointsWithRoom(PatternRoom(pipe, n));
+    auto list2 = PointsWithRoom(PatternRoom(pipe, n));
 
     auto b = model2.begin();
     std::int32_t i = 0;
     for (const C3DPoint& a : model1) {
         double tx, ty, tz;
-        TurnCoords<3>(a, origin, -seam, tx, ty, tz);
+        geometry_inline::TurnCoords<3>(a, origin.x, origin.y, -seam, tx, ty, tz);
         double g = gi::PlanAngle2D(origin.x, origin.y, tx, ty);
         if (i > 0 && g < kSeamTolerance) g = TWO_PI;
         const double x = g / TWO_PI * L;
@@ -163,8 +165,8 @@ SurfPtr CylinderStretchOutAt(const CRightCylinder& pipe, const C3DPoints& model1
     if (!SameGenerators(pipe, other) || !sameGirth || other.JoinType > 0 || otherPattern.List1->Count() != n ||
         model2.Count() < n)
         return CylinderStretchOut(pipe, model1, model2);
-    auto list1 = NewList(PatternRoom(pipe, n));
-    auto list2 = NewList(PatternRoom(pipe, n));
+    auto list1 = PointsWithRoom(PatternRoom(pipe, n));
+    auto list2 = PointsWithRoom(PatternRoom(pipe, n));
     auto b = model2.begin();
     auto x = otherPattern.List1->begin();
     for (const C3DPoint& a : model1) {
@@ -182,8 +184,8 @@ SurfPtr OvalStretchOut(const CRightCylinderOval& pipe, const C3DPoints& model1, 
     const double s = Div(2 * PI * pipe.BaseRad, 2.0 * pipe.segs);
     if (model2.Count() < count) model2.Item(count);  // raises as the oval's reading would
 
-    auto list1 = NewList(PatternRoom(pipe, count));
-    auto list2 = NewList(PatternRoom(pipe, count));
+    auto list1 = PointsWithRoom(PatternRoom(pipe, count));
+    auto list2 = PointsWithRoom(PatternRoom(pipe, count));
     // Point k lies at (k-1)*s on the first half circle, one straight side further on the
     // second, and the closing point one more straight side on.
     const long long side1 = pipe.segs + 2LL, side2 = 2LL * pipe.segs + 3;
@@ -214,8 +216,8 @@ SurfPtr ConeDevelopment(const CRightCone& cone, const C3DPoints& model1, const C
     const C3DPoint& apex = cone.ApexPoint;
     const C3DPoint& centre = cone.BaseCentre;
 
-    auto list1 = NewList(PatternRoom(cone, m));
-    auto list2 = NewList(PatternRoom(cone, m));
+    auto list1 = PointsWithRoom(PatternRoom(cone, m));
+    auto list2 = PointsWithRoom(PatternRoom(cone, m));
 
     auto a = model1.begin();
     auto b = model2.begin();
@@ -255,7 +257,7 @@ SurfPtr ConeDevelopment(const CRightCone& cone, const C3DPoints& model1, const C
         }
         AddLapJoins(pattern, cone.JoinType, cone.LapSize0, cone.LapSize1, cone.LapSize2);
         WarnOfSeamLapPastStart(*pattern, origin);
-        RequireFinite(*pattern);  // the edges and tabs the laps moved out or added
+        RequireFiniteSurface(*pattern);  // the edges and tabs the laps moved out or added
     }
     return pattern;
 }

@@ -13,7 +13,7 @@
 #include "items/cones_cylinders/RightCone.h"
 #include "items/cones_cylinders/RightCylinder.h"
 #include "items/cones_cylinders/RightCylinderOval.h"
-#include "items/elbows/PieceTurns.h"
+#include "items/common/PieceMoves.h"
 #include "kernel/Points.h"
 
 namespace tessaro::elbow_pieces {

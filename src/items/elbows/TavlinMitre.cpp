@@ -76,7 +76,7 @@ void CTavlinMitre::ConstructModel() {
     leg1.CPHeight2 = 0;
     leg1.CPAngle2 = -b1;
     const SurfPtr own1 = ep::BuildAsPiece("first leg of the mitre", [&] { return ep::CylinderGenerators(leg1, keep, &cosines_); });
-    SurfPtr S = ep::TurnedCopyTwice<1, 3>(*own1, P, HALF_PI, b1);
+    SurfPtr S = TurnedPieceCopyTwice<1, 3>(*own1, P, HALF_PI, b1);
     const std::int32_t q = QuarterIndex(count);
     P = PointOf(S->List1, q);
     P.x = Finite(P.x + OffsetLength, "mitre path");
@@ -96,8 +96,8 @@ void CTavlinMitre::ConstructModel() {
     leg2.CPHeight2 = 0;
     leg2.CPAngle2 = b2;
     const SurfPtr own3 = ep::BuildAsPiece("second leg of the mitre", [&] { return ep::CylinderGenerators(leg2, keep); });
-    S = ep::TurnedCopyTwice<1, 3>(*own3, P, HALF_PI, -b2);
-    ep::MoveInPlace(*S, PointOf(S->List1, 1), P);
+    S = TurnedPieceCopyTwice<1, 3>(*own3, P, HALF_PI, -b2);
+    MovePieceInPlace(*S, PointOf(S->List1, 1), P);
     list->Add(S);
 
     // The middle piece.
@@ -111,8 +111,8 @@ void CTavlinMitre::ConstructModel() {
     // Its generators stand where leg 1's do (the same section and seam).
     const SurfPtr own2 = ep::BuildAsPiece("middle piece of the mitre",
                                           [&] { return ep::CylinderGeneratorsAt(middle, leg1, *own1, cosines_); });
-    S = ep::TurnedCopyTwice<1, 3>(*own2, P, HALF_PI, HALF_PI);
-    ep::MoveInPlace(*S, PointOf(S->List1, q), P);
+    S = TurnedPieceCopyTwice<1, 3>(*own2, P, HALF_PI, HALF_PI);
+    MovePieceInPlace(*S, PointOf(S->List1, q), P);
     list->Add(S);
 
     quarters_ = {own1, own2, own3};
@@ -135,13 +135,13 @@ void CTavlinMitre::DevelopModel() {
 
     // The middle piece's generators lie where leg 1's do.
     SurfPtr S = ep::CylinderStretchOutAt(*Piece2, *quarters_[1]->List1, *quarters_[1]->List2, *Piece1, *S1);
-    ep::MoveInPlace(*S, PointOf(S->List2, 1), P);
+    MovePieceInPlace(*S, PointOf(S->List2, 1), P);
     P = PointOf(S->List1, 1);
     list->Add(S);
 
     S = develop(*Piece3, quarters_[2]);
-    ep::TurnInPlace<3>(*S, P, PI);
-    ep::MoveInPlace(*S, PointOf(S->List1, QuarterIndex(PieceCount(Piece3->segs))), P);
+    TurnPieceInPlace<3>(*S, P, PI);
+    MovePieceInPlace(*S, PointOf(S->List1, QuarterIndex(PieceCount(Piece3->segs))), P);
     list->Add(S);
 
     patternSurfaceList_ = list;

@@ -2,10 +2,15 @@
 // that made it, and turns and moves that overflow raise instead of leaving lists behind.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 
 #include "items/common/Composite.h"
+#include "items/common/PieceMoves.h"
 #include "items/cones_cylinders/RightCone.h"
 #include "items/cones_cylinders/RightCylinder.h"
 #include "kernel/Constants.h"
@@ -100,3 +105,185 @@ TEST(CompositeRules, TurnsAndMovesThatOverflowRaise) {
         EXPECT_THROW(RequireFiniteSurface(*s), TessaroError);
     }
 }
+
+// The turns, moves and copies of a composite's pieces (PieceMoves.h): each is the
+// kernel's turn or move (TurnPiece, MovePiece) to the last bit, and raises as those do.
+namespace piece_moves_test {
+
+namespace {
+
+// A piece with every list and a reference point, its points all round the centres used
+// below: on them, level with them, straight above and below them, in every quadrant.
+CRuleSurf PieceWithEveryList() {
+    CRuleSurf s;
+    PointsPtr* lists[] = {&s.List1, &s.List2, &s.List3, &s.LapList1, &s.LapList2};
+    int k = 0;
+    for (PointsPtr* l : lists) {
+        *l = NewPoints();
+        for (const C3DPoint& p : {C3DPoint(-450, 0, 0), C3DPoint(0, 0, 0), C3DPoint(12.5, 4, -3), C3DPoint(-450, 1, 80),
+                                  C3DPoint(-450, 2, -80), C3DPoint(-700.25, -3, 31), C3DPoint(-210, 5, -0.0),
+                                  C3DPoint(0.1 * k, 6, 1e-9), C3DPoint(163.7, -7, 270.1, 1), C3DPoint(-3e5, 8, -2e5, 8)})
+            (*l)->Add(p.x + k, p.y, p.z, static_cast<std::int16_t>(p.Flag + k));
+        ++k;
+    }
+    s.RefPoint = std::make_shared<C3DPoint>(-17, 2, 44, 3);
+    return s;
+}
+
+std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+
+void ExpectSamePoints(const CRuleSurf& a, const CRuleSurf& b) {
+    const PointsPtr la[] = {a.List1, a.List2, a.List3, a.LapList1, a.LapList2};
+    const PointsPtr lb[] = {b.List1, b.List2, b.List3, b.LapList1, b.LapList2};
+    for (int n = 0; n < 5; ++n) {
+        SCOPED_TRACE(n + 1);
+        ASSERT_EQ(la[n]->Count(), lb[n]->Count());
+        for (std::int32_t i = 1; i <= la[n]->Count(); ++i) {
+            const C3DPoint &p = la[n]->Item(i), &q = lb[n]->Item(i);
+            EXPECT_EQ(Bits(p.x), Bits(q.x)) << i;
+            EXPECT_EQ(Bits(p.y), Bits(q.y)) << i;
+            EXPECT_EQ(Bits(p.z), Bits(q.z)) << i;
+            EXPECT_EQ(p.Flag, q.Flag) << i;
+        }
+    }
+    EXPECT_EQ(Bits(a.RefPoint->x), Bits(b.RefPoint->x));
+    EXPECT_EQ(Bits(a.RefPoint->z), Bits(b.RefPoint->z));
+}
+
+
+// A piece whose lists are held elsewhere too (so that a turn in place would show there).
+CRuleSurf CopyOf(const CRuleSurf& s) { return *CopyOfSurface(s); }
+
+} // namespace
+
+// Every way of turning and moving a piece gives the kernel's points to the last bit, for
+// every list and the reference point; those that make new lists or a copy leave the lists
+// they were given untouched.
+TEST(PieceMoves, TurnsAndMovesAreTheKernelsTurnAndMove) {
+    using Turn = std::function<void(CRuleSurf&, const C3DPoint&, double)>;
+    struct TurnCase {
+        const char* what;
+        int axis;
+        bool keepsGiven;
+        Turn turn;
+    } turns[] = {
+        {"into new lists, y", 2, true, [](CRuleSurf& s, const C3DPoint& c, double a) { TurnPieceToNewLists<2>(s, c, a); }},
+        {"into new lists, z", 3, true, [](CRuleSurf& s, const C3DPoint& c, double a) { TurnPieceToNewLists<3>(s, c, a); }},
+        {"in place, x", 1, false, [](CRuleSurf& s, const C3DPoint& c, double a) { TurnPieceInPlace<1>(s, c, a); }},
+        {"in place, y", 2, false, [](CRuleSurf& s, const C3DPoint& c, double a) { TurnPieceInPlace<2>(s, c, a); }},
+        {"a copy, z", 3, true, [](CRuleSurf& s, const C3DPoint& c, double a) { s = *TurnedPieceCopy<3>(s, c, a); }},
+        {"a copy, x", 1, true, [](CRuleSurf& s, const C3DPoint& c, double a) { s = *TurnedPieceCopy<1>(s, c, a); }},
+    };
+    using Move = std::function<void(CRuleSurf&, const C3DPoint&, const C3DPoint&)>;
+    struct MoveCase {
+        const char* what;
+        bool keepsGiven;
+        Move move;
+    } moves[] = {
+        {"into new lists", true, [](CRuleSurf& s, const C3DPoint& a, const C3DPoint& b) { MovePieceToNewLists(s, a, b); }},
+        {"in place", false, [](CRuleSurf& s, const C3DPoint& a, const C3DPoint& b) { MovePieceInPlace(s, a, b); }},
+        {"a copy", true, [](CRuleSurf& s, const C3DPoint& a, const C3DPoint& b) { s = *MovedPieceCopy(s, a, b); }},
+    };
+    const C3DPoint centres[] = {{-450, 0, 0}, {0, 0, 0}, {12.5, 7, -3}, {-450, 2, -80}};
+    for (const C3DPoint& c : centres)
+        for (double angle : {0.0, 0.130899693899575, -2.1, PI, 7.5})
+            for (const TurnCase& t : turns) {
+                SCOPED_TRACE(testing::Message() << t.what << " " << c.x << " " << c.z << " " << angle);
+                CRuleSurf kernel = PieceWithEveryList(), ours = CopyOf(PieceWithEveryList());
+                const PointsPtr given = ours.List1;
+                const C3DPoint first = given->Item(4);
+                TurnPiece(kernel, t.axis, c, angle);
+                t.turn(ours, c, angle);
+                ExpectSamePoints(kernel, ours);
+                if (t.keepsGiven) {
+                    EXPECT_NE(ours.List1, given);
+                    EXPECT_EQ(Bits(given->Item(4).x), Bits(first.x));
+                    EXPECT_EQ(Bits(given->Item(4).z), Bits(first.z));
+                }
+
+                const C3DPoint to(c.x * angle, -angle, 3.25);
+                for (const MoveCase& m : moves) {
+                    SCOPED_TRACE(m.what);
+                    CRuleSurf k = kernel, o = CopyOf(ours);
+                    const PointsPtr held = o.List2;
+                    const C3DPoint before = held->Item(3);
+                    MovePiece(k, c, to);
+                    m.move(o, c, to);
+                    ExpectSamePoints(k, o);
+                    if (m.keepsGiven) {
+                        EXPECT_EQ(Bits(held->Item(3).y), Bits(before.y));
+                    }
+                }
+            }
+    // Two turns in one pass are the two turns one after the other.
+    for (double angle : {0.3, -2.1, PI}) {
+        CRuleSurf kernel = PieceWithEveryList();
+        TurnPiece(kernel, 3, centres[2], PI);
+        TurnPiece(kernel, 2, centres[2], angle);
+        ExpectSamePoints(kernel, *TurnedPieceCopyTwice<3, 2>(PieceWithEveryList(), centres[2], PI, angle));
+    }
+}
+
+TEST(PieceMoves, TurnsAndMovesRaiseOverflowWhenAPointOverflows) {
+    using Run = std::function<void(CRuleSurf&)>;
+    const C3DPoint far(-1.5e308, 0, 0), origin(0, 0, 0), past(1.7e308, 0, 0);
+    struct Case {
+        const char* what;
+        C3DPoint point;
+        const char* text;
+        Run run;
+    } cases[] = {
+        {"TurnPiece", C3DPoint(1.5e308, 0, 1.5e308), "A piece could not be turned",
+         [&](CRuleSurf& s) { TurnPiece(s, 2, far, 1); }},
+        {"turned into new lists", C3DPoint(1.5e308, 0, 1.5e308), "A piece could not be turned",
+         [&](CRuleSurf& s) { TurnPieceToNewLists<2>(s, far, 1); }},
+        {"turned in place", C3DPoint(1.5e308, 0, 1.5e308), "A piece could not be turned",
+         [&](CRuleSurf& s) { TurnPieceInPlace<2>(s, far, 1); }},
+        {"turned copy", C3DPoint(1.5e308, 0, 1.5e308), "A piece could not be turned",
+         [&](CRuleSurf& s) { TurnedPieceCopy<2>(s, far, 1); }},
+        {"turned copy twice", C3DPoint(1.5e308, 0, 1.5e308), "A piece could not be turned",
+         [&](CRuleSurf& s) { TurnedPieceCopyTwice<3, 2>(s, far, 0, 1); }},
+        {"MovePiece", past, "A piece could not be moved", [&](CRuleSurf& s) { MovePiece(s, origin, past); }},
+        {"moved into new lists", past, "A piece could not be moved",
+         [&](CRuleSurf& s) { MovePieceToNewLists(s, origin, past); }},
+        {"moved in place", past, "A piece could not be moved", [&](CRuleSurf& s) { MovePieceInPlace(s, origin, past); }},
+        {"moved copy", past, "A piece could not be moved", [&](CRuleSurf& s) { MovedPieceCopy(s, origin, past); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        CRuleSurf s;
+        s.List1 = NewPoints();
+        s.List1->Add(k.point);
+        try {
+            k.run(s);
+            ADD_FAILURE() << "no error";
+        } catch (const TessaroError& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::Overflow);
+            EXPECT_EQ(std::string(e.what()), k.text);
+        }
+    }
+}
+
+// A copy of a surface holds the same points and members on lists of its own.
+TEST(PieceMoves, CopyOfSurfaceHoldsItsOwnLists) {
+    CRuleSurf s = PieceWithEveryList();
+    s.RefPointDisplay = true;
+    s.DimensionList = std::make_shared<int>(3);
+    const SurfPtr c = CopyOfSurface(s);
+    ExpectSamePoints(s, *c);
+    EXPECT_NE(c->List1, s.List1);
+    EXPECT_NE(c->LapList2, s.LapList2);
+    EXPECT_NE(c->RefPoint, s.RefPoint);
+    EXPECT_EQ(c->DimensionList, s.DimensionList);
+    EXPECT_TRUE(c->RefPointDisplay);
+    EXPECT_EQ(CopyOfPoints(nullptr), nullptr);
+    CRuleSurf bare;
+    bare.List1 = NewPoints();
+    const SurfPtr b = CopyOfSurface(bare);
+    ASSERT_TRUE(b->List1);
+    EXPECT_EQ(b->List1->Count(), 0);
+    EXPECT_FALSE(b->List2);
+    EXPECT_FALSE(b->RefPoint);
+}
+
+} // namespace piece_moves_test
