@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "items/breeches/SurfaceCopies.h"
+#include "items/common/PieceMoves.h"
 #include "items/common/Composite.h"
 #include "items/cones_cylinders/RightCone.h"
 #include "items/cones_cylinders/RightCylinder.h"
@@ -31,8 +31,6 @@ C3DPoint Crossing(const C3DPoint& P0, const C3DPoint& P1, const C3DPoint& P2, co
 }
 
 double PA(const C3DPoint& P, const C3DPoint& Q) { return PlanAngle(P, Q); }
-
-using breeches::SameBits;
 
 // A piece handed out: a copy of a kept piece that is given a model surface of its own.
 // Its development develops the model the block built instead of building it again: what

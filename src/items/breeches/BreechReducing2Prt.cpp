@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "items/breeches/SurfaceCopies.h"
+#include "items/common/PieceMoves.h"
 #include "items/common/Composite.h"
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
@@ -112,7 +112,6 @@ SurfPtr CBreechReducing2Prt::BuildPiece(bool pieceA, double coneLength, double c
 }
 
 bool CBreechReducing2Prt::Dimensions::operator==(const Dimensions& o) const {
-    using breeches::SameBits;
     return SameBits(coneLengthA, o.coneLengthA) && SameBits(coneLengthB, o.coneLengthB) &&
            SameBits(clAngleA, o.clAngleA) && SameBits(clAngleB, o.clAngleB) && SameBits(offset, o.offset) &&
            SameBits(coneRadA, o.coneRadA) && SameBits(coneRadB, o.coneRadB) && SameBits(pipeRad, o.pipeRad) &&
@@ -130,8 +129,8 @@ void CBreechReducing2Prt::ConstructModel() {
     const bool sameAsLast = kept_ && kept_->dimensions == d;
     auto list = std::make_shared<CRuleSurfs>();
     if (sameAsLast && kept_->pieceA) {
-        list->Add(breeches::CopyOfSurface(*kept_->pieceA));
-        list->Add(breeches::CopyOfSurface(*kept_->pieceB));
+        list->Add(CopyOfSurface(*kept_->pieceA));
+        list->Add(CopyOfSurface(*kept_->pieceB));
     } else {
         SurfPtr pieceA = BuildPiece(true, ConeLengthA, CLAngleA, ConeRadA, ConeFaceAngleA);
         SurfPtr pieceB = BuildPiece(false, ConeLengthB, CLAngleB, ConeRadB, ConeFaceAngleB);
@@ -141,8 +140,8 @@ void CBreechReducing2Prt::ConstructModel() {
         auto kept = std::make_shared<Kept>();
         kept->dimensions = d;
         if (sameAsLast) {
-            kept->pieceA = breeches::CopyOfSurface(*pieceA);
-            kept->pieceB = breeches::CopyOfSurface(*pieceB);
+            kept->pieceA = CopyOfSurface(*pieceA);
+            kept->pieceB = CopyOfSurface(*pieceB);
         }
         kept_ = kept;
         list->Add(pieceA);

@@ -12,6 +12,7 @@
 // moved raises as TurnPiece and MovePiece do: Overflow, "A piece could not be turned" or
 // "A piece could not be moved".
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -36,6 +37,12 @@ PointsPtr CopyOfPoints(const PointsPtr& l);
 // A new surface with copies of every list and of the reference point of s, and s's
 // other members.
 SurfPtr CopyOfSurface(const CRuleSurf& s);
+
+// Two dimensions that are the same to the bit (so 0 and -0 differ): an item that keeps its
+// last construction hands out copies of it only for the very dimensions it was made from.
+inline bool SameBits(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
 
 namespace piece_moves_detail {
 // Stores a point field by field: a whole point copied through a temporary costs a stall

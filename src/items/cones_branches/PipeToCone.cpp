@@ -172,7 +172,7 @@ C3DPoint CPipeToCone::IntersectGenerator(const C3DPoint& A, const C3DPoint& B) c
 }
 
 bool CPipeToCone::ModelInputs::Same(const ModelInputs& o) const {
-    auto same = [](double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); };
+    auto same = [](double a, double b) { return SameBits(a, b); };
     return segs == o.segs && Dtype == o.Dtype && Invert == o.Invert && HalfPattern == o.HalfPattern &&
            same(PipeRad, o.PipeRad) && same(PipeLength, o.PipeLength) && same(PipeAngle, o.PipeAngle) &&
            same(CenterDistance, o.CenterDistance) && same(Offset, o.Offset) && same(CPHeight1, o.CPHeight1) &&

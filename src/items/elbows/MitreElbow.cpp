@@ -4,7 +4,7 @@
 #include <initializer_list>
 
 #include "items/common/PlanExtrusion.h"
-#include "items/elbows/PieceTurns.h"
+#include "items/common/PieceMoves.h"
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
 #include "kernel/Geometry.h"
@@ -51,8 +51,6 @@ void CMitreElbow::ConstructModel() {
 
 namespace {
 
-namespace ep = elbow_pieces;
-
 // Sets the three points of `to` to copies of the points of `from` at the given 1-based
 // positions, with the flag `flag` (or their own flags for a negative one).
 void SetPoints(C3DPoints& to, const C3DPoints& from, std::initializer_list<std::int32_t> positions, int flag = -1) {
@@ -73,8 +71,8 @@ SurfPtr PlacedPiece(CTriangulation& T, const SurfPtr& piece, double turn, const 
     T.ModelSurface = piece;
     T.DevelopSurface();
     const SurfPtr R = T.Pattern;
-    ep::TurnInPlace<3>(*R, R->List1->Item(1), turn);
-    ep::MoveInPlace(*R, R->List1->Item(1), Q);
+    TurnPieceInPlace<3>(*R, R->List1->Item(1), turn);
+    MovePieceInPlace(*R, R->List1->Item(1), Q);
     return R;
 }
 
