@@ -341,6 +341,13 @@ inline double RefPlanAngle(double dx, double dy) {
     const double a = std::atan(dy / dx);
     return dx < 0 ? a + PI : dy < 0 ? a + TWO_PI : a;
 }
+// What a bare reference loop reports: the points and rulings one run of it makes.
+void ReferenceCounts(benchmark::State& state, long long points, long long rulings) {
+    state.counters["points"] = static_cast<double>(points);
+    state.counters["rulings"] = static_cast<double>(rulings);
+    state.SetItemsProcessed(state.iterations() * points);
+    state.SetComplexityN(points);
+}
 // The strip triangulation of the bare references: the strip between edges e1 and e2 (n
 // points each, the last ruling joined to the first) laid flat from the origin into f1
 // and f2, in reverse order. Per ruling five distances, two law-of-cosines angles, three
@@ -377,11 +384,7 @@ void BM_ReferenceTriangulation(benchmark::State& state) {
         benchmark::DoNotOptimize(f2.data());
         benchmark::ClobberMemory();
     }
-    const auto rulings = Rulings(state);
-    state.counters["points"] = static_cast<double>(2 * rulings);
-    state.counters["rulings"] = static_cast<double>(rulings);
-    state.SetItemsProcessed(state.iterations() * 2 * rulings);
-    state.SetComplexityN(2 * rulings);
+    ReferenceCounts(state, 2 * Rulings(state), Rulings(state));
 }
 // The segs cases' sizes, and the small sizes that the items of fixed size are set against
 // (their points nearest the reference's 2*(2*segs+1)).
@@ -525,10 +528,7 @@ void BM_TransitionReference(benchmark::State& state) {
         benchmark::DoNotOptimize(f2.data());
         benchmark::ClobberMemory();
     }
-    state.counters["points"] = static_cast<double>(2 * N);
-    state.counters["rulings"] = static_cast<double>(N);
-    state.SetItemsProcessed(state.iterations() * static_cast<long long>(2 * N));
-    state.SetComplexityN(static_cast<long long>(2 * N));
+    ReferenceCounts(state, static_cast<long long>(2 * N), static_cast<long long>(N));
 }
 BENCHMARK(BM_TransitionReference)->Apply(SegsArgs);
 // A rectangle-to-rectangle transition with a tilted, turned top and the 13 rulings of the
@@ -688,11 +688,7 @@ void BM_PipeToBendReference(benchmark::State& state) {
         benchmark::DoNotOptimize(pattern.data());
         benchmark::ClobberMemory();
     }
-    const auto rulings = Rulings(state);
-    state.counters["points"] = static_cast<double>(2 * rulings);
-    state.counters["rulings"] = static_cast<double>(rulings);
-    state.SetItemsProcessed(state.iterations() * 2 * rulings);
-    state.SetComplexityN(2 * rulings);
+    ReferenceCounts(state, 2 * Rulings(state), Rulings(state));
 }
 BENCHMARK(BM_PipeToBendReference)->Apply(SegsArgs);
 
@@ -765,11 +761,7 @@ void BM_OffsetConeReference(benchmark::State& state) {
         benchmark::DoNotOptimize(f2.data());
         benchmark::ClobberMemory();
     }
-    const auto rulings = Rulings(state);
-    state.counters["points"] = static_cast<double>(2 * rulings);
-    state.counters["rulings"] = static_cast<double>(rulings);
-    state.SetItemsProcessed(state.iterations() * 2 * rulings);
-    state.SetComplexityN(2 * rulings);
+    ReferenceCounts(state, 2 * Rulings(state), Rulings(state));
 }
 BENCHMARK(BM_OffsetConeReference)->Apply(SegsArgs);
 
@@ -895,9 +887,7 @@ void BM_TavlinMitreReference(benchmark::State& state) {
         benchmark::DoNotOptimize(flat.data());
         benchmark::ClobberMemory();
     }
-    state.counters["points"] = static_cast<double>(6 * q);
-    state.counters["rulings"] = static_cast<double>(Rulings(state));
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(6 * q));
+    ReferenceCounts(state, static_cast<long long>(6 * q), Rulings(state));
 }
 BENCHMARK(BM_TavlinMitreReference)->Arg(24)->Arg(500)->Arg(5000);
 
@@ -972,9 +962,7 @@ void BM_ElbowReducingReference(benchmark::State& state) {
         benchmark::DoNotOptimize(flat.data());
         benchmark::ClobberMemory();
     }
-    state.counters["points"] = static_cast<double>(4 * n);
-    state.counters["rulings"] = static_cast<double>(Rulings(state));
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(4 * n));
+    ReferenceCounts(state, static_cast<long long>(4 * n), Rulings(state));
 }
 BENCHMARK(BM_ElbowReducingReference)->Arg(24)->Arg(500)->Arg(5000);
 
@@ -1004,9 +992,7 @@ void BM_ElbowPipeToConeReference(benchmark::State& state) {
         benchmark::DoNotOptimize(flat.data());
         benchmark::ClobberMemory();
     }
-    state.counters["points"] = static_cast<double>(2 * n);
-    state.counters["rulings"] = static_cast<double>(Rulings(state));
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(2 * n));
+    ReferenceCounts(state, static_cast<long long>(2 * n), Rulings(state));
 }
 BENCHMARK(BM_ElbowPipeToConeReference)->Arg(24)->Arg(500)->Arg(5000);
 
@@ -1146,11 +1132,7 @@ void BM_SegBendTaperedReference(benchmark::State& state) {
         benchmark::DoNotOptimize(pattern.data());
         benchmark::ClobberMemory();
     }
-    const auto rulings = Rulings(state);
-    state.counters["points"] = static_cast<double>(2 * N * rulings);
-    state.counters["rulings"] = static_cast<double>(rulings);
-    state.SetItemsProcessed(state.iterations() * 2 * N * rulings);
-    state.SetComplexityN(2 * N * rulings);
+    ReferenceCounts(state, 2 * N * Rulings(state), Rulings(state));
 }
 BENCHMARK(BM_SegBendTaperedReference)->Apply(SegsArgs);
 
@@ -1320,11 +1302,7 @@ void BM_PipeToConeReference(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     // The points of the case: the cone piece's two edges and hole, the pipe piece's two edges.
-    const auto rulings = Rulings(state);
-    state.counters["points"] = static_cast<double>(5 * rulings);
-    state.counters["rulings"] = static_cast<double>(rulings);
-    state.SetItemsProcessed(state.iterations() * 5 * rulings);
-    state.SetComplexityN(5 * rulings);
+    ReferenceCounts(state, 5 * Rulings(state), Rulings(state));
 }
 BENCHMARK(BM_PipeToConeReference)->Apply(SegsArgs);
 // A tapered auger flight, diameters 400/200 to 300/100, pitch 250 over 625: two whole
@@ -1533,11 +1511,7 @@ void BM_BreechReducingReference(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     // The points of the case: the three pieces' two pattern edges each.
-    const auto rulings = Rulings(state);
-    state.counters["points"] = static_cast<double>(6 * rulings);
-    state.counters["rulings"] = static_cast<double>(rulings);
-    state.SetItemsProcessed(state.iterations() * 6 * rulings);
-    state.SetComplexityN(6 * rulings);
+    ReferenceCounts(state, 6 * Rulings(state), Rulings(state));
 }
 BENCHMARK(BM_BreechReducingReference)->Apply(SegsArgs);
 
@@ -1605,11 +1579,7 @@ void BM_BreechReducing2PrtReference(benchmark::State& state) {
         benchmark::DoNotOptimize(f2.data());
         benchmark::ClobberMemory();
     }
-    const auto rulings = Rulings(state);
-    state.counters["points"] = static_cast<double>(2 * rulings);
-    state.counters["rulings"] = static_cast<double>(rulings);
-    state.SetItemsProcessed(state.iterations() * 2 * rulings);
-    state.SetComplexityN(2 * rulings);
+    ReferenceCounts(state, 2 * Rulings(state), Rulings(state));
 }
 BENCHMARK(BM_BreechReducing2PrtReference)->Apply(SegsArgs);
 // An imported mesh: the skewed rectangle-to-round transition's two edges as the two rows
@@ -1705,9 +1675,7 @@ void BM_MitreElbowReference(benchmark::State& state) {
         benchmark::DoNotOptimize(flat.data());
         benchmark::ClobberMemory();
     }
-    state.counters["points"] = 18;
-    state.counters["rulings"] = 7;
-    state.SetItemsProcessed(state.iterations() * 18);
+    ReferenceCounts(state, 18, 7);
 }
 BENCHMARK(BM_MitreElbowReference)->Arg(MITRE_ELBOW_ARG);
 

@@ -19,23 +19,27 @@ const C3DPoint& COffsetCone::Apex() const {
     return *ApexPt;
 }
 
-PointsPtr COffsetCone::EdgePoints(double h) const {
+COffsetCone::Section COffsetCone::SectionAt(double h) const {
     if (segs < 1) throw TessaroError(ErrorKind::InvalidArgument, "The number of segments must be at least 1");
-    const std::int16_t n = CheckInt16(2LL * segs);
-    CheckInt16Loop(n + 1LL);
-    const double step = Div(TWO_PI, n);
+    Section s;
+    s.n = CheckInt16(2LL * segs);
+    CheckInt16Loop(s.n + 1LL);
+    s.step = Div(TWO_PI, s.n);
 
     // The section's centre lies on the line from the base centre to the apex, and its
     // radius shrinks linearly to 0 at the apex.
-    C3DPoint centre(0, 0, 0);
-    double radius = BaseRad;
+    s.radius = BaseRad;
     if (h != 0) {
         const C3DPoint& apex = Apex();
         const double t = Div(h, apex.z);
-        centre = FinitePoint(C3DPoint(apex.x * t, apex.y * t, apex.z * t));
-        radius = Finite((1 - t) * BaseRad, "section radius");
+        s.centre = FinitePoint(C3DPoint(apex.x * t, apex.y * t, apex.z * t));
+        s.radius = Finite((1 - t) * BaseRad, "section radius");
     }
+    return s;
+}
 
+PointsPtr COffsetCone::EdgePoints(double h) const {
+    const auto [n, step, centre, radius] = SectionAt(h);
     auto edge = NewPoints();
     edge->Reserve(n + 1LL);
     double angle = JoinAngle;
@@ -52,19 +56,7 @@ void COffsetCone::EdgePair(PointsPtr& top, PointsPtr& base) const {
     // Both edges step through the same angles: one sine and cosine serve both. The top
     // raises where EdgePoints raises; the base is made unchecked and, should any of its
     // checks fail, made again by EdgePoints, which then raises as it would have.
-    if (segs < 1) throw TessaroError(ErrorKind::InvalidArgument, "The number of segments must be at least 1");
-    const std::int16_t n = CheckInt16(2LL * segs);
-    CheckInt16Loop(n + 1LL);
-    const double step = Div(TWO_PI, n);
-
-    C3DPoint centre(0, 0, 0);
-    double radius = BaseRad;
-    if (CPHeight != 0) {
-        const C3DPoint& apex = Apex();
-        const double t = Div(CPHeight, apex.z);
-        centre = FinitePoint(C3DPoint(apex.x * t, apex.y * t, apex.z * t));
-        radius = Finite((1 - t) * BaseRad, "section radius");
-    }
+    const auto [n, step, centre, radius] = SectionAt(CPHeight);
     const C3DPoint baseCentre(0, 0, 0);
 
     top = NewPoints();

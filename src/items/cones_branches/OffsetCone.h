@@ -52,6 +52,15 @@ public:
 private:
     // The 2*segs+1 points of the horizontal section at height h.
     PointsPtr EdgePoints(double h) const;
+    // The section at height h: its steps round (2*segs), the angle of a step, its centre
+    // and radius; raises on what cannot be drawn.
+    struct Section {
+        std::int16_t n = 0;
+        double step = 0;
+        C3DPoint centre{0, 0, 0};
+        double radius = 0;
+    };
+    Section SectionAt(double h) const;
     // The edges at CPHeight (top) and at the base, as EdgePoints(CPHeight) and then
     // EdgePoints(0) make them.
     void EdgePair(PointsPtr& top, PointsPtr& base) const;
