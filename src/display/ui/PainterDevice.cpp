@@ -445,19 +445,6 @@ void CImageDevice::PixelPolyline(const std::vector<PixelPoint>& points) {
 
 namespace {
 
-// The raster engine's blend of a text pixel of coverage a (1..254) in an opaque colour over
-// an opaque pixel, to the last bit: the colour scaled by a over the pixel scaled by 255 - a,
-// each channel rounded as the engine rounds.
-inline quint32 ByteMul(quint32 x, quint32 a) {
-    quint32 t = (x & 0xff00ff) * a;
-    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
-    t &= 0xff00ff;
-    x = ((x >> 8) & 0xff00ff) * a;
-    x = x + ((x >> 8) & 0xff00ff) + 0x800080;
-    x &= 0xff00ff00;
-    return x | t;
-}
-
 // 32 bytes of pixels without ink.
 bool BlankBytes(const void* pixels) {
     std::uint64_t a, b, c, d;

@@ -169,18 +169,6 @@ Registry& TheRegistry() {
     return registry;
 }
 
-// The raster engine's blend of coverage a (1..254) of an opaque colour over a pixel: each
-// of the two scaled and rounded as the engine rounds.
-inline quint32 ByteMul(quint32 x, quint32 a) {
-    quint32 t = (x & 0xff00ff) * a;
-    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
-    t &= 0xff00ff;
-    x = ((x >> 8) & 0xff00ff) * a;
-    x = x + ((x >> 8) & 0xff00ff) + 0x800080;
-    x &= 0xff00ff00;
-    return x | t;
-}
-
 // The font files fontconfig lists for the family, foundry and style Qt resolved the font
 // to ("Family [foundry]" when the family comes from several foundries).
 std::vector<std::pair<std::string, int>> FontFiles(const QFont& font) {

@@ -27,6 +27,19 @@ struct FT_Vector_;
 
 namespace tessaro {
 
+// The raster engine's blend of a text pixel of coverage a (1..254) in an opaque colour over
+// an opaque pixel, to the last bit: the colour scaled by a over the pixel scaled by 255 - a,
+// each channel rounded as the engine rounds.
+inline quint32 ByteMul(quint32 x, quint32 a) {
+    quint32 t = (x & 0xff00ff) * a;
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a;
+    x = x + ((x >> 8) & 0xff00ff) + 0x800080;
+    x &= 0xff00ff00;
+    return x | t;
+}
+
 class GlyphFace;
 
 class CTextGlyphs {
