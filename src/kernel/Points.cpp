@@ -279,7 +279,7 @@ PointsPtr CRuleSurf::MoveList(const PointsPtr& L, const C3DPoint& A, const C3DPo
     bool finite = true;
     auto moved = [&](const C3DPoint& p) {
         const C3DPoint q(dx + p.x, dy + p.y, dz + p.z, p.Flag);
-        finite &= std::isfinite(q.x) & std::isfinite(q.y) & std::isfinite(q.z);
+        finite &= std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z);
         return q;
     };
     if (const C3DPoint* const from = L->Consecutive()) {
@@ -305,7 +305,8 @@ namespace {
 
 template <int Axis>
 PointsPtr TurnedListAbout(const C3DPoints& L, const C3DPoint& C, double angle) {
-    const auto [cu, cv] = gi::PlaneOf<Axis>(C);
+    const gi::PlaneUV plane = gi::PlaneOf<Axis>(C);
+    const double cu = plane.u, cv = plane.v;
     auto out = NewPoints();
     const std::int32_t n = L.Count();
     if (const C3DPoint* const from = L.Consecutive()) {

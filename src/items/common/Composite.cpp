@@ -76,7 +76,7 @@ void RequireFiniteSurface(const CRuleSurf& surface) {
         // is not finite, as FinitePoint does.
         bool finite = true;
         auto test = [&finite](const C3DPoint& p) {
-            finite &= std::isfinite(p.x) & std::isfinite(p.y) & std::isfinite(p.z);
+            finite &= std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
         };
         if (const C3DPoint* const points = l->Consecutive()) {
             for (std::int32_t k = 0, n = l->Count(); k < n; ++k) test(points[k]);
