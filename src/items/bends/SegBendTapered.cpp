@@ -5,6 +5,7 @@
 #include "items/bends/BendPieces.h"
 #include "items/common/PieceMoves.h"
 #include "items/common/Composite.h"
+#include "items/common/ConePatterns.h"
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
 #include "kernel/Geometry.h"
@@ -40,16 +41,6 @@ double JointHeight(const TaperedCone& t, double bigRad, double X) {
     const double r = Finite(bigRad - std::tan(t.c) * X, "cone radius");
     return Finite(X + Div(std::sin(t.c) * Div(std::cos(t.c) * r, std::cos(h)), std::sin(h + HALF_PI)),
                   "joint height");
-}
-
-// MoveTowardsApex (items/common/ConePatterns.h) with the band shifted in one pass over
-// each list: the same offset, the same points.
-C3DPoint MoveBandTowardsApex(CRuleSurf& band, std::int32_t ruling, const C3DPoint& offset, double distance) {
-    if (!band.List1 || !band.List2) throw TessaroError(ErrorKind::AbsentObject, "Object variable not set");
-    const double outwards = PlanAngle(band.List1->Item(ruling), band.List2->Item(ruling));
-    const C3DPoint to = FinitePoint(PolarPoint(offset, outwards, -distance));
-    MovePieceToNewLists(band, C3DPoint(0, 0, 0), to);
-    return to;
 }
 
 BendPiece KindOf(int i, std::int16_t N) {
@@ -138,7 +129,7 @@ void CSegBendTapered::DevelopModel() {
         const double tilt = i % 2 == 1 ? h : -h;
         Cut(cone, t, i, Zp, -tilt, Z, tilt);
         const SurfPtr S = DevelopPiece(cone, BendPieceName(KindOf(i, t.N)));
-        T = MoveBandTowardsApex(*S, m + 1, T, KerfSpacing);
+        T = MoveTowardsApex(*S, m + 1, T, KerfSpacing);
         list->Add(S);
         X = Finite(X + twoS, "joint position");
         Zp = Z;

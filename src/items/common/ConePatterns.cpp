@@ -1,6 +1,7 @@
 #include "items/common/ConePatterns.h"
 
 #include "items/common/Composite.h"
+#include "items/common/PieceMoves.h"
 #include "kernel/Error.h"
 #include "kernel/Geometry.h"
 #include "platform/MessageSeam.h"
@@ -12,7 +13,7 @@ C3DPoint MoveTowardsApex(CRuleSurf& pattern, std::int32_t ruling, const C3DPoint
     if (!pattern.List1 || !pattern.List2) throw TessaroError(ErrorKind::AbsentObject, "Object variable not set");
     const double outwards = PlanAngle(pattern.List1->Item(ruling), pattern.List2->Item(ruling));
     const C3DPoint to = FinitePoint(PolarPoint(offset, outwards, -distance));
-    MovePiece(pattern, C3DPoint(0, 0, 0), to);
+    MovePieceToNewLists(pattern, C3DPoint(0, 0, 0), to);
     return to;
 }
 

@@ -13,7 +13,8 @@ namespace tessaro {
 // Moves the pattern `distance` towards the apex along its ruling number `ruling`: the
 // ruling's direction runs from its List1 point to its List2 point, away from the apex,
 // and the pattern (every list, lap tabs and reference point included) is translated from
-// the origin to offset + distance against that direction. Returns that point, the
+// the origin to offset + distance against that direction, into new lists (lists others
+// hold keep their points). Returns that point, the
 // pattern's whole offset, so that a row of bands can move on from it. Raises
 // TessaroError when the ruling is not there or a point overflows.
 C3DPoint MoveTowardsApex(CRuleSurf& pattern, std::int32_t ruling, const C3DPoint& offset, double distance);

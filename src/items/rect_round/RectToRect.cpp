@@ -14,26 +14,6 @@ namespace {
 
 constexpr std::int16_t kCornerFlag = 5;
 
-// Which of a ring's five points (0 to 4) stands at each position once corners are
-// repeated for the diagonal rulings.
-struct RingOrder {
-    std::int8_t point[13] = {0, 1, 2, 3, 4};
-    std::int32_t count = 5;
-};
-
-// As CRectToRect::DuplicatePoints, on the order of the points.
-void Repeat(RingOrder& order, std::int32_t a, std::int32_t b) {
-    auto copies = [&](std::int32_t position) { return position == a || position == b ? 3 : 1; };
-    std::int32_t total = 0;
-    for (std::int32_t position = 1; position <= order.count; ++position) total += copies(position);
-    std::int32_t to = total;
-    for (std::int32_t position = order.count; position >= 1; --position) {
-        const std::int8_t k = order.point[position - 1];
-        for (std::int32_t c = copies(position); c > 0; --c) order.point[--to] = k;
-    }
-    order.count = total;
-}
-
 } // namespace
 
 CRectToRect::Ring CRectToRect::RectangleRing(const C3DPoint& centre, double lengthX, double lengthY) {
@@ -50,17 +30,17 @@ CRectToRect::Ring CRectToRect::RectangleRing(const C3DPoint& centre, double leng
     return ring;
 }
 
-void CRectToRect::DuplicatePoints(Ring& ring, std::int16_t a, std::int16_t b) {
+void CRectToRect::DuplicatePoints(RingOrder& order, std::int16_t a, std::int16_t b) {
     // Filled from the end, each point moving up by the copies made before it.
     auto copies = [&](std::int32_t position) { return position == a || position == b ? 3 : 1; };
     std::int32_t total = 0;
-    for (std::int32_t position = 1; position <= ring.count; ++position) total += copies(position);
+    for (std::int32_t position = 1; position <= order.count; ++position) total += copies(position);
     std::int32_t to = total;
-    for (std::int32_t position = ring.count; position >= 1; --position) {
-        const C3DPoint p = ring.points[position - 1];
-        for (std::int32_t c = copies(position); c > 0; --c) ring.points[--to] = p;
+    for (std::int32_t position = order.count; position >= 1; --position) {
+        const std::int8_t k = order.point[position - 1];
+        for (std::int32_t c = copies(position); c > 0; --c) order.point[--to] = k;
     }
-    ring.count = total;
+    order.count = total;
 }
 
 void CRectToRect::ConstructModel() {
@@ -80,19 +60,19 @@ void CRectToRect::ConstructModel() {
     RingOrder baseOrder, topOrder;
     switch (Diagonal) {
         case 1:
-            Repeat(baseOrder, 1, 4);
-            Repeat(topOrder, 2, 3);
+            DuplicatePoints(baseOrder, 1, 4);
+            DuplicatePoints(topOrder, 2, 3);
             break;
         case 2:
-            Repeat(baseOrder, 2, 3);
-            Repeat(topOrder, 1, 4);
+            DuplicatePoints(baseOrder, 2, 3);
+            DuplicatePoints(topOrder, 1, 4);
             break;
         case 3:
             // The second call counts its positions in the ring the first has expanded.
-            Repeat(baseOrder, 1, 2);
-            Repeat(baseOrder, 5, 6);
-            Repeat(topOrder, 2, 3);
-            Repeat(topOrder, 6, 7);
+            DuplicatePoints(baseOrder, 1, 2);
+            DuplicatePoints(baseOrder, 5, 6);
+            DuplicatePoints(topOrder, 2, 3);
+            DuplicatePoints(topOrder, 6, 7);
             break;
         default:
             break;

@@ -74,9 +74,16 @@ private:
     // The closed ring of a rectangle's corners 1, 2, 3, 4, 1 about the centre, at the
     // centre's z, flags 0.
     static Ring RectangleRing(const C3DPoint& centre, double lengthX, double lengthY);
-    // Follows the points at the 1-based positions a and b of the ring each with two more
-    // copies of themselves; a position outside the ring adds none.
-    static void DuplicatePoints(Ring& ring, std::int16_t a, std::int16_t b);
+    // Which of a ring's five points (0 to 4) stands at each position once corners are
+    // repeated for the diagonal rulings.
+    struct RingOrder {
+        std::int8_t point[13] = {0, 1, 2, 3, 4};
+        std::int32_t count = 5;
+    };
+    // Follows the points at the 1-based positions a and b of the order each with two more
+    // copies of themselves; a position outside it adds none. A repeated point turns as the
+    // point it repeats, so the order is repeated, and the five turned points stored by it.
+    static void DuplicatePoints(RingOrder& order, std::int16_t a, std::int16_t b);
 };
 
 } // namespace tessaro
