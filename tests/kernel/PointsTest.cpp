@@ -10,6 +10,7 @@
 #include "kernel/Constants.h"
 #include "kernel/Geometry.h"
 #include "kernel/Points.h"
+#include "support/SameSurfaces.h"
 
 using namespace tessaro;
 
@@ -27,30 +28,6 @@ PointsPtr IndexedCopy(const C3DPoints& l) {
     out->Reserve(1);
     for (const C3DPoint& p : l) out->Add(p);
     return out;
-}
-
-bool SameBits(const C3DPoint& a, const C3DPoint& b) {
-    return std::memcmp(&a.x, &b.x, sizeof a.x) == 0 && std::memcmp(&a.y, &b.y, sizeof a.y) == 0 &&
-           std::memcmp(&a.z, &b.z, sizeof a.z) == 0 && a.Flag == b.Flag;
-}
-
-void ExpectSameLists(const PointsPtr& a, const PointsPtr& b, const std::string& what) {
-    ASSERT_EQ(static_cast<bool>(a), static_cast<bool>(b)) << what;
-    if (!a) return;
-    ASSERT_EQ(a->Count(), b->Count()) << what;
-    for (std::int32_t i = 1; i <= a->Count(); ++i) EXPECT_TRUE(SameBits(a->Item(i), b->Item(i))) << what << " point " << i;
-}
-
-void ExpectSameSurfaces(const CRuleSurf& a, const CRuleSurf& b, const std::string& what) {
-    ExpectSameLists(a.List1, b.List1, what + " List1");
-    ExpectSameLists(a.List2, b.List2, what + " List2");
-    ExpectSameLists(a.List3, b.List3, what + " List3");
-    ExpectSameLists(a.LapList1, b.LapList1, what + " LapList1");
-    ExpectSameLists(a.LapList2, b.LapList2, what + " LapList2");
-    ASSERT_EQ(static_cast<bool>(a.RefPoint), static_cast<bool>(b.RefPoint)) << what;
-    if (a.RefPoint) {
-        EXPECT_TRUE(SameBits(*a.RefPoint, *b.RefPoint)) << what << " RefPoint";
-    }
 }
 
 // The error f raises: its kind and text.
@@ -402,7 +379,7 @@ TEST(Points, TurnsAndMovesGiveTheSamePointsWhateverTheListLayout) {
         const SurfPtr a = surface(false), b = surface(true);
         c.op(*a);
         c.op(*b);
-        ExpectSameSurfaces(*a, *b, c.what);
+        testsupport::ExpectSameSurface(*a, *b, c.what);
     }
 }
 
@@ -424,13 +401,13 @@ TEST(Points, TheCentreOrEndsMayBePointsOfTheSurfaceItself) {
         const SurfPtr own = surface(), copied = surface();
         own->Rotate(2, own->List1->Item(3), 0.8);
         copied->Rotate(2, C3DPoint(copied->List1->Item(3)), 0.8);
-        ExpectSameSurfaces(*own, *copied, "Rotate");
+        testsupport::ExpectSameSurface(*own, *copied, "Rotate");
     }
     {
         const SurfPtr own = surface(), copied = surface();
         own->Move(own->List1->Item(2), own->List2->Item(4));
         copied->Move(C3DPoint(copied->List1->Item(2)), C3DPoint(copied->List2->Item(4)));
-        ExpectSameSurfaces(*own, *copied, "Move");
+        testsupport::ExpectSameSurface(*own, *copied, "Move");
     }
 }
 

@@ -14,6 +14,7 @@
 #include "items/breeches/BreechReducing2Prt.h"
 #include "kernel/Constants.h"
 #include "kernel/Error.h"
+#include "support/SameSurfaces.h"
 
 using namespace tessaro;
 
@@ -252,26 +253,6 @@ TEST(BreechReducing2Prt, LapsAndRebuildOnDevelop) {
     EXPECT_GT(p.List1->Count(), 49);
 }
 
-// The same points, to the last bit, and the same flags.
-void ExpectSamePoints(const SurfsPtr& actual, const SurfsPtr& expected) {
-    ASSERT_TRUE(actual);
-    ASSERT_TRUE(expected);
-    ASSERT_EQ(actual->Count(), expected->Count());
-    for (int s = 1; s <= expected->Count(); ++s) {
-        for (int l = 1; l <= 2; ++l) {
-            const C3DPoints& a = *(l == 1 ? actual->Item(s).List1 : actual->Item(s).List2);
-            const C3DPoints& e = *(l == 1 ? expected->Item(s).List1 : expected->Item(s).List2);
-            ASSERT_EQ(a.Count(), e.Count()) << "surface " << s << " list " << l;
-            for (int i = 1; i <= e.Count(); ++i) {
-                EXPECT_EQ(a.Item(i).x, e.Item(i).x) << "surface " << s << " list " << l << " point " << i;
-                EXPECT_EQ(a.Item(i).y, e.Item(i).y) << "surface " << s << " list " << l << " point " << i;
-                EXPECT_EQ(a.Item(i).z, e.Item(i).z) << "surface " << s << " list " << l << " point " << i;
-                EXPECT_EQ(a.Item(i).Flag, e.Item(i).Flag) << "surface " << s << " list " << l << " point " << i;
-            }
-        }
-    }
-}
-
 // A development after any one dimension has changed gives what a new object with those
 // dimensions gives: nothing of the earlier construction is taken over.
 TEST(BreechReducing2Prt, EveryChangedDimensionTakesEffect) {
@@ -302,8 +283,8 @@ TEST(BreechReducing2Prt, EveryChangedDimensionTakesEffect) {
         CBreechReducing2Prt fresh = AngleTop();
         change(fresh);
         fresh.DevelopModel();
-        ExpectSamePoints(b.ModelSurfaceList(), fresh.ModelSurfaceList());
-        ExpectSamePoints(b.PatternSurfaceList(), fresh.PatternSurfaceList());
+        testsupport::ExpectSameSurfaces(b.ModelSurfaceList(), fresh.ModelSurfaceList());
+        testsupport::ExpectSameSurfaces(b.PatternSurfaceList(), fresh.PatternSurfaceList());
     }
 }
 
@@ -327,8 +308,8 @@ TEST(BreechReducing2Prt, EveryConstructionHandsOutNewLists) {
             EXPECT_NE(b.ModelSurfaceList()->Item(s).List1, first->Item(s).List1);
             EXPECT_NE(b.ModelSurfaceList()->Item(s).List2, first->Item(s).List2);
         }
-        ExpectSamePoints(b.ModelSurfaceList(), fresh.ModelSurfaceList());
-        ExpectSamePoints(b.PatternSurfaceList(), fresh.PatternSurfaceList());
+        testsupport::ExpectSameSurfaces(b.ModelSurfaceList(), fresh.ModelSurfaceList());
+        testsupport::ExpectSameSurfaces(b.PatternSurfaceList(), fresh.PatternSurfaceList());
         // What the development handed out is changed too before the next round.
         for (CRuleSurf& s : *b.ModelSurfaceList())
             for (C3DPoint& p : *s.List1) p.x = -1e6;

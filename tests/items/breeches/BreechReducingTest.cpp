@@ -14,6 +14,7 @@
 #include "items/cones_cylinders/RightCylinder.h"
 #include "kernel/Constants.h"
 #include "kernel/Error.h"
+#include "support/SameSurfaces.h"
 
 namespace breech_reducing_test {
 
@@ -194,26 +195,6 @@ TEST(BreechReducing, AFailedConstructionRaisesAndKeepsTheLists) {
     EXPECT_EQ(b.ModelSurfaceList(), model);
 }
 
-// The same points, to the last bit, and the same flags.
-void ExpectSameSurfaces(const SurfsPtr& actual, const SurfsPtr& expected) {
-    ASSERT_TRUE(actual);
-    ASSERT_TRUE(expected);
-    ASSERT_EQ(actual->Count(), expected->Count());
-    for (int s = 1; s <= expected->Count(); ++s) {
-        for (int l = 1; l <= 2; ++l) {
-            const C3DPoints& a = *(l == 1 ? actual->Item(s).List1 : actual->Item(s).List2);
-            const C3DPoints& e = *(l == 1 ? expected->Item(s).List1 : expected->Item(s).List2);
-            ASSERT_EQ(a.Count(), e.Count()) << "surface " << s << " list " << l;
-            for (int i = 1; i <= e.Count(); ++i) {
-                EXPECT_EQ(a.Item(i).x, e.Item(i).x) << "surface " << s << " list " << l << " point " << i;
-                EXPECT_EQ(a.Item(i).y, e.Item(i).y) << "surface " << s << " list " << l << " point " << i;
-                EXPECT_EQ(a.Item(i).z, e.Item(i).z) << "surface " << s << " list " << l << " point " << i;
-                EXPECT_EQ(a.Item(i).Flag, e.Item(i).Flag) << "surface " << s << " list " << l << " point " << i;
-            }
-        }
-    }
-}
-
 // A development after any one dimension has changed gives what a new object with those
 // dimensions gives: nothing of the earlier construction is taken over.
 TEST(BreechReducing, EveryChangedDimensionTakesEffect) {
@@ -242,8 +223,8 @@ TEST(BreechReducing, EveryChangedDimensionTakesEffect) {
             fresh.Miscellaneous = piece;
             change(fresh);
             fresh.DevelopModel();
-            ExpectSameSurfaces(b.ModelSurfaceList(), fresh.ModelSurfaceList());
-            ExpectSameSurfaces(b.PatternSurfaceList(), fresh.PatternSurfaceList());
+            testsupport::ExpectSameSurfaces(b.ModelSurfaceList(), fresh.ModelSurfaceList());
+            testsupport::ExpectSameSurfaces(b.PatternSurfaceList(), fresh.PatternSurfaceList());
             EXPECT_EQ(b.LastConstruction().W.x, fresh.LastConstruction().W.x);
             EXPECT_EQ(b.Trunk()->CPHeight1, fresh.Trunk()->CPHeight1);
         }
@@ -271,8 +252,8 @@ TEST(BreechReducing, EveryConstructionHandsOutNewLists) {
     CBreechReducing fresh = Make(100, 60, 40, 350, 280, 20, 45);
     fresh.Miscellaneous = 2;
     fresh.DevelopModel();
-    ExpectSameSurfaces(b.ModelSurfaceList(), fresh.ModelSurfaceList());
-    ExpectSameSurfaces(b.PatternSurfaceList(), fresh.PatternSurfaceList());
+    testsupport::ExpectSameSurfaces(b.ModelSurfaceList(), fresh.ModelSurfaceList());
+    testsupport::ExpectSameSurfaces(b.PatternSurfaceList(), fresh.PatternSurfaceList());
 }
 
 // Each developed piece is what its building block's own development makes of it, with

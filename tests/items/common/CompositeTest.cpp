@@ -15,6 +15,7 @@
 #include "items/cones_cylinders/RightCylinder.h"
 #include "kernel/Constants.h"
 #include "kernel/Error.h"
+#include "support/SameSurfaces.h"
 
 using namespace tessaro;
 
@@ -132,23 +133,7 @@ CRuleSurf PieceWithEveryList() {
 
 std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
 
-void ExpectSamePoints(const CRuleSurf& a, const CRuleSurf& b) {
-    const PointsPtr la[] = {a.List1, a.List2, a.List3, a.LapList1, a.LapList2};
-    const PointsPtr lb[] = {b.List1, b.List2, b.List3, b.LapList1, b.LapList2};
-    for (int n = 0; n < 5; ++n) {
-        SCOPED_TRACE(n + 1);
-        ASSERT_EQ(la[n]->Count(), lb[n]->Count());
-        for (std::int32_t i = 1; i <= la[n]->Count(); ++i) {
-            const C3DPoint &p = la[n]->Item(i), &q = lb[n]->Item(i);
-            EXPECT_EQ(Bits(p.x), Bits(q.x)) << i;
-            EXPECT_EQ(Bits(p.y), Bits(q.y)) << i;
-            EXPECT_EQ(Bits(p.z), Bits(q.z)) << i;
-            EXPECT_EQ(p.Flag, q.Flag) << i;
-        }
-    }
-    EXPECT_EQ(Bits(a.RefPoint->x), Bits(b.RefPoint->x));
-    EXPECT_EQ(Bits(a.RefPoint->z), Bits(b.RefPoint->z));
-}
+void ExpectSamePoints(const CRuleSurf& a, const CRuleSurf& b) { testsupport::ExpectSameSurface(a, b, "piece"); }
 
 
 // A piece whose lists are held elsewhere too (so that a turn in place would show there).
