@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QFileInfo>
+#include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,6 +22,7 @@
 #include <QSvgRenderer>
 #include <QToolButton>
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "display/ViewCommands.h"
@@ -751,11 +752,25 @@ bool frmItem::LoadFile(const std::string& path) {
     return false;
 }
 
+namespace {
+
+// A file's whole content, or nothing when it cannot be read.
+std::optional<std::string> FileBytes(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    return bytes.toStdString();
+}
+
+} // namespace
+
 void frmItem::RememberFile(const std::string& path) {
     m_File = {};
     try {
         const std::string text = ItemFileText(*this);
-        m_File = {path, text, QFileInfo(QString::fromStdString(path)).lastModified()};
+        const std::optional<std::string> bytes = FileBytes(path);
+        if (bytes) m_File = {path, text, *bytes};
     } catch (const std::exception&) {
         // the window is then taken to hold more than its file
     }
@@ -764,8 +779,9 @@ void frmItem::RememberFile(const std::string& path) {
 bool frmItem::NothingToSave() {
     if (m_File.path.empty() || Caption() != m_File.path) return false;
     // The file must still hold what was saved or read: not deleted, not written since.
-    const QFileInfo file(QString::fromStdString(m_File.path));
-    if (!file.isFile() || file.lastModified() != m_File.modified) return false;
+    // Its bytes are compared, not its time: a file written over within the file system's
+    // time step keeps its old time.
+    if (FileBytes(m_File.path) != m_File.bytes) return false;
     try {
         return ItemFileText(*this) == m_File.text;
     } catch (const std::exception&) {

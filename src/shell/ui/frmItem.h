@@ -41,7 +41,6 @@
 //
 // Lengths of the layout are twips (15 twips a pixel).
 
-#include <QDateTime>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -456,11 +455,11 @@ protected:
     std::int16_t m_MousePointer = 0;
     std::shared_ptr<CPrinterDevice> m_Printer;
     // The parameter file last saved or loaded (no path: none), what it held of the
-    // window then and when it was written.
+    // window then and its bytes on disk.
     struct FileSnapshot {
         std::string path;
         std::string text;
-        QDateTime modified;
+        std::string bytes;
     };
     FileSnapshot m_File;
     // ---- printing state (frmItemPrinting.cpp) ----

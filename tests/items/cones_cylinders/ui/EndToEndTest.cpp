@@ -213,9 +213,11 @@ TEST_F(EndToEnd, CloseAsksOnlyWhatTheFileLacks) {
          },
          true},
         {"zoomed in", [this](frmItem&) { gMainForm->RunCommand(MainCommand::ZoomIn); }, true},
-        {"the file written over since",
+        {"the file written over since, within the file system's time step",
          [&](frmItem&) {
+             const auto time = std::filesystem::last_write_time(tsr);
              std::ofstream(tsr, std::ios::binary) << "something else\r\n";
+             std::filesystem::last_write_time(tsr, time);
          },
          true},
         {"the file deleted", [&](frmItem&) { std::filesystem::remove(tsr); }, true},
