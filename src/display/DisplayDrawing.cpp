@@ -21,8 +21,6 @@ using namespace drawing;
 
 constexpr std::int16_t kCross = kDimensionLine;  // the reference-point cross
 
-bool IsFoldFlag(std::int16_t flag) { return flag == 1 || flag == 3 || flag == 5 || flag == 7; }
-
 // The largest coordinate or size the display draws. The pens and texts take single
 // precision, whose range ends near 3.4e38; the margin leaves room for the window the
 // view shows around the drawing and for the scale's factors.

@@ -19,8 +19,6 @@ const C3DPoints& Need(const PointsPtr& L) {
     return *L;
 }
 
-bool IsFoldFlag(std::int16_t flag) { return flag == 1 || flag == 3 || flag == 5 || flag == 7; }
-
 } // namespace
 
 CDXF::~CDXF() = default;

@@ -125,7 +125,7 @@ PointsPtr SelectOddFlagPoints(const PointsPtr& L) {
     if (!L) throw TessaroError(ErrorKind::AbsentObject, "Object variable not set");
     auto out = NewPoints();
     for (const C3DPoint& p : *L)
-        if (p.Flag == 7 || p.Flag == 5 || p.Flag == 3 || p.Flag == 1) out->Add(p);
+        if (IsFoldFlag(p.Flag)) out->Add(p);
     return out;
 }
 

@@ -53,13 +53,19 @@ void CLapJoin::AddLapJoin() {
     C3DPoints& L2 = *R->List2;
 
     // Seam tab: a rectangle of width LapSize1 beyond the last ruling, which becomes a
-    // corner ruling.
+    // corner ruling. An end the item has already marked as a corner (a pyramid's edge, a
+    // point on a cutting plane) stays as it is: marked twice it would carry 9, neither a
+    // fold nor a corner, and the two ends of the tab's fold line would no longer pair up
+    // for true lengths and diagonals.
     if (LapSize1 > 0) {
         const std::int32_t n = L1.Count();
         C3DPoint& e1 = L1.Item(n);
         C3DPoint& e2 = L2.Item(n);
-        const std::int16_t f1 = CheckInt16(static_cast<long long>(e1.Flag) + 4);
-        const std::int16_t f2 = CheckInt16(static_cast<long long>(e2.Flag) + 4);
+        auto corner = [](std::int16_t f) {
+            return IsCornerFlag(f) ? f : CheckInt16(static_cast<long long>(f) + 4);
+        };
+        const std::int16_t f1 = corner(e1.Flag);
+        const std::int16_t f2 = corner(e2.Flag);
         e1.Flag = f1;
         e2.Flag = f2;
         const double theta = PlanAngle(e1, e2) + HALF_PI;

@@ -27,6 +27,12 @@ public:
     C3DPoint(double x_, double y_, double z_, std::int16_t flag = 0) : x(x_), y(y_), z(z_), Flag(flag) {}
 };
 
+// What a point's flag says. Only 1, 3, 5 and 7 make the ruling from a point of the first
+// edge a fold line (9, 11 ... do not); 4, 5 and 7 mark a corner of the outline (4 added to
+// an ordinary or a fold flag); 8 marks the outer points of a seam tab.
+inline bool IsFoldFlag(std::int16_t flag) { return flag == 1 || flag == 3 || flag == 5 || flag == 7; }
+inline bool IsCornerFlag(std::int16_t flag) { return flag == 4 || flag == 5 || flag == 7; }
+
 using PointPtr = std::shared_ptr<C3DPoint>;
 
 // A 1-based list of points. Add stores a copy and returns the stored copy.

@@ -183,6 +183,24 @@ TEST(LapJoin, ZeroLengthRulingMovesAlongPlusX) {
     ExpectList(r->List2, {{1, 4}, {0, 4}});
 }
 
+// The seam tab makes both ends of the last ruling corners: 4 is added to an ordinary or a
+// fold flag, an end the item already marked as a corner keeps its flag, and the lap list
+// copies what the edge point carries.
+TEST(LapJoin, TheSeamTabMarksTheLastRulingACornerOnce) {
+    const std::pair<std::int16_t, std::int16_t> flags[] = {{0, 4}, {1, 5}, {3, 7}, {4, 4}, {5, 5}, {7, 7}, {2, 6}};
+    for (const auto& [before, after] : flags) {
+        SCOPED_TRACE(before);
+        auto s = Rectangle();
+        s->List1->Item(2).Flag = before;
+        s->List2->Item(2).Flag = before;
+        auto r = Lap(s, 1, 2, 0);
+        EXPECT_EQ(r->List1->Item(2).Flag, after);
+        EXPECT_EQ(r->List2->Item(2).Flag, after);
+        EXPECT_EQ(r->LapList1->Item(2).Flag, after);
+        EXPECT_EQ(r->List1->Item(3).Flag, 8);
+    }
+}
+
 TEST(LapJoin, CallingTwiceAddsASecondTab) {
     auto s = Rectangle();
     Lap(s, 0, 2, 0);

@@ -6,14 +6,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <string>
+#include <unistd.h>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "io/DXF.h"
 #include "items/breeches/BreechReducing2Prt.h"
 #include "kernel/Constants.h"
 #include "kernel/Error.h"
+#include "kernel/Geometry.h"
 #include "support/SameSurfaces.h"
 
 using namespace tessaro;
@@ -251,6 +257,49 @@ TEST(BreechReducing2Prt, LapsAndRebuildOnDevelop) {
     const CRuleSurf& p = b.PatternSurfaceList()->Item(1);
     EXPECT_TRUE(p.LapList1);
     EXPECT_GT(p.List1->Count(), 49);
+}
+
+// A seam tab makes the last ruling a corner once: its pipe end, already a corner on the
+// cut plane, keeps flag 5 like its top end, so the fold lines of both edges pair up and
+// the DXF file takes its true lengths and diagonals (three texts a fold line and one a
+// diagonal, the last fold line one text).
+TEST(BreechReducing2Prt, ASeamTabKeepsTheFoldLinesPairedForTrueLengthsAndDiagonals) {
+    for (bool half : {false, true}) {
+        SCOPED_TRACE(half ? "half pattern" : "whole pattern");
+        CBreechReducing2Prt b = ParallelTop();
+        b.HalfPattern = half;
+        b.JoinType = 1;
+        b.LapSize1 = 8;
+        b.DevelopModel();
+        const SurfsPtr patterns = b.PatternSurfaceList();
+        const CRuleSurf& p = patterns->Item(1);
+        const std::int32_t n = p.List1->Count();
+        EXPECT_EQ(p.List1->Item(n - 1).Flag, 5);
+        EXPECT_EQ(p.List2->Item(n - 1).Flag, 5);
+        const std::int32_t k = SelectOddFlagPoints(p.List1)->Count();
+        ASSERT_EQ(SelectOddFlagPoints(p.List2)->Count(), k);
+        EXPECT_EQ(k, half ? 13 : 25);  // every other ruling, the last among them
+
+        const std::filesystem::path path =
+            std::filesystem::temp_directory_path() / ("breech-2prt-" + std::to_string(::getpid()) + ".dxf");
+        CDXF writer;
+        writer.FileName = path.string();
+        writer.CutLayer = "Cut";
+        writer.FoldLayer = "Fold";
+        writer.TextLayer = "Text";
+        writer.DimensionLayer = "Dim";
+        writer.OutlinesRequested = writer.BendLinesRequested = true;
+        writer.TrueLengthsRequested = writer.DiagonalsRequested = true;
+        writer.Decimals = 1;
+        writer.TextSize = 5;
+        writer.SurfaceList = patterns;
+        ASSERT_NO_THROW(writer.WriteDXF());
+        std::ifstream in(path);
+        int texts = 0;
+        for (std::string line; std::getline(in, line);) texts += line == "TEXT" || line == "TEXT\r";
+        std::filesystem::remove(path);
+        EXPECT_EQ(texts, 4 * k - 3);
+    }
 }
 
 // A development after any one dimension has changed gives what a new object with those
