@@ -152,11 +152,15 @@ void CRightCone::DevelopModel() {
     DevelopBuiltModel();
 }
 
-void CRightCone::DevelopBuiltModel() {
-    const C3DPoints& m1 = *modelSurface_->List1;
-    const C3DPoints& m2 = *modelSurface_->List2;
-    const std::int16_t m = CheckInt16(m1.Count());
+void CRightCone::DevelopBuiltModel() { patternSurface_ = PatternOf(*modelSurface_->List1, *modelSurface_->List2); }
+
+SurfPtr CRightCone::PatternOf(const C3DPoints& list1, const C3DPoints& list2) const {
+    namespace gi = geometry_inline;
+    const std::int16_t m = CheckInt16(list1.Count());
     CheckInt16Loop(m);
+    // A list shorter than List1 raises as reading its missing point would.
+    if (m > 0 && list2.Count() < m) list2.Item(m);
+    if (m > 0 && BaseCircle->Count() < m) BaseCircle->Item(m);
 
     const double L = BaseRad * TWO_PI;
     const double slant = Hypot(BaseRad, ApexHeight);
@@ -166,20 +170,25 @@ void CRightCone::DevelopBuiltModel() {
     p1->Reserve(PatternListRoom(m));
     p2->Reserve(PatternListRoom(m));
 
-    double previous = 0;
-    for (std::int32_t i = 1; i <= m; ++i) {
-        const C3DPoint& a = m1.Item(i);
-        const C3DPoint& b = m2.Item(i);
-        const double d1 = geometry_inline::Distance3D(ApexPoint, a);
-        const double d2 = geometry_inline::Distance3D(ApexPoint, b);
-        const C3DPoint& onBase = BaseCircle->Item(i);
-        double g = geometry_inline::PlanAngle2D(BaseCentre.x, BaseCentre.y, onBase.x, onBase.y);
-        if (g < previous) g += TWO_PI;
-        previous = g;
-        const double theta = Div(g / TWO_PI * L, slant);
-        const double c = std::cos(theta), s = std::sin(theta);
-        p1->Add(d1 * c, d1 * s, 0, a.Flag);
-        p2->Add(d2 * c, d2 * s, 0, b.Flag);
+    if (m > 0) {
+        auto b = list2.begin();
+        auto onBase = BaseCircle->begin();
+        double previous = 0;
+        for (const C3DPoint& a : list1) {
+            const C3DPoint& q = *b;
+            const double d1 = gi::Distance3D(ApexPoint, a);
+            const double d2 = gi::Distance3D(ApexPoint, q);
+            const C3DPoint& c = *onBase;
+            double g = gi::PlanAngle2D(BaseCentre.x, BaseCentre.y, c.x, c.y);
+            if (g < previous) g += TWO_PI;
+            previous = g;
+            const double theta = Div(g / TWO_PI * L, slant);
+            const double cs = std::cos(theta), sn = std::sin(theta);
+            p1->Add(d1 * cs, d1 * sn, 0, a.Flag);
+            p2->Add(d2 * cs, d2 * sn, 0, q.Flag);
+            ++b;
+            ++onBase;
+        }
     }
 
     SurfPtr pattern = NewSurf();
@@ -191,7 +200,7 @@ void CRightCone::DevelopBuiltModel() {
     if (JoinType > 0) {
         const C3DPoint apex(0, 0, 0);
         for (const C3DPoint& p : *pattern->List1) {
-            if (Distance3D(apex, p) < LapSize0) {
+            if (gi::Distance3D(apex, p) < LapSize0) {
                 MsgBox(MessageText(28), MsgButtons::OK, MsgIcon::None, "");
                 break;
             }
@@ -199,8 +208,7 @@ void CRightCone::DevelopBuiltModel() {
         AddLaps(pattern);
         WarnOfSeamLapPastStart(*pattern, apex);
     }
-
-    patternSurface_ = pattern;
+    return pattern;
 }
 
 } // namespace tessaro

@@ -52,6 +52,12 @@ public:
     // lapped surface that then becomes the pattern carries no reference point.
     void DevelopModel() override;
 
+    // The pattern DevelopModel makes of a model with these edge lists (List1, List2), about
+    // the apex, base circle and apex height this cone holds, which must be as its
+    // ConstructModel left them (a composite develops so the model it has had the cone
+    // build): a new surface, with the laps and their warnings as DevelopModel gives them.
+    SurfPtr PatternOf(const C3DPoints& list1, const C3DPoints& list2) const;
+
 protected:
     // DevelopModel without building the model first: develops the model surface, apex,
     // base circle and apex height this cone holds, which must be as its ConstructModel left

@@ -118,47 +118,43 @@ void CRightCylinder::DevelopModel() {
     DevelopBuiltModel();
 }
 
-void CRightCylinder::DevelopBuiltModel() {
-    const SurfPtr model = modelSurface_;
+void CRightCylinder::DevelopBuiltModel() { patternSurface_ = PatternOf(*modelSurface_->List1, *modelSurface_->List2); }
+
+SurfPtr CRightCylinder::PatternOf(const C3DPoints& list1, const C3DPoints& list2) const {
+    namespace gi = geometry_inline;
     const double L = TemplateType == 0 ? TWO_PI * BaseRad : TWO_PI * (BaseRad + Thickness / 2);
     Finite(L, "girth");
     const C3DPoint origin(0, 0, 0);
 
-    const C3DPoints& m1 = *model->List1;
-    const C3DPoints& m2 = *model->List2;
-    const std::int32_t n = m1.Count();
+    const std::int32_t n = list1.Count();
     CheckInt16Loop(n);
-    const double seam = PlanAngle(origin, m1.Item(1));
+    const double seam = gi::PlanAngle2D(origin.x, origin.y, list1.Item(1).x, list1.Item(1).y);
+    if (list2.Count() < n) list2.Item(n);  // raises as reading the missing point would
 
-    // Each top point turned by -seam about the z axis brings the seam generator to
-    // azimuth 0; a turn about z keeps heights and flags, so the bottom points are read
-    // as they are. The model itself is not changed.
+    // Each top point turned by -seam about the z axis (CRuleSurf::RotatePoint, as it
+    // computes and checks) brings the seam generator to azimuth 0; a turn about z keeps
+    // heights and flags, so the bottom points are read as they are. The model itself is
+    // not changed.
     auto p1 = NewPoints();
     auto p2 = NewPoints();
     p1->Reserve(PatternListRoom(n));
     p2->Reserve(PatternListRoom(n));
-    // CRuleSurf::RotatePoint about the z axis through the origin and PlanAngle, as they
-    // compute and check, in line.
-    const double turn = -seam;
-    auto turnedAzimuth = [&](const C3DPoint& p) {
-        const double r = Sqrt(std::pow(p.x - origin.x, 2) + std::pow(p.y - origin.y, 2));
-        const double a = geometry_inline::PlanAngle2D(origin.x, origin.y, p.x, p.y);
-        const double x = Finite(std::cos(a + turn) * r + origin.x, "point");
-        const double y = Finite(std::sin(a + turn) * r + origin.y, "point");
-        Finite(p.z, "point");
-        return geometry_inline::PlanAngle2D(origin.x, origin.y, x, y);
-    };
-    for (std::int32_t i = 1; i <= n; ++i) {
-        const C3DPoint& a = m1.Item(i);
-        const C3DPoint& b = m2.Item(i);
-        double g = turnedAzimuth(a);
-        if (i > 1 && g < kSeamTolerance) g = TWO_PI;
+    auto b = list2.begin();
+    bool first = true;
+    for (const C3DPoint& a : list1) {
+        double tx, ty, tz;
+        gi::TurnCoords<3>(a, origin.x, origin.y, -seam, tx, ty, tz);
+        double g = gi::PlanAngle2D(origin.x, origin.y, tx, ty);
+        if (!first && g < kSeamTolerance) g = TWO_PI;
+        first = false;
         const double x = g / TWO_PI * L;
+        const C3DPoint& q = *b;
         p1->Add(x, a.z, 0, a.Flag);
-        p2->Add(x, b.z, 0, b.Flag);
+        p2->Add(x, q.z, 0, q.Flag);
+        ++b;
     }
 
-    patternSurface_ = NewPatternSurface(p1, p2);
+    return NewPatternSurface(p1, p2);
 }
 
 } // namespace tessaro

@@ -53,6 +53,12 @@ public:
     // Why the last ConstructModel kept the previous model; empty when it succeeded.
     const std::string& LastModelError() const { return lastModelError_; }
 
+    // The pattern DevelopModel makes of a model with these edge lists (List1, List2), laps
+    // included: a new surface. The lists hold this pipe's generators from its seam, as its
+    // ConstructModel builds them or any first run of them (a composite that builds a pipe's
+    // generators itself develops them so). Raises as DevelopModel does.
+    SurfPtr PatternOf(const C3DPoints& list1, const C3DPoints& list2) const;
+
 protected:
     // DevelopModel without building the model first: develops the model surface this pipe
     // holds, which must be the one its ConstructModel built for the present members (a

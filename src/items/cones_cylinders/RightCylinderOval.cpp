@@ -70,11 +70,17 @@ void CRightCylinderOval::ConstructModel() {
 
 void CRightCylinderOval::DevelopModel() {
     ConstructModel();
+    DevelopBuiltModel();
+}
 
-    const C3DPoints& m1 = *modelSurface_->List1;
-    const C3DPoints& m2 = *modelSurface_->List2;
-    const std::int32_t count = m1.Count();
+void CRightCylinderOval::DevelopBuiltModel() {
+    patternSurface_ = PatternOf(*modelSurface_->List1, *modelSurface_->List2);
+}
+
+SurfPtr CRightCylinderOval::PatternOf(const C3DPoints& list1, const C3DPoints& list2) const {
+    const std::int32_t count = list1.Count();
     const double s = Div(2 * PI * BaseRad, 2.0 * segs);
+    if (list2.Count() < count) list2.Item(count);  // raises as reading the missing point would
 
     auto p1 = NewPoints();
     auto p2 = NewPoints();
@@ -84,17 +90,21 @@ void CRightCylinderOval::DevelopModel() {
     // Point k lies at (k-1)*s on the first half circle, one straight side further on the
     // second, and the closing point one more straight side on: the x of each is reached by
     // the same running sum whether the model is whole or halved.
+    const long long side1 = segs + 2LL, side2 = 2LL * segs + 3;
     double x = 0;
-    for (std::int32_t k = 1; k <= count; ++k) {
-        if (k == segs + 2 || k == 2 * segs + 3) x = Finite(x + OvalCenterDistance - s, "perimeter");
-        const C3DPoint& a = m1.Item(k);
-        const C3DPoint& b = m2.Item(k);
+    auto b = list2.begin();
+    long long k = 1;
+    for (const C3DPoint& a : list1) {
+        if (k == side1 || k == side2) x = Finite(x + OvalCenterDistance - s, "perimeter");
+        const C3DPoint& q = *b;
         p1->Add(x, a.z, 0, a.Flag);
-        p2->Add(x, b.z, 0, b.Flag);
+        p2->Add(x, q.z, 0, q.Flag);
         x += s;
+        ++b;
+        ++k;
     }
 
-    patternSurface_ = NewPatternSurface(p1, p2);
+    return NewPatternSurface(p1, p2);
 }
 
 } // namespace tessaro

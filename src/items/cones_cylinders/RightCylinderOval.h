@@ -41,6 +41,17 @@ public:
     void ConstructModel() override;
     // Builds the model, then a new PatternSurface.
     void DevelopModel() override;
+
+    // The pattern DevelopModel makes of a model with these edge lists (List1, List2), laps
+    // included: a new surface. The lists hold this oval's generators from its seam, as its
+    // ConstructModel builds them or any first run of them (a composite develops so the
+    // model it has had the oval build).
+    SurfPtr PatternOf(const C3DPoints& list1, const C3DPoints& list2) const;
+
+protected:
+    // DevelopModel without building the model first: develops the model surface this oval
+    // holds, which must be the one its ConstructModel built for the present members.
+    void DevelopBuiltModel();
 };
 
 } // namespace tessaro

@@ -80,7 +80,7 @@ void CElbow::DevelopModel() {
         piece.TemplateType = TemplateType;
         piece.Thickness = Thickness;
         const SurfPtr model = built ? built : ep::CylinderGenerators(piece, ep::kAllGenerators);
-        return ep::CylinderStretchOut(piece, *model->List1, *model->List2);
+        return ep::PiecePattern(piece, *model->List1, *model->List2);
     };
 
     list->Add(Kept(develop(*Piece1, JoinAngle == 0 ? Piece1->ModelSurface() : nullptr), HalfPattern));

@@ -80,7 +80,7 @@ void CElbowOval::DevelopModel() {
     if (JoinAngle == 0) {
         settle(*Piece1);
         const CRuleSurf& model1 = *Piece1->ModelSurface();
-        list->Add(ep::OvalStretchOut(*Piece1, *model1.List1, *model1.List2));
+        list->Add(ep::PiecePattern(*Piece1, *model1.List1, *model1.List2));
     } else {
         list->Add(develop(*Piece1, "pattern of the first leg of the oval elbow"));
     }

@@ -131,7 +131,7 @@ void CElbowPipeToCone::DevelopModel() {
         PipePiece->JoinType = JoinType;
         PipePiece->LapSize1 = LapSize1;
         const CRuleSurf& model = *PipePiece->ModelSurface();
-        list->Add(ep::CylinderStretchOut(*PipePiece, *model.List1, *model.List2));
+        list->Add(ep::PiecePattern(*PipePiece, *model.List1, *model.List2));
     }
     patternSurfaceList_ = list;
 }
@@ -142,7 +142,7 @@ SurfPtr CElbowPipeToCone::DevelopCone() {
     const CRuleSurf& model = *ConePiece->ModelSurface();
     if (coneHalfAngle_ > 0 || JoinType <= 0) {
         ConePiece->JoinType = JoinType;
-        return ep::ConeDevelopment(*ConePiece, *model.List1, *model.List2);
+        return ep::PiecePattern(*ConePiece, *model.List1, *model.List2);
     }
     // A cone whose apex lies below its base (the pipe wider than the cone): its joint edge
     // lies farther from the apex than its base, and the lap join, which turns the tab a
@@ -150,7 +150,7 @@ SurfPtr CElbowPipeToCone::DevelopCone() {
     // the pattern. With the edges exchanged for the lap join the tab lies beyond the seam,
     // as on every other cone.
     ConePiece->JoinType = 0;
-    SurfPtr pattern = ep::ConeDevelopment(*ConePiece, *model.List1, *model.List2);
+    SurfPtr pattern = ConePiece->PatternOf(*model.List1, *model.List2);
     std::swap(pattern->List1, pattern->List2);
     AddLapJoins(pattern, JoinType, 0, LapSize1, 0);
     std::swap(pattern->List1, pattern->List2);

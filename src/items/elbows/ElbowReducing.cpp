@@ -76,7 +76,7 @@ void CElbowReducing::DevelopModel() {
         piece.LapSize1 = LapSize1;
         piece.LapSize2 = LapSize2;
         const CRuleSurf& model = *piece.ModelSurface();
-        return ep::ConeDevelopment(piece, *model.List1, *model.List2);
+        return ep::PiecePattern(piece, *model.List1, *model.List2);
     };
 
     const SurfPtr p1 = develop(*Piece1);

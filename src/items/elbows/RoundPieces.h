@@ -1,8 +1,9 @@
 #pragma once
 // The round building blocks as the elbows use them, without the work the elbows would
-// throw away: a right cylinder built only as far as the elbow keeps it, and the
-// stretch-out of a cylinder and the development of a cone from the model the elbow has
-// already built (the blocks' own DevelopModel builds the model a second time).
+// throw away: a right cylinder built only as far as the elbow keeps it, or with its
+// generators taken from another piece already worked out, and the patterns the blocks
+// make of the models the elbow has already built (the blocks' own DevelopModel builds the
+// model a second time).
 //
 // Every point comes out as the block makes it: the same operations in the same order, so
 // the same bits. Failures raise as the block's raise.
@@ -13,6 +14,7 @@
 #include "items/cones_cylinders/RightCone.h"
 #include "items/cones_cylinders/RightCylinder.h"
 #include "items/cones_cylinders/RightCylinderOval.h"
+#include "items/common/Composite.h"
 #include "items/common/PieceMoves.h"
 #include "kernel/Points.h"
 
@@ -48,22 +50,22 @@ SurfPtr BuildAsPiece(const char* piece, Build build) {
     }
 }
 
-// The pattern that the cylinder's DevelopModel makes of the model (List1, List2) it
-// builds, laps included: a new surface.
-SurfPtr CylinderStretchOut(const CRightCylinder& pipe, const C3DPoints& model1, const C3DPoints& model2);
+// The pattern the block (a right cylinder, oval cylinder or cone) makes of the model
+// (list1, list2) it has built (its PatternOf), as a piece of an elbow: with laps, the
+// edges and tabs the laps moved out or added are checked finite (DevelopPiece checks a
+// block's pattern so; the points of a pattern without laps come out checked).
+template <class Block>
+SurfPtr PiecePattern(const Block& block, const C3DPoints& list1, const C3DPoints& list2) {
+    SurfPtr pattern = block.PatternOf(list1, list2);
+    if (block.JoinType > 0) RequireFiniteSurface(*pattern);
+    return pattern;
+}
 
-// As CylinderStretchOut for `pipe`, whose generators stand where those of `other` do
-// (see CylinderGeneratorsAt) on the same girth: the generators lie where they lie in
-// `otherPattern`, the stretch-out of `other` (without laps), and are not worked out again.
+// PiecePattern(pipe, model1, model2) for a pipe whose generators stand where those of
+// `other` do (see CylinderGeneratorsAt) on the same girth: the generators lie where they
+// lie in `otherPattern`, the pattern of `other` (without laps), and are not worked out
+// again.
 SurfPtr CylinderStretchOutAt(const CRightCylinder& pipe, const C3DPoints& model1, const C3DPoints& model2,
                              const CRightCylinder& other, const CRuleSurf& otherPattern);
-
-// The pattern that the oval cylinder's DevelopModel makes of the model (List1, List2) it
-// builds, laps included: a new surface.
-SurfPtr OvalStretchOut(const CRightCylinderOval& pipe, const C3DPoints& model1, const C3DPoints& model2);
-
-// The pattern that the cone's DevelopModel makes, from the model, apex and base circle
-// its last ConstructModel built (laps, and their warnings, included): a new surface.
-SurfPtr ConeDevelopment(const CRightCone& cone, const C3DPoints& model1, const C3DPoints& model2);
 
 } // namespace tessaro::elbow_pieces

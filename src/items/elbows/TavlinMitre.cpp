@@ -126,7 +126,7 @@ void CTavlinMitre::DevelopModel() {
     ConstructModel();
     // Each piece develops the model it builds in its own frame: the quarters as built.
     auto develop = [&](const CRightCylinder& piece, const SurfPtr& quarter) {
-        return ep::CylinderStretchOut(piece, *quarter->List1, *quarter->List2);
+        return ep::PiecePattern(piece, *quarter->List1, *quarter->List2);
     };
 
     const SurfPtr S1 = develop(*Piece1, quarters_[0]);
