@@ -20,14 +20,6 @@ inline C3DPoint PolarPointFrom(const C3DPoint& P, double angle, double c, double
     return C3DPoint(x, y, P.z, 0);
 }
 
-// FinitePoint(p) for inner loops: p, raising as FinitePoint raises.
-inline const C3DPoint& FinitePointInline(const C3DPoint& p) {
-    Finite(p.x, "point");
-    Finite(p.y, "point");
-    Finite(p.z, "point");
-    return p;
-}
-
 // Whether EllipseRadius takes theta for straight up or down (and gives the Y semi-axis).
 inline bool EllipseUpright(double theta) {
     return (theta > 1.570796316794895 && theta < 1.570796336794895) ||

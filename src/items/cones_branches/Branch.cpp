@@ -264,7 +264,7 @@ SurfPtr CBranch::DevelopTrunk() const {
         const C3DPoint& H = M.List3->Item(i);
         double angle = geometry_inline::PlanAngle2D(center_.x, center_.y, H.x, H.y);
         if (angle > PI) angle -= TWO_PI;
-        hole->Add(FinitePointInline(C3DPoint(girth / 2 + angle / TWO_PI * girth, H.z, 0, H.Flag)));
+        hole->Add(FinitePoint(C3DPoint(girth / 2 + angle / TWO_PI * girth, H.z, 0, H.Flag)));
         x += dx;
     }
     SurfPtr pattern = NewSurf();

@@ -29,7 +29,7 @@ std::int32_t TurnSteps(std::int32_t segs) {
 } // namespace
 
 PointsPtr CAuger::HelixTurnPoints(double turns, const C3DPoint& centre, double radiusChange, std::int32_t steps,
-                                  double radius, double pitch) {
+                                  double radius, double pitch, std::vector<double>* angles) {
     CheckInt16(steps);
     CheckInt16Loop(static_cast<long long>(steps) + 1);
     const double angleStep = Div(TWO_PI, steps) * turns;
@@ -41,60 +41,18 @@ PointsPtr CAuger::HelixTurnPoints(double turns, const C3DPoint& centre, double r
     C3DPoint first = PolarPoint(centre, 0, radius);
     first.Flag = 1;
     points->Add(first);
+    // A table of the cosines and sines of an earlier turn through the same angles is read;
+    // an empty one is filled.
+    const bool readAngles = angles && angles->size() == 2 * static_cast<std::size_t>(steps);
+    const bool fillAngles = angles && angles->empty();
+    if (fillAngles) angles->reserve(2 * static_cast<std::size_t>(steps));
+    const double* known = readAngles ? angles->data() : nullptr;
     double angle = 0;
     double r = radius;
     double h = 0;
     for (std::int32_t i = 2; i <= steps + 1; ++i) {
         angle += angleStep;
         r += radiusStep;
-        h += heightStep;
-        C3DPoint p = PolarPoint(centre, angle, r);
-        p.z += h;
-        p.Flag = static_cast<std::int16_t>(i % 2);
-        points->Add(FinitePoint(p));
-    }
-    return points;
-}
-
-void CAuger::HelixTurnPair(double turns, const C3DPoint& centre, std::int32_t steps, double pitch,
-                           double innerChange, double innerRadius, double outerChange, double outerRadius,
-                           PointsPtr& inner, PointsPtr& outer, std::vector<double>* angles) {
-    // Both edges turn through the same angles: one sine and cosine serve both. The inner
-    // edge raises where HelixTurnPoints raises; the outer is made unchecked and, should
-    // any of its checks fail, made again by HelixTurnPoints, which then raises as it
-    // would have after a whole inner edge.
-    CheckInt16(steps);
-    CheckInt16Loop(static_cast<long long>(steps) + 1);
-    const double angleStep = Div(TWO_PI, steps) * turns;
-    const double innerStep = Div(innerChange, steps) * turns;
-    const double heightStep = Div(pitch, steps) * turns;
-    const double outerStep = outerChange / steps * turns;
-    bool outerOk = std::isfinite(outerChange / steps);
-
-    inner = NewPoints();
-    outer = NewPoints();
-    inner->Reserve(static_cast<long long>(steps) + 1);
-    outer->Reserve(static_cast<long long>(steps) + 1);
-    C3DPoint first = PolarPoint(centre, 0, innerRadius);
-    first.Flag = 1;
-    inner->Add(first);
-    C3DPoint outerFirst(centre.x + std::cos(0.0) * outerRadius, centre.y + std::sin(0.0) * outerRadius, centre.z, 1);
-    outerOk = outerOk && std::isfinite(outerFirst.x) && std::isfinite(outerFirst.y);
-    outer->Add(outerFirst);
-    // A table of the cosines and sines of an earlier turn of the same angles is read; an
-    // empty one is filled.
-    const bool readAngles = angles && angles->size() == 2 * static_cast<std::size_t>(steps);
-    const bool fillAngles = angles && angles->empty();
-    if (fillAngles) angles->reserve(2 * static_cast<std::size_t>(steps));
-    const double* known = readAngles ? angles->data() : nullptr;
-    double angle = 0;
-    double ri = innerRadius;
-    double ro = outerRadius;
-    double h = 0;
-    for (std::int32_t i = 2; i <= steps + 1; ++i) {
-        angle += angleStep;
-        ri += innerStep;
-        ro += outerStep;
         h += heightStep;
         double c;
         double sn;
@@ -109,16 +67,12 @@ void CAuger::HelixTurnPair(double turns, const C3DPoint& centre, std::int32_t st
                 angles->push_back(sn);
             }
         }
-        const auto flag = static_cast<std::int16_t>(i % 2);
-        C3DPoint p = PolarPointFrom(centre, angle, c, sn, ri);
+        C3DPoint p = PolarPointFrom(centre, angle, c, sn, r);
         p.z += h;
-        p.Flag = flag;
-        inner->Add(FinitePointInline(p));
-        const C3DPoint q(centre.x + c * ro, centre.y + sn * ro, centre.z + h, flag);
-        outerOk = outerOk && std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z);
-        outer->Add(q);
+        p.Flag = static_cast<std::int16_t>(i % 2);
+        points->Add(FinitePoint(p));
     }
-    if (!outerOk) outer = HelixTurnPoints(turns, centre, outerChange, steps, outerRadius, pitch);
+    return points;
 }
 
 double CAuger::ListSpanX(const C3DPoints& points) {
@@ -159,20 +113,25 @@ SurfsPtr CAuger::BuildModel() {
 
     double Ro = Ro1;
     double Ri = Ri1;
-    // Every whole turn passes through the same angles.
+    // Both edges of a turn pass through the same angles, and so does every whole turn:
+    // their cosines and sines are worked out by the first edge and read by the others.
     std::vector<double> wholeTurnAngles;
-    auto addTurn = [&](double turns, std::vector<double>* angles) {
+    auto addTurn = [&](double turns, std::vector<double>& angles) {
         // new lists for every turn: the list keeps a surface that shares them
-        HelixTurnPair(turns, centre, steps, Pitch, dRi, Ri, dRo, Ro, work.List1, work.List2, angles);
+        work.List1 = HelixTurnPoints(turns, centre, dRi, steps, Ri, Pitch, &angles);
+        work.List2 = HelixTurnPoints(turns, centre, dRo, steps, Ro, Pitch, &angles);
         surfaces->Add(work);
     };
     for (int turn = 1; turn <= W; ++turn) {
-        addTurn(1, &wholeTurnAngles);
+        addTurn(1, wholeTurnAngles);
         Ri += dRi;
         Ro += dRo;
         centre.z += Pitch;
     }
-    if (f > 0 && f < 1) addTurn(f, nullptr);
+    if (f > 0 && f < 1) {
+        std::vector<double> partTurnAngles;
+        addTurn(f, partTurnAngles);
+    }
     for (const CRuleSurf& s : *surfaces) RequireFiniteSurface(s);
     return surfaces;
 }

@@ -49,7 +49,7 @@ PointsPtr CBaffle::ModelHoleCurve() const {
         C3DPoint p = PolarPointFrom(Center, angle, cs.c, cs.s, BaseRad);
         p.z = slope * p.y;
         p.Flag = static_cast<std::int16_t>(k % 2);
-        points->Add(FinitePointInline(p));
+        points->Add(FinitePoint(p));
         angle += step;
     }
     return points;
@@ -69,7 +69,7 @@ PointsPtr CBaffle::PatternHoleCurve() const {
         const double r = EllipseRadiusFrom(BaseRad, b, angle, cs.c);
         C3DPoint p = PolarPointFrom(Center, angle, cs.c, cs.s, r);
         p.Flag = static_cast<std::int16_t>(k % 2);
-        points->Add(FinitePointInline(p));
+        points->Add(FinitePoint(p));
         angle += step;
     }
     return points;
