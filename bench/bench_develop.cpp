@@ -257,6 +257,15 @@ void FixedSizeArgs(benchmark::internal::Benchmark* b) {
 
 long long Rulings(const benchmark::State& state) { return 2 * state.range(0) + 1; }
 
+// What a case or a bare reference loop reports: the points and rulings one run of it
+// makes, and the points processed a second.
+void ReportCounts(benchmark::State& state, long long points, long long rulings) {
+    state.counters["points"] = static_cast<double>(points);
+    state.counters["rulings"] = static_cast<double>(rulings);
+    state.SetItemsProcessed(state.iterations() * points);
+    state.SetComplexityN(points);
+}
+
 // The timed loop of a case. develop(Tally*) runs one iteration's developments and, given
 // a tally, adds the points of each development to it. The first development (before the
 // loop, on the fresh object) is counted: the heap it leaves held, per point, is the case's
@@ -286,11 +295,8 @@ void DevelopLoop(benchmark::State& state, F&& develop, long long rulings) {
         for (auto _ : state) develop(static_cast<Tally*>(nullptr));
     }
     const double p = points > 0 ? static_cast<double>(points) : 1.0;
-    state.counters["points"] = static_cast<double>(points);
-    state.counters["rulings"] = static_cast<double>(rulings);
+    ReportCounts(state, points, rulings);
     state.counters["bytes_per_point"] = static_cast<double>(bytes) / p;
-    state.SetItemsProcessed(state.iterations() * points);
-    state.SetComplexityN(points);
 }
 
 // The case of one item class: develops the item in the timed loop and keeps the surfaces
@@ -341,13 +347,6 @@ inline double RefPlanAngle(double dx, double dy) {
     const double a = std::atan(dy / dx);
     return dx < 0 ? a + PI : dy < 0 ? a + TWO_PI : a;
 }
-// What a bare reference loop reports: the points and rulings one run of it makes.
-void ReferenceCounts(benchmark::State& state, long long points, long long rulings) {
-    state.counters["points"] = static_cast<double>(points);
-    state.counters["rulings"] = static_cast<double>(rulings);
-    state.SetItemsProcessed(state.iterations() * points);
-    state.SetComplexityN(points);
-}
 // The strip triangulation of the bare references: the strip between edges e1 and e2 (n
 // points each, the last ruling joined to the first) laid flat from the origin into f1
 // and f2, in reverse order. Per ruling five distances, two law-of-cosines angles, three
@@ -384,7 +383,7 @@ void BM_ReferenceTriangulation(benchmark::State& state) {
         benchmark::DoNotOptimize(f2.data());
         benchmark::ClobberMemory();
     }
-    ReferenceCounts(state, 2 * Rulings(state), Rulings(state));
+    ReportCounts(state, 2 * Rulings(state), Rulings(state));
 }
 // The segs cases' sizes, and the small sizes that the items of fixed size are set against
 // (their points nearest the reference's 2*(2*segs+1)).
@@ -528,7 +527,7 @@ void BM_TransitionReference(benchmark::State& state) {
         benchmark::DoNotOptimize(f2.data());
         benchmark::ClobberMemory();
     }
-    ReferenceCounts(state, static_cast<long long>(2 * N), static_cast<long long>(N));
+    ReportCounts(state, static_cast<long long>(2 * N), static_cast<long long>(N));
 }
 BENCHMARK(BM_TransitionReference)->Apply(SegsArgs);
 // A rectangle-to-rectangle transition with a tilted, turned top and the 13 rulings of the
@@ -688,7 +687,7 @@ void BM_PipeToBendReference(benchmark::State& state) {
         benchmark::DoNotOptimize(pattern.data());
         benchmark::ClobberMemory();
     }
-    ReferenceCounts(state, 2 * Rulings(state), Rulings(state));
+    ReportCounts(state, 2 * Rulings(state), Rulings(state));
 }
 BENCHMARK(BM_PipeToBendReference)->Apply(SegsArgs);
 
@@ -761,7 +760,7 @@ void BM_OffsetConeReference(benchmark::State& state) {
         benchmark::DoNotOptimize(f2.data());
         benchmark::ClobberMemory();
     }
-    ReferenceCounts(state, 2 * Rulings(state), Rulings(state));
+    ReportCounts(state, 2 * Rulings(state), Rulings(state));
 }
 BENCHMARK(BM_OffsetConeReference)->Apply(SegsArgs);
 
@@ -887,9 +886,9 @@ void BM_TavlinMitreReference(benchmark::State& state) {
         benchmark::DoNotOptimize(flat.data());
         benchmark::ClobberMemory();
     }
-    ReferenceCounts(state, static_cast<long long>(6 * q), Rulings(state));
+    ReportCounts(state, static_cast<long long>(6 * q), Rulings(state));
 }
-BENCHMARK(BM_TavlinMitreReference)->Arg(24)->Arg(500)->Arg(5000);
+BENCHMARK(BM_TavlinMitreReference)->Apply(SegsArgs);
 
 // The arithmetic of a right cone's generator on plain arrays, for the cone elbows' own
 // loops: per azimuth its sine and cosine and the generator's inclination, per cutting
@@ -962,9 +961,9 @@ void BM_ElbowReducingReference(benchmark::State& state) {
         benchmark::DoNotOptimize(flat.data());
         benchmark::ClobberMemory();
     }
-    ReferenceCounts(state, static_cast<long long>(4 * n), Rulings(state));
+    ReportCounts(state, static_cast<long long>(4 * n), Rulings(state));
 }
-BENCHMARK(BM_ElbowReducingReference)->Arg(24)->Arg(500)->Arg(5000);
+BENCHMARK(BM_ElbowReducingReference)->Apply(SegsArgs);
 
 // The cone-to-pipe elbow's own bare loop. For each developed point of the cone its
 // construction also builds the cone's generator (cut by two planes) and the pipe's, and
@@ -992,9 +991,9 @@ void BM_ElbowPipeToConeReference(benchmark::State& state) {
         benchmark::DoNotOptimize(flat.data());
         benchmark::ClobberMemory();
     }
-    ReferenceCounts(state, static_cast<long long>(2 * n), Rulings(state));
+    ReportCounts(state, static_cast<long long>(2 * n), Rulings(state));
 }
-BENCHMARK(BM_ElbowPipeToConeReference)->Arg(24)->Arg(500)->Arg(5000);
+BENCHMARK(BM_ElbowPipeToConeReference)->Apply(SegsArgs);
 
 // An oval elbow of section 200 by 500 turned to 110 degrees between the legs, kerf 2, with
 // laps along the seam and the edges: both legs built, the second turned into place and
@@ -1132,7 +1131,7 @@ void BM_SegBendTaperedReference(benchmark::State& state) {
         benchmark::DoNotOptimize(pattern.data());
         benchmark::ClobberMemory();
     }
-    ReferenceCounts(state, 2 * N * Rulings(state), Rulings(state));
+    ReportCounts(state, 2 * N * Rulings(state), Rulings(state));
 }
 BENCHMARK(BM_SegBendTaperedReference)->Apply(SegsArgs);
 
@@ -1266,8 +1265,9 @@ void BM_PipeToConeReference(benchmark::State& state) {
         // The cone piece: a sector about the apex.
         const double girth = R * TWO_PI, slant = std::sqrt(R * R + H * H);
         const double seamTurn = RefPlanAngle(base[0].x, base[0].y);
-        const double d1 = std::sqrt(cut[0].x * cut[0].x + cut[0].y * cut[0].y + (cut[0].z - H) * (cut[0].z - H));
-        const double d2 = std::sqrt(R * R + H * H);
+        const RefPoint apex{0, 0, H};
+        const double d1 = RefDistance(apex, cut[0]);
+        const double d2 = slant;
         double previous = 0;
         for (std::size_t i = 0; i < n; ++i) {
             const RefPoint& b = base[i];
@@ -1286,23 +1286,22 @@ void BM_PipeToConeReference(benchmark::State& state) {
             const double r = std::sqrt(q.x * q.x + q.y * q.y);
             const double t = RefPlanAngle(q.x, q.y) + seamTurn;
             const double x = std::cos(t) * r, y = std::sin(t) * r;
-            const double d = std::sqrt(x * x + y * y + (q.z - H) * (q.z - H));
+            const double d = RefDistance(apex, {x, y, q.z});
             const double theta = RefPlanAngle(x, y) / TWO_PI * girth / slant;
             cone3[n - 1 - i] = {d * std::cos(theta), d * std::sin(theta), 0};
         }
         // The pipe piece: the generators' lengths stretched out.
         const double w = PR * TWO_PI / (2 * segs);
         for (std::size_t i = 0; i < n; ++i) {
-            const double dx = curve[i].x - freeEnd[i].x, dy = curve[i].y - freeEnd[i].y, dz = curve[i].z - freeEnd[i].z;
             const double x = static_cast<double>(i) * w;
-            pipe1[i] = {x, std::sqrt(dx * dx + dy * dy + dz * dz), 0};
+            pipe1[i] = {x, RefDistance(freeEnd[i], curve[i]), 0};
             pipe2[i] = {x, 0, 0};
         }
         for (auto* v : {&cone1, &cone2, &cone3, &pipe1, &pipe2}) benchmark::DoNotOptimize(v->data());
         benchmark::ClobberMemory();
     }
     // The points of the case: the cone piece's two edges and hole, the pipe piece's two edges.
-    ReferenceCounts(state, 5 * Rulings(state), Rulings(state));
+    ReportCounts(state, 5 * Rulings(state), Rulings(state));
 }
 BENCHMARK(BM_PipeToConeReference)->Apply(SegsArgs);
 // A tapered auger flight, diameters 400/200 to 300/100, pitch 250 over 625: two whole
@@ -1359,6 +1358,18 @@ void BM_BreechDevelopModel(benchmark::State& state) {
 }
 BENCHMARK(BM_BreechDevelopModel)->Apply(SegsArgs);
 
+// The unequal reducing breech of its case and its reference loop.
+void SetUpBreechReducing(CBreechReducing& b, const benchmark::State& state) {
+    b.segs = static_cast<std::int32_t>(state.range(0));
+    b.PipeRad = 100;
+    b.ConeRadA = 60;
+    b.ConeRadB = 40;
+    b.ConeLengthA = 350;
+    b.ConeLengthB = 280;
+    b.CLAngleA = PI / 9;
+    b.CLAngleB = PI / 4;
+    b.PipeLength = 250;
+}
 // An unequal reducing breech: the model of three pieces and the pattern of each in turn.
 // Each iteration develops a new item: the item keeps its last construction for a model
 // asked for again with the same dimensions, and one kept from the iteration before would
@@ -1367,15 +1378,7 @@ void BM_BreechReducingDevelopModel(benchmark::State& state) {
     std::unique_ptr<CBreechReducing> b;
     DevelopLoop(state, [&](Tally* tally) {
         b = std::make_unique<CBreechReducing>();
-        b->segs = static_cast<std::int32_t>(state.range(0));
-        b->PipeRad = 100;
-        b->ConeRadA = 60;
-        b->ConeRadB = 40;
-        b->ConeLengthA = 350;
-        b->ConeLengthB = 280;
-        b->CLAngleA = PI / 9;
-        b->CLAngleB = PI / 4;
-        b->PipeLength = 250;
+        SetUpBreechReducing(*b, state);
         for (std::int16_t piece = 1; piece <= 3; ++piece) {
             b->Miscellaneous = piece;
             b->DevelopModel();
@@ -1400,15 +1403,7 @@ BENCHMARK(BM_BreechReducingDevelopModel)->Apply(SegsArgs);
 // the loop.
 void BM_BreechReducingReference(benchmark::State& state) {
     CBreechReducing item;
-    item.segs = static_cast<std::int32_t>(state.range(0));
-    item.PipeRad = 100;
-    item.ConeRadA = 60;
-    item.ConeRadB = 40;
-    item.ConeLengthA = 350;
-    item.ConeLengthB = 280;
-    item.CLAngleA = PI / 9;
-    item.CLAngleB = PI / 4;
-    item.PipeLength = 250;
+    SetUpBreechReducing(item, state);
     item.ConstructModel();
     const CRightCylinder& trunk = *item.Trunk();
     const CRightCone* cones[2] = {item.BranchA(), item.BranchB()};
@@ -1511,7 +1506,7 @@ void BM_BreechReducingReference(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     // The points of the case: the three pieces' two pattern edges each.
-    ReferenceCounts(state, 6 * Rulings(state), Rulings(state));
+    ReportCounts(state, 6 * Rulings(state), Rulings(state));
 }
 BENCHMARK(BM_BreechReducingReference)->Apply(SegsArgs);
 
@@ -1579,7 +1574,7 @@ void BM_BreechReducing2PrtReference(benchmark::State& state) {
         benchmark::DoNotOptimize(f2.data());
         benchmark::ClobberMemory();
     }
-    ReferenceCounts(state, 2 * Rulings(state), Rulings(state));
+    ReportCounts(state, 2 * Rulings(state), Rulings(state));
 }
 BENCHMARK(BM_BreechReducing2PrtReference)->Apply(SegsArgs);
 // An imported mesh: the skewed rectangle-to-round transition's two edges as the two rows
@@ -1675,7 +1670,7 @@ void BM_MitreElbowReference(benchmark::State& state) {
         benchmark::DoNotOptimize(flat.data());
         benchmark::ClobberMemory();
     }
-    ReferenceCounts(state, 18, 7);
+    ReportCounts(state, 18, 7);
 }
 BENCHMARK(BM_MitreElbowReference)->Arg(MITRE_ELBOW_ARG);
 
@@ -1776,10 +1771,10 @@ public:
 private:
     static constexpr const char* kStripReference = "BM_ReferenceTriangulation";
     static bool IsReference(const std::string& function) {
-        return function == kStripReference || function.ends_with("Reference");
+        return function == kStripReference || IsItemReference(function);
     }
     static bool IsItemReference(const std::string& function) {
-        return function != kStripReference && function.ends_with("Reference");
+        return function.ends_with("Reference");
     }
     // BM_<Item>DevelopModel (or ConstructModel) -> BM_<Item>Reference.
     static std::string ReferenceOf(const std::string& function) {
