@@ -26,12 +26,13 @@ inline bool EllipseUpright(double theta) {
            (theta > 4.712388970384685 && theta < 4.712388990384685);
 }
 
-// EllipseRadius(a, b, theta) from cosTheta = cos(theta): the same value, raising where it
+// EllipseRadius(a, b, theta) from upright = EllipseUpright(theta), cosTheta = cos(theta)
+// and, off the upright angles, tanTheta = tan(theta): the same value, raising where it
 // raises.
-inline double EllipseRadiusFrom(double a, double b, double theta, double cosTheta) {
+inline double EllipseRadiusFrom(double a, double b, bool upright, double cosTheta, double tanTheta) {
     if (a == 0 || b == 0) return 0;
-    if (EllipseUpright(theta)) return std::fabs(b);
-    const double u = Div(std::tan(theta) * a, b);
+    if (upright) return std::fabs(b);
+    const double u = Div(tanTheta * a, b);
     const double w = std::cos(std::atan(u));
     return std::fabs(Div(w * a, cosTheta));
 }

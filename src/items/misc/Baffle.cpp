@@ -66,7 +66,8 @@ PointsPtr CBaffle::PatternHoleCurve() const {
     for (int k = 1; k <= m + 1; ++k) {
         // The radius and the point share the angle's cosine.
         const CosSin& cs = angles[static_cast<std::size_t>(k - 1)];
-        const double r = EllipseRadiusFrom(BaseRad, b, angle, cs.c);
+        const bool upright = EllipseUpright(angle);
+        const double r = EllipseRadiusFrom(BaseRad, b, upright, cs.c, upright ? 0 : std::tan(angle));
         C3DPoint p = PolarPointFrom(Center, angle, cs.c, cs.s, r);
         p.Flag = static_cast<std::int16_t>(k % 2);
         points->Add(FinitePoint(p));

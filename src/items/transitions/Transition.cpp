@@ -1,6 +1,7 @@
 #include "items/transitions/Transition.h"
 
 #include <cmath>
+#include <vector>
 
 #include "items/common/LevelTurn.h"
 #include "items/common/PolarFrom.h"
@@ -20,29 +21,6 @@ constexpr double kFullTurn = 6.28318530717958;
 constexpr double kQuarterTurn = 1.570796326794895;
 constexpr double kHalfTurn = 3.14159265358979;
 
-// EllipseRadius(a, b, theta) from the angle's cosine and tangent (the tangent is read only
-// off the upright angles and for semi-axes both not 0). Where EllipseRadius would raise,
-// ok turns false.
-inline double EllipseRadiusOf(double a, double b, bool upright, double cosTheta, double tanTheta, bool& ok) {
-    if (a == 0 || b == 0) return 0;
-    if (upright) return std::fabs(b);
-    const double u = tanTheta * a / b;
-    ok = ok && std::isfinite(u);
-    const double w = std::cos(std::atan(u));
-    const double r = w * a / cosTheta;
-    ok = ok && std::isfinite(r);
-    return std::fabs(r);
-}
-
-// The same, raising as EllipseRadius raises.
-inline double CheckedEllipseRadiusOf(double a, double b, bool upright, double cosTheta, double tanTheta) {
-    if (a == 0 || b == 0) return 0;
-    if (upright) return std::fabs(b);
-    const double u = Div(tanTheta * a, b);
-    const double w = std::cos(std::atan(u));
-    return std::fabs(Div(w * a, cosTheta));
-}
-
 }  // namespace
 
 bool CTransition::Halving() const { return HalfPattern && TopOffsetY == 0; }
@@ -55,21 +33,28 @@ C3DPoint CTransition::SeamStartPoint(const C3DPoint& C, double lengthX, double /
 }
 
 PointsPtr CTransition::BuildSection(const C3DPoint& C, double lengthX, double lengthY, double offsetY, double rad1,
-                                    double rad2) const {
+                                    double rad2, std::vector<SectionAngle>& angles) const {
     const double a = lengthX / 2 - rad1;
     const double b = lengthY / 2 - rad2;
     const C3DPoint corners[4] = {C3DPoint(C.x + a, C.y + b, C.z), C3DPoint(C.x - a, C.y + b, C.z),
                                  C3DPoint(C.x - a, C.y - b, C.z), C3DPoint(C.x + a, C.y - b, C.z)};
 
-    auto section = NewPoints();
     C3DPoint start = SeamStartPoint(C, lengthX, lengthY, offsetY, corners[0], corners[3]);
     start.Flag = 1;
-    section->Add(FinitePoint(start));
+    FinitePoint(start);
 
     const double step = Div(kFullTurn, 2.0 * segs);
     // Points per corner: a quarter of the 2*segs divisions and one, halves to even.
     const std::int16_t n = ToInt16(2.0 * segs / 4 + 1);
+    auto section = NewPoints();
     section->Reserve(4LL * n + 3);
+    section->Add(start);
+    // Both sections pass through the same angles: the first fills the table, the other
+    // reads it.
+    const std::size_t count = 4 * static_cast<std::size_t>(n);
+    const bool read = angles.size() == count;
+    if (!read) angles.resize(count);
+    SectionAngle* g = angles.data();
 
     double startAngle = 0;
     for (int k = 0; k < 4; ++k) {
@@ -82,7 +67,13 @@ PointsPtr CTransition::BuildSection(const C3DPoint& C, double lengthX, double le
         }
         double angle = startAngle;
         for (std::int32_t i = 1; i <= n; ++i) {
-            C3DPoint p = PolarPoint(corners[k], angle, EllipseRadius(rad1, rad2, angle));
+            if (!read) {
+                const bool upright = EllipseUpright(angle);
+                *g = {std::cos(angle), std::sin(angle), upright ? 0 : std::tan(angle), upright};
+            }
+            const double r = EllipseRadiusFrom(rad1, rad2, g->upright, g->c, g->t);
+            C3DPoint p = PolarPointFrom(corners[k], angle, g->c, g->s, r);
+            ++g;
             p.Flag = static_cast<std::int16_t>(i % 2 + (i == 1 || i == n ? 4 : 0));
             section->Add(FinitePoint(p));
             angle += step;
@@ -92,95 +83,14 @@ PointsPtr CTransition::BuildSection(const C3DPoint& C, double lengthX, double le
     return section;
 }
 
-void CTransition::BuildSections(const C3DPoint& B, const C3DPoint& T, PointsPtr& base, PointsPtr& top) const {
-    // Both sections step through the same angles: their sines, cosines and tangents are
-    // worked out once for both. The base raises where BuildSection raises; the top is
-    // built unchecked and, should any of its checks fail, built again by BuildSection,
-    // which then raises as it would have after a whole base.
-    const double ba = BaseLengthX / 2 - BaseRad1;
-    const double bb = BaseLengthY / 2 - BaseRad2;
-    const C3DPoint baseCorners[4] = {C3DPoint(B.x + ba, B.y + bb, B.z), C3DPoint(B.x - ba, B.y + bb, B.z),
-                                     C3DPoint(B.x - ba, B.y - bb, B.z), C3DPoint(B.x + ba, B.y - bb, B.z)};
-    const double ta = TopLengthX / 2 - TopRad1;
-    const double tb = TopLengthY / 2 - TopRad2;
-    const C3DPoint topCorners[4] = {C3DPoint(T.x + ta, T.y + tb, T.z), C3DPoint(T.x - ta, T.y + tb, T.z),
-                                    C3DPoint(T.x - ta, T.y - tb, T.z), C3DPoint(T.x + ta, T.y - tb, T.z)};
-
-    C3DPoint baseStart = SeamStartPoint(B, BaseLengthX, BaseLengthY, 0, baseCorners[0], baseCorners[3]);
-    baseStart.Flag = 1;
-    FinitePoint(baseStart);
-    const double step = Div(kFullTurn, 2.0 * segs);
-    const std::int16_t n = ToInt16(2.0 * segs / 4 + 1);
-
-    C3DPoint topStart = SeamStartPoint(T, TopLengthX, TopLengthY, TopOffsetY, topCorners[0], topCorners[3]);
-    topStart.Flag = 1;
-    bool topOk = std::isfinite(topStart.x) && std::isfinite(topStart.y) && std::isfinite(topStart.z);
-
-    base = NewPoints();
-    top = NewPoints();
-    base->Reserve(4LL * n + 3);
-    top->Reserve(4LL * n + 3);
-    base->Add(baseStart);
-    top->Add(topStart);
-
-    const bool baseTangent = BaseRad1 != 0 && BaseRad2 != 0;
-    const bool topTangent = TopRad1 != 0 && TopRad2 != 0;
-    double startAngle = 0;
-    for (int k = 0; k < 4; ++k) {
-        if (k > 0) startAngle += kQuarterTurn;
-        if (k == 2 && Halving()) {
-            // the middle of the -X side, where the half surface ends
-            C3DPoint mid = PolarPoint(B, PlanAngle(B, baseStart) + kHalfTurn, Distance3D(B, baseStart));
-            mid.Flag = 1;
-            base->Add(FinitePoint(mid));
-            try {
-                C3DPoint topMid = PolarPoint(T, PlanAngle(T, topStart) + kHalfTurn, Distance3D(T, topStart));
-                topMid.Flag = 1;
-                top->Add(FinitePoint(topMid));
-            } catch (const TessaroError&) {
-                topOk = false;
-            }
-        }
-        const C3DPoint& bc = baseCorners[k];
-        const C3DPoint& tc = topCorners[k];
-        double angle = startAngle;
-        for (std::int32_t i = 1; i <= n; ++i) {
-            const double c = std::cos(angle);
-            const double sn = std::sin(angle);
-            const bool upright = EllipseUpright(angle);
-            const double t = !upright && (baseTangent || topTangent) ? std::tan(angle) : 0;
-            const auto flag = static_cast<std::int16_t>(i % 2 + (i == 1 || i == n ? 4 : 0));
-
-            const double rb = CheckedEllipseRadiusOf(BaseRad1, BaseRad2, upright, c, t);
-            const double bx = bc.x + c * rb;
-            const double by = bc.y + sn * rb;
-            if (!std::isfinite(bx) || !std::isfinite(by)) {
-                PolarPoint(bc, angle, rb);  // raises as the point it makes would
-                Finite(bx, "PolarPoint");
-                Finite(by, "PolarPoint");
-            }
-            Finite(bc.z, "point");
-            base->Add(bx, by, bc.z, flag);
-
-            const double rt = EllipseRadiusOf(TopRad1, TopRad2, upright, c, t, topOk);
-            const double tx = tc.x + c * rt;
-            const double ty = tc.y + sn * rt;
-            topOk = topOk && std::isfinite(tx) && std::isfinite(ty) && std::isfinite(tc.z);
-            top->Add(tx, ty, tc.z, flag);
-            angle += step;
-        }
-    }
-    base->Add(baseStart);
-    top->Add(topStart);
-    if (!topOk) top = BuildSection(T, TopLengthX, TopLengthY, TopOffsetY, TopRad1, TopRad2);
-}
-
 void CTransition::ConstructModel() {
     const C3DPoint B(0, 0, 0);
     const C3DPoint T(B.x + TopOffsetX, B.y + TopOffsetY, Height);
 
     SurfPtr S = NewSurf();
-    BuildSections(B, T, S->List2, S->List1);
+    std::vector<SectionAngle> angles;
+    S->List2 = BuildSection(B, BaseLengthX, BaseLengthY, 0, BaseRad1, BaseRad2, angles);
+    S->List1 = BuildSection(T, TopLengthX, TopLengthY, TopOffsetY, TopRad1, TopRad2, angles);
 
     // Turns about X come before turns about Y; the Y axis passes through the unmoved centre.
     if (TopTiltX != 0) TurnLevelList(*S, 1, 1, T, TopTiltX);

@@ -21,6 +21,8 @@
 
 #include <cstdint>
 
+#include <vector>
+
 #include "kernel/Item.h"
 #include "kernel/Points.h"
 
@@ -66,11 +68,16 @@ public:
 private:
     // Whether the sections get their mid-side point and the model is halved.
     bool Halving() const;
-    // The closed point list of one section about centre C (z = C.z).
+    // The cosine, sine and (off the upright angles) tangent of an angle a section passes
+    // through, and whether it stands upright for EllipseRadius.
+    struct SectionAngle {
+        double c, s, t;
+        bool upright;
+    };
+    // The closed point list of one section about centre C (z = C.z). `angles` holds what
+    // the section's angles give when another section has filled it; else it is filled.
     PointsPtr BuildSection(const C3DPoint& C, double lengthX, double lengthY, double offsetY, double rad1,
-                           double rad2) const;
-    // Both sections at once, as BuildSection builds them: base about B, top about T.
-    void BuildSections(const C3DPoint& B, const C3DPoint& T, PointsPtr& base, PointsPtr& top) const;
+                           double rad2, std::vector<SectionAngle>& angles) const;
     // The first point of a section: on its +X side at C.y + offsetY, or at C.y when that
     // lies beyond the straight part of the side (K4.y and K1.y the lower and upper corner
     // centres on that side).
