@@ -1,6 +1,7 @@
 #include "items/cones_branches/OffsetCone.h"
 
 #include <cmath>
+#include <vector>
 
 #include "items/common/ConePatterns.h"
 #include "items/common/PolarFrom.h"
@@ -38,47 +39,20 @@ COffsetCone::Section COffsetCone::SectionAt(double h) const {
     return s;
 }
 
-PointsPtr COffsetCone::EdgePoints(double h) const {
+PointsPtr COffsetCone::EdgePoints(double h, std::vector<CosSin>* angles) const {
     const auto [n, step, centre, radius] = SectionAt(h);
     auto edge = NewPoints();
     edge->Reserve(n + 1LL);
+    SharedAngles<CosSin> run(angles, static_cast<std::size_t>(n) + 1);
     double angle = JoinAngle;
     for (std::int32_t i = 1; i <= n + 1; ++i) {
-        C3DPoint p = PolarPoint(centre, angle, radius);
+        const CosSin cs = NextCosSin(run, angle);
+        C3DPoint p = PolarPointFrom(centre, angle, cs.c, cs.s, radius);
         p.Flag = static_cast<std::int16_t>(i & 1);
         edge->Add(p);
         angle += step;
     }
     return edge;
-}
-
-void COffsetCone::EdgePair(PointsPtr& top, PointsPtr& base) const {
-    // Both edges step through the same angles: one sine and cosine serve both. The top
-    // raises where EdgePoints raises; the base is made unchecked and, should any of its
-    // checks fail, made again by EdgePoints, which then raises as it would have.
-    const auto [n, step, centre, radius] = SectionAt(CPHeight);
-    const C3DPoint baseCentre(0, 0, 0);
-
-    top = NewPoints();
-    base = NewPoints();
-    top->Reserve(n + 1LL);
-    base->Reserve(n + 1LL);
-    bool baseOk = true;
-    double angle = JoinAngle;
-    for (std::int32_t i = 1; i <= n + 1; ++i) {
-        const double c = std::cos(angle);
-        const double sn = std::sin(angle);
-        const auto flag = static_cast<std::int16_t>(i & 1);
-        C3DPoint p = PolarPointFrom(centre, angle, c, sn, radius);
-        p.Flag = flag;
-        top->Add(p);
-        const double bx = baseCentre.x + c * BaseRad;
-        const double by = baseCentre.y + sn * BaseRad;
-        baseOk = baseOk && std::isfinite(bx) && std::isfinite(by);
-        base->Add(bx, by, baseCentre.z, flag);
-        angle += step;
-    }
-    if (!baseOk) base = EdgePoints(0);
 }
 
 inline double COffsetCone::GeneratorAngle(double a, double b, double c) {
@@ -120,8 +94,10 @@ PointsPtr COffsetCone::DevelopEdge(const C3DPoints& edge) const {
 }
 
 void COffsetCone::ConstructModel() {
-    PointsPtr top, base;
-    EdgePair(top, base);
+    // Both edges step through the same angles.
+    std::vector<CosSin> angles;
+    PointsPtr top = EdgePoints(CPHeight, &angles);
+    PointsPtr base = EdgePoints(0, &angles);
     modelSurface_ = NewModelSurface(std::move(top), std::move(base));
 }
 

@@ -21,7 +21,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+#include "items/common/PolarFrom.h"
 #include "kernel/Item.h"
 #include "kernel/Points.h"
 
@@ -50,8 +52,9 @@ public:
     void DevelopModel() override;
 
 private:
-    // The 2*segs+1 points of the horizontal section at height h.
-    PointsPtr EdgePoints(double h) const;
+    // The 2*segs+1 points of the horizontal section at height h. `angles`, where given, is
+    // shared by sections through the same angles (SharedAngles).
+    PointsPtr EdgePoints(double h, std::vector<CosSin>* angles = nullptr) const;
     // The section at height h: its steps round (2*segs), the angle of a step, its centre
     // and radius; raises on what cannot be drawn.
     struct Section {
@@ -61,9 +64,6 @@ private:
         double radius = 0;
     };
     Section SectionAt(double h) const;
-    // The edges at CPHeight (top) and at the base, as EdgePoints(CPHeight) and then
-    // EdgePoints(0) make them.
-    void EdgePair(PointsPtr& top, PointsPtr& base) const;
     // The flat copy of one model edge, developed about the apex.
     PointsPtr DevelopEdge(const C3DPoints& edge) const;
     // The angle at the apex between generators of lengths a and b whose edge ends lie c

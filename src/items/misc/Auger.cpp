@@ -29,7 +29,7 @@ std::int32_t TurnSteps(std::int32_t segs) {
 } // namespace
 
 PointsPtr CAuger::HelixTurnPoints(double turns, const C3DPoint& centre, double radiusChange, std::int32_t steps,
-                                  double radius, double pitch, std::vector<double>* angles) {
+                                  double radius, double pitch, std::vector<CosSin>* angles) {
     CheckInt16(steps);
     CheckInt16Loop(static_cast<long long>(steps) + 1);
     const double angleStep = Div(TWO_PI, steps) * turns;
@@ -41,12 +41,7 @@ PointsPtr CAuger::HelixTurnPoints(double turns, const C3DPoint& centre, double r
     C3DPoint first = PolarPoint(centre, 0, radius);
     first.Flag = 1;
     points->Add(first);
-    // A table of the cosines and sines of an earlier turn through the same angles is read;
-    // an empty one is filled.
-    const bool readAngles = angles && angles->size() == 2 * static_cast<std::size_t>(steps);
-    const bool fillAngles = angles && angles->empty();
-    if (fillAngles) angles->reserve(2 * static_cast<std::size_t>(steps));
-    const double* known = readAngles ? angles->data() : nullptr;
+    SharedAngles<CosSin> run(angles, static_cast<std::size_t>(steps));
     double angle = 0;
     double r = radius;
     double h = 0;
@@ -54,20 +49,8 @@ PointsPtr CAuger::HelixTurnPoints(double turns, const C3DPoint& centre, double r
         angle += angleStep;
         r += radiusStep;
         h += heightStep;
-        double c;
-        double sn;
-        if (known) {
-            c = known[2 * (i - 2)];
-            sn = known[2 * (i - 2) + 1];
-        } else {
-            c = std::cos(angle);
-            sn = std::sin(angle);
-            if (fillAngles) {
-                angles->push_back(c);
-                angles->push_back(sn);
-            }
-        }
-        C3DPoint p = PolarPointFrom(centre, angle, c, sn, r);
+        const CosSin cs = NextCosSin(run, angle);
+        C3DPoint p = PolarPointFrom(centre, angle, cs.c, cs.s, r);
         p.z += h;
         p.Flag = static_cast<std::int16_t>(i % 2);
         points->Add(FinitePoint(p));
@@ -115,8 +98,8 @@ SurfsPtr CAuger::BuildModel() {
     double Ri = Ri1;
     // Both edges of a turn pass through the same angles, and so does every whole turn:
     // their cosines and sines are worked out by the first edge and read by the others.
-    std::vector<double> wholeTurnAngles;
-    auto addTurn = [&](double turns, std::vector<double>& angles) {
+    std::vector<CosSin> wholeTurnAngles;
+    auto addTurn = [&](double turns, std::vector<CosSin>& angles) {
         // new lists for every turn: the list keeps a surface that shares them
         work.List1 = HelixTurnPoints(turns, centre, dRi, steps, Ri, Pitch, &angles);
         work.List2 = HelixTurnPoints(turns, centre, dRo, steps, Ro, Pitch, &angles);
@@ -129,7 +112,7 @@ SurfsPtr CAuger::BuildModel() {
         centre.z += Pitch;
     }
     if (f > 0 && f < 1) {
-        std::vector<double> partTurnAngles;
+        std::vector<CosSin> partTurnAngles;
         addTurn(f, partTurnAngles);
     }
     for (const CRuleSurf& s : *surfaces) RequireFiniteSurface(s);

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "items/common/PolarFrom.h"
 #include "kernel/Item.h"
 #include "kernel/Points.h"
 
@@ -53,11 +54,10 @@ public:
     // centre, from angle 0 at the centre's height: start radius `radius`, changing by
     // radiusChange per whole turn, rising by pitch per whole turn. Angle, radius and
     // height advance as running sums. Raises on steps 0 and on more points than a 16-bit
-    // count holds. `angles`, where given, holds the cosine and sine of every angle after
-    // the first (2*steps values, in turn) for turns of the same `turns` and steps: an
-    // empty one is filled, a full one read in place of working them out.
+    // count holds. `angles`, where given, is shared by turns of the same `turns` and steps
+    // (SharedAngles): the cosine and sine of every angle after the first.
     static PointsPtr HelixTurnPoints(double turns, const C3DPoint& centre, double radiusChange, std::int32_t steps,
-                                     double radius, double pitch, std::vector<double>* angles = nullptr);
+                                     double radius, double pitch, std::vector<CosSin>* angles = nullptr);
     // Largest minus smallest x over the points (at least one).
     static double ListSpanX(const C3DPoints& points);
 

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "items/common/PolarFrom.h"
 #include "kernel/Item.h"
 #include "kernel/Points.h"
 
@@ -56,10 +57,6 @@ private:
     std::int16_t CurveSteps() const;
     // Both hole curves step through the same angles: their cosines and sines for m steps,
     // worked out by the first curve that asks and kept for the other.
-    struct CosSin {
-        double c;
-        double s;
-    };
     using AngleTable = std::vector<CosSin>;
     const AngleTable& CurveAngles(std::int16_t m) const;
     C3DPoint Center;

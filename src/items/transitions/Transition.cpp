@@ -49,12 +49,8 @@ PointsPtr CTransition::BuildSection(const C3DPoint& C, double lengthX, double le
     auto section = NewPoints();
     section->Reserve(4LL * n + 3);
     section->Add(start);
-    // Both sections pass through the same angles: the first fills the table, the other
-    // reads it.
-    const std::size_t count = 4 * static_cast<std::size_t>(n);
-    const bool read = angles.size() == count;
-    if (!read) angles.resize(count);
-    SectionAngle* g = angles.data();
+    // Both sections pass through the same angles.
+    SharedAngles<SectionAngle> run(&angles, 4 * static_cast<std::size_t>(n));
 
     double startAngle = 0;
     for (int k = 0; k < 4; ++k) {
@@ -67,13 +63,14 @@ PointsPtr CTransition::BuildSection(const C3DPoint& C, double lengthX, double le
         }
         double angle = startAngle;
         for (std::int32_t i = 1; i <= n; ++i) {
-            if (!read) {
+            const SectionAngle g = run.Next([angle] {
+                const double c = std::cos(angle);
+                const double s = std::sin(angle);
                 const bool upright = EllipseUpright(angle);
-                *g = {std::cos(angle), std::sin(angle), upright ? 0 : std::tan(angle), upright};
-            }
-            const double r = EllipseRadiusFrom(rad1, rad2, g->upright, g->c, g->t);
-            C3DPoint p = PolarPointFrom(corners[k], angle, g->c, g->s, r);
-            ++g;
+                return SectionAngle{c, s, upright ? 0 : std::tan(angle), upright};
+            });
+            const double r = EllipseRadiusFrom(rad1, rad2, g.upright, g.c, g.t);
+            C3DPoint p = PolarPointFrom(corners[k], angle, g.c, g.s, r);
             p.Flag = static_cast<std::int16_t>(i % 2 + (i == 1 || i == n ? 4 : 0));
             section->Add(FinitePoint(p));
             angle += step;

@@ -74,8 +74,8 @@ private:
         double c, s, t;
         bool upright;
     };
-    // The closed point list of one section about centre C (z = C.z). `angles` holds what
-    // the section's angles give when another section has filled it; else it is filled.
+    // The closed point list of one section about centre C (z = C.z). `angles` is shared by
+    // the sections (SharedAngles).
     PointsPtr BuildSection(const C3DPoint& C, double lengthX, double lengthY, double offsetY, double rad1,
                            double rad2, std::vector<SectionAngle>& angles) const;
     // The first point of a section: on its +X side at C.y + offsetY, or at C.y when that

@@ -14,6 +14,8 @@
 #include "kernel/Constants.h"
 #include "platform/MessageSeam.h"
 
+namespace elbow_oval_window_params_test {
+
 using namespace tessaro;
 using namespace tessaro::testing_round;
 
@@ -235,3 +237,5 @@ TEST(ElbowOvalReading, DescriptionLines) {
     EXPECT_EQ(r3->lines, (std::vector<std::string>{"Base diameter = 100", "Base length = 300", "Bend radius = 150",
                                                    "Angle = 60", "Thickness = 0", pattern}));
 }
+
+}  // namespace elbow_oval_window_params_test

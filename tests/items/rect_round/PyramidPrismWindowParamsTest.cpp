@@ -16,6 +16,8 @@
 #include "kernel/Error.h"
 #include "kernel/Geometry.h"
 
+namespace pyramid_prism_window_params_test {
+
 using namespace tessaro;
 using namespace tessaro::testing_round;
 
@@ -338,3 +340,5 @@ TEST(PolygonWindowParams, SeamResetsOnlyOnAChangedSideCount) {
         EXPECT_EQ(item.JoinAngle, c.seam == 0 ? 0 : 0.7);
     }
 }
+
+}  // namespace pyramid_prism_window_params_test
