@@ -41,10 +41,7 @@ public:
             case 2: q.x = tu; q.z = tv; break;
             default: q.x = tu; q.y = tv; break;
         }
-        Finite(q.x, "point");
-        Finite(q.y, "point");
-        Finite(q.z, "point");
-        return q;
+        return FinitePoint(q);
     }
 
 private:

@@ -41,15 +41,6 @@ bool TurnsAboutZ(const C3DPoints& L) {
     return true;
 }
 
-// The points of L last first, as ReverseList gives them, on a list made with room for all.
-PointsPtr Reversed(const C3DPoints& L) {
-    const std::int32_t count = CheckInt16(L.Count());
-    auto out = NewPoints();
-    C3DPoint* p = out->AddPoints(count) + count;
-    for (const C3DPoint& q : L) *--p = q;
-    return out;
-}
-
 // Points first..last (1-based, inclusive) of L, in order.
 PointsPtr Slice(const C3DPoints& L, std::int32_t first, std::int32_t last) {
     auto out = NewPoints();
@@ -126,11 +117,7 @@ double SeamClearOfHole(const HoleAngles& h, std::int32_t segs) {
 inline C3DPoint CPipeToCone::PointAtDistance(const C3DPoint& P1, const C3DPoint& P2, double length, double d) {
     const double dx = P2.x - P1.x, dy = P2.y - P1.y, dz = P2.z - P1.z;
     const double k = Div(d, length);
-    const C3DPoint P(P1.x + k * dx, P1.y + k * dy, P1.z + k * dz, 0);
-    Finite(P.x, "point");
-    Finite(P.y, "point");
-    Finite(P.z, "point");
-    return P;
+    return FinitePoint(C3DPoint(P1.x + k * dx, P1.y + k * dy, P1.z + k * dz, 0));
 }
 
 inline double CPipeToCone::ConeHeightAt(double x, double y) const {
@@ -249,7 +236,7 @@ void CPipeToCone::ConstructModel() {
     S->List2 = curve;
 
     SurfPtr C = SharedCopy(*cone->ModelSurface());
-    C->List3 = Reversed(*curve);
+    C->List3 = ReverseList(curve);
 
     if (Invert) {
         C->Rotate(2, kOrigin, PI);
