@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "items/common/ConeCut.h"
 #include "items/common/ConePatterns.h"
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
@@ -24,11 +25,6 @@ struct ConeBuild {
 
 }  // namespace
 
-C3DPoint CRightCone::GeneratorPoint(double theta, double H, double alpha, double s) {
-    const double rho = std::sin(alpha) * s;
-    return FinitePoint(C3DPoint(std::cos(theta) * rho, std::sin(theta) * rho, H - std::cos(alpha) * s, 0));
-}
-
 void CRightCone::ConstructModel() {
     const std::int16_t n = CheckInt16(2LL * segs);
     const double step = Div(TWO_PI, n);
@@ -38,42 +34,15 @@ void CRightCone::ConstructModel() {
     const double H = b.apexHeight;
     const C3DPoint centre = BaseCentre;
 
-    // The edge point at azimuth a on the plane z = h - x*tan(phi): the generator point at
-    // ApexToCutDistance along the generator (GeneratorPoint). The terms that do not
-    // change along the edge (the cone's and the plane's sines and cosines) are taken once,
-    // and those of one azimuth once for all its points; each is computed as those two
-    // procedures compute it, so the points are the same to the last bit.
-    const double sinCone = std::sin(ConeAngle), cosCone = std::cos(ConeAngle);
-    struct Plane {
-        double h, gamma, sinGamma;
-    };
-    auto plane = [](double phi, double h) {
-        const double gamma = phi + HALF_PI;
-        return Plane{h, gamma, std::sin(gamma)};
-    };
-    struct Azimuth {
-        double a, c, s, beta, cosBeta;
-    };
-    auto azimuth = [&](double a) {
-        const double c = std::cos(a);
-        const double beta = std::atan(Div(c * BaseRad, H));
-        return Azimuth{a, c, std::sin(a), beta, std::cos(beta)};
-    };
-    auto cutPoint = [&](const Azimuth& z, const Plane& q, std::int16_t flag) {
-        const double delta = PI - (q.gamma + z.beta);
-        const double t = Div((H - q.h) * q.sinGamma, std::sin(delta));
-        const double d = Div(z.cosBeta * t, cosCone);
-        const double rho = sinCone * d;
-        // FinitePoint's checks, in line and in its order.
-        const double x = Finite(z.c * rho, "point");
-        const double y = Finite(z.s * rho, "point");
-        return C3DPoint(x, y, Finite(H - cosCone * d, "point"), flag);
-    };
+    // The edge points where the generators meet the cutting planes.
+    const ConeCutter cone(H, BaseRad, ConeAngle);
+    using Azimuth = ConeCutter::Azimuth;
+    using Plane = ConeCutter::Plane;
     auto basePoint = [&](const Azimuth& z, std::int16_t flag) {
         return C3DPoint(Finite(centre.x + z.c * BaseRad, "PolarPoint"), Finite(centre.y + z.s * BaseRad, "PolarPoint"),
                         centre.z, flag);
     };
-    const Plane plane1 = plane(CPAngle1, CPHeight1), plane2 = plane(CPAngle2, CPHeight2);
+    const Plane plane1 = ConeCutter::PlaneOf(CPAngle1, CPHeight1), plane2 = ConeCutter::PlaneOf(CPAngle2, CPHeight2);
 
     if (Dtype == 3 || Dtype == 4) {
         // The ridge: x = Offset at the ridge height; the generators at azimuths c and
@@ -91,18 +60,18 @@ void CRightCone::ConstructModel() {
         std::int16_t i = 1;
         for (C3DPoints* l : {b.list1.get(), b.list2.get(), b.baseCircle.get()}) l->Reserve(n + 3LL);
 
-        const Plane planeA = plane(tiltA, hA), planeB = plane(CPAngle3, hB);
+        const Plane planeA = ConeCutter::PlaneOf(tiltA, hA), planeB = ConeCutter::PlaneOf(CPAngle3, hB);
 
         // One generator: plane choice by side (A or B), flags as given.
         auto add = [&](double az, bool sideA, std::int16_t f1, std::int16_t f2, std::int16_t fb) {
-            const Azimuth z = azimuth(az);
+            const Azimuth z = cone.At(az);
             const Plane& q = sideA ? planeA : planeB;
             if (Dtype == 3) {
-                b.list1->Add(cutPoint(z, q, f1));
+                b.list1->Add(cone.Cut(z, q, f1));
                 b.list2->Add(basePoint(z, f2));
             } else {
-                b.list1->Add(cutPoint(z, plane1, f1));
-                b.list2->Add(cutPoint(z, q, f2));
+                b.list1->Add(cone.Cut(z, plane1, f1));
+                b.list2->Add(cone.Cut(z, q, f2));
                 b.baseCircle->Add(basePoint(z, fb));
             }
         };
@@ -131,9 +100,9 @@ void CRightCone::ConstructModel() {
         double a = JoinAngle;
         for (std::int32_t i = 1; i <= n + 1; ++i) {
             const auto f = static_cast<std::int16_t>(i % 2);
-            const Azimuth z = azimuth(a);
-            b.list1->Add(cutPoint(z, plane1, f));
-            b.list2->Add(cutPoint(z, plane2, f));
+            const Azimuth z = cone.At(a);
+            b.list1->Add(cone.Cut(z, plane1, f));
+            b.list2->Add(cone.Cut(z, plane2, f));
             b.baseCircle->Add(basePoint(z, f));
             a += step;
         }

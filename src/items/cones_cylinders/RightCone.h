@@ -64,9 +64,6 @@ protected:
     // them for the present members (a composite that keeps a cone it has built develops it
     // so, instead of building it again).
     void DevelopBuiltModel();
-
-private:
-    static C3DPoint GeneratorPoint(double theta, double H, double alpha, double s);
 };
 
 } // namespace tessaro

@@ -1,7 +1,9 @@
 #include "items/rect_round/Pyramid.h"
 
 #include <cmath>
+#include <vector>
 
+#include "items/common/ConeCut.h"
 #include "items/common/PolarFrom.h"
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
@@ -12,11 +14,6 @@ namespace tessaro {
 
 double CPyramid::ConeAngle() const { return std::atan(Div(BaseRad, ApexHeight)); }
 
-C3DPoint CPyramid::GeneratorPoint(double theta, double height, double coneAngle, double s) {
-    const double r = std::sin(coneAngle) * s;
-    return FinitePoint(C3DPoint(r * std::cos(theta), r * std::sin(theta), height - std::cos(coneAngle) * s, 0));
-}
-
 void CPyramid::ConstructModel() {
     const C3DPoint apex(0, 0, ApexHeight);
     const double step = SideStep();
@@ -24,58 +21,26 @@ void CPyramid::ConstructModel() {
     const double coneAngle = ConeAngle();
 
     // The points of the lateral edges on the cut plane z = CPHeight - x*tan(CPAngle)
-    // (List1) and on the base (List2), as ApexToCutDistance and GeneratorPoint give them.
-    // Both lists meet the edges at the same azimuths, so what depends on the azimuth
-    // alone is worked out once for both, and what depends on neither once for all. The
-    // cut raises where they raise; the base is made unchecked and, should any of its
-    // checks fail, made again the long way, which then raises as it would have.
-    const double H = ApexHeight;
-    const double R = BaseRad;
-    const double cosCone = std::cos(coneAngle);
-    const double sinCone = std::sin(coneAngle);
-    const double cutGamma = CPAngle + HALF_PI;
-    const double cutRise = (H - CPHeight) * std::sin(cutGamma);
-    const double baseGamma = 0 + HALF_PI;
-    const double baseRise = (H - 0) * std::sin(baseGamma);
-
-    auto cut = NewPoints();
-    auto base = NewPoints();
-    cut->Reserve(n);
-    base->Reserve(n);
-    bool baseOk = true;
-    double theta = JoinAngle;
-    for (std::int32_t i = 1; i <= n; ++i) {
-        const double ct = std::cos(theta);
-        const double st = std::sin(theta);
-        const double beta = std::atan(Div(ct * R, H));
-        const double cb = std::cos(beta);
-
-        const double cutT = Div(cutRise, std::sin(PI - (cutGamma + beta)));
-        const double cutS = Div(cb * cutT, cosCone);
-        const double cutR = sinCone * cutS;
-        cut->Add(FinitePoint(C3DPoint(cutR * ct, cutR * st, H - cosCone * cutS, kCornerFlag)));
-
-        const double baseT = baseRise / std::sin(PI - (baseGamma + beta));
-        const double baseS = cb * baseT / cosCone;
-        const double baseR = sinCone * baseS;
-        const C3DPoint b(baseR * ct, baseR * st, H - cosCone * baseS, kCornerFlag);
-        baseOk = baseOk && std::isfinite(baseT) && std::isfinite(baseS) && std::isfinite(b.x) &&
-                 std::isfinite(b.y) && std::isfinite(b.z);
-        base->Add(b);
-        theta += step;
-    }
-    if (!baseOk) {
-        base = NewPoints();
-        base->Reserve(n);
-        theta = JoinAngle;
+    // (List1) and on the base (List2). Both lists meet the edges at the same azimuths:
+    // the cut works out what depends on the azimuth alone, and the base reads it.
+    const ConeCutter cone(ApexHeight, BaseRad, coneAngle);
+    const ConeCutter::Plane cutPlane = ConeCutter::PlaneOf(CPAngle, CPHeight);
+    const ConeCutter::Plane basePlane = ConeCutter::PlaneOf(0, 0);
+    std::vector<ConeCutter::Azimuth> azimuths;
+    auto edge = [&](const ConeCutter::Plane& plane) {
+        SharedAngles<ConeCutter::Azimuth> run(&azimuths, static_cast<std::size_t>(n));
+        auto list = NewPoints();
+        list->Reserve(n);
+        double theta = JoinAngle;
         for (std::int32_t i = 1; i <= n; ++i) {
-            const double s = ApexToCutDistance(theta, ApexHeight, BaseRad, coneAngle, 0, 0);
-            C3DPoint p = GeneratorPoint(theta, ApexHeight, coneAngle, s);
-            p.Flag = kCornerFlag;
-            base->Add(p);
+            const ConeCutter::Azimuth z = run.Next([&] { return cone.At(theta); });
+            list->Add(cone.Cut(z, plane, kCornerFlag));
             theta += step;
         }
-    }
+        return list;
+    };
+    PointsPtr cut = edge(cutPlane);
+    PointsPtr base = edge(basePlane);
 
     apex_ = apex;
     modelSurface_ = Surface(cut, base);

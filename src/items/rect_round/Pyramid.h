@@ -39,10 +39,6 @@ public:
     void DevelopModel() override;
 
 private:
-    // The point at slant distance s from the apex (0, 0, height) along the edge at
-    // azimuth theta of a pyramid whose edges make coneAngle with the axis; flag 0.
-    static C3DPoint GeneratorPoint(double theta, double height, double coneAngle, double s);
-
     // The apex of the last model built.
     C3DPoint apex_;
 };
