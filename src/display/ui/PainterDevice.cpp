@@ -12,6 +12,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "kernel/Checked.h"
 
@@ -57,11 +58,7 @@ CPainterDevice::~CPainterDevice() = default;
 void CPainterDevice::SetTarget(QPaintDevice* target) {
     Flush();
     target_ = target;
-    metrics_.reset();
-    height_ = -1;
-    pairWidths_.reset();
-    widths_.clear();
-    fontName_.clear();
+    measures_ = {};
     keptFonts_.clear();
     textFontValid_ = false;
 }
@@ -204,27 +201,19 @@ void CPainterDevice::PrintLine(const std::string& text) {
 }
 
 void CPainterDevice::SetFont(const std::string& name, double sizePoints, bool bold) {
-    if (metrics_ && sizePoints == fontSize_ && bold == font_.bold() && name == fontFamily_) return;
+    if (measures_.metrics && sizePoints == fontSize_ && bold == font_.bold() && name == fontFamily_) return;
     // The measures of the font left are kept, and those of a font taken again come back
     // (texts switch between the text font and the one TextScaleFactor measures with).
-    if (metrics_) {
-        keptFonts_.insert(keptFonts_.begin(), KeptFont{font_, fontFamily_, fontSize_, std::move(metrics_),
-                                                       std::move(widths_), std::move(fontName_), height_,
-                                                       std::move(pairWidths_)});
+    if (measures_.metrics) {
+        keptFonts_.insert(keptFonts_.begin(), KeptFont{font_, fontFamily_, fontSize_, std::exchange(measures_, {})});
         if (keptFonts_.size() > 4) keptFonts_.pop_back();
-        widths_.clear();
-        fontName_.clear();
     }
     for (auto it = keptFonts_.begin(); it != keptFonts_.end(); ++it) {
         if (it->size == sizePoints && it->font.bold() == bold && it->family == name) {
             font_ = it->font;
             fontFamily_ = it->family;
             fontSize_ = it->size;
-            metrics_ = std::move(it->metrics);
-            widths_ = std::move(it->widths);
-            fontName_ = std::move(it->name);
-            height_ = it->height;
-            pairWidths_ = std::move(it->pairWidths);
+            measures_ = std::move(it->measures);
             keptFonts_.erase(it);
             return;
         }
@@ -234,28 +223,25 @@ void CPainterDevice::SetFont(const std::string& name, double sizePoints, bool bo
     if (sizePoints > 0) font_.setPointSizeF(sizePoints);
     font_.setBold(bold);
     fontSize_ = sizePoints;
-    metrics_.reset();
-    height_ = -1;
-    pairWidths_.reset();
-    widths_.clear();
-    fontName_.clear();
+    measures_ = {};
 }
 
 const QFontMetricsF& CPainterDevice::Metrics() const {
-    if (!metrics_) metrics_ = std::make_unique<QFontMetricsF>(font_, target_);
-    return *metrics_;
+    if (!measures_.metrics) measures_.metrics = std::make_unique<QFontMetricsF>(font_, target_);
+    return *measures_.metrics;
 }
 
 std::string CPainterDevice::FontName() const {
-    if (fontName_.empty()) fontName_ = QFontInfo(font_).family().toStdString();
-    return fontName_;
+    if (measures_.name.empty()) measures_.name = QFontInfo(font_).family().toStdString();
+    return measures_.name;
 }
 
 // A text's width is the sum of its glyphs' advances, each with its kerning with the next
 // glyph: for a text of printable ASCII, the advance of each character followed by the
 // next (the width of the pair less that of the second alone) and the width of the last.
-// The pairs are measured once; where that does not give the measured widths of sample texts
-// (a font whose layout goes by more than pairs), each text is measured whole.
+// The pairs are measured once; where that does not give the measured widths of the sample
+// texts (a font whose layout goes by more than pairs, with ligatures for one), each text is
+// measured whole.
 struct CPainterDevice::PairWidths {
     int state = 0;  // 0 not yet checked, 1 pairs give the widths, -1 they do not
     static constexpr std::int32_t kUnknown = INT32_MIN, kNone = INT32_MIN + 1;
@@ -264,9 +250,6 @@ struct CPainterDevice::PairWidths {
     PairWidths() {
         singles.fill(kUnknown);
         pairs.fill(kUnknown);
-    }
-    static bool Plain(const std::string& text) {
-        return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
     }
     static std::int32_t Fixed(double width) {
         const double w = width * 64;
@@ -308,14 +291,15 @@ struct CPainterDevice::PairWidths {
 
 double CPainterDevice::TextWidthPixels(const std::string& text) const {
     // Measured once per text while the font stays: a redraw measures the same texts again.
-    if (const auto it = widths_.find(text); it != widths_.end()) return it->second;
-    if (widths_.size() >= 16384) widths_.clear();
+    auto& widths = measures_.widths;
+    if (const auto it = widths.find(text); it != widths.end()) return it->second;
+    if (widths.size() >= 16384) widths.clear();
     const QFontMetricsF& metrics = Metrics();
-    if (!pairWidths_) pairWidths_ = std::make_shared<PairWidths>();
-    PairWidths& pairs = *pairWidths_;
+    if (!measures_.pairWidths) measures_.pairWidths = std::make_shared<PairWidths>();
+    PairWidths& pairs = *measures_.pairWidths;
     if (pairs.state == 0) {
         pairs.state = 1;
-        for (const char* sample : {"0.8 Agj", "-1234.5678", "90.125", "W.A.V.E To 7/1", "(10) [x] {y}", "  12  ", "x"}) {
+        for (const char* sample : kPairSamples) {
             double w = 0;
             if (!pairs.Width(metrics, sample, w) || w != metrics.horizontalAdvance(QString::fromLatin1(sample))) {
                 pairs.state = -1;
@@ -324,21 +308,21 @@ double CPainterDevice::TextWidthPixels(const std::string& text) const {
         }
     }
     double w = 0;
-    if (pairs.state < 0 || !PairWidths::Plain(text) || !pairs.Width(metrics, text, w))
+    if (pairs.state < 0 || !PlainAscii(text) || !pairs.Width(metrics, text, w))
         w = metrics.horizontalAdvance(QString::fromStdString(text));
-    widths_.emplace(text, w);
+    widths.emplace(text, w);
     return w;
 }
 
 double CPainterDevice::TextHeightPixels(const std::string&) const {
     // Asked for every text placed: kept while the font stays.
-    if (height_ < 0) height_ = Metrics().height();
-    return height_;
+    if (measures_.height < 0) measures_.height = Metrics().height();
+    return measures_.height;
 }
 
 bool CPainterDevice::KeptTextWidth(const std::string& text, double& width, double& pixelSize) const {
-    const auto it = widths_.find(text);
-    if (it == widths_.end() || fontSize_ <= 0) return false;
+    const auto it = measures_.widths.find(text);
+    if (it == measures_.widths.end() || fontSize_ <= 0) return false;
     width = it->second;
     pixelSize = fontSize_ * DotsPerInchY() / 72;
     return true;
@@ -456,10 +440,6 @@ bool BlankBytes(const void* pixels) {
     return (a | b | c | d) == 0;
 }
 
-void FillBlendTable(std::array<quint32, 256>& table, quint32 colour) {
-    for (quint32 a = 0; a < 256; ++a) table[a] = ByteMul(colour, a);
-}
-
 } // namespace
 
 // Blends a kept text into a 32-bit opaque image with its start at pixel (x, y), in the
@@ -480,9 +460,8 @@ void CImageDevice::BlendTurned(QImage& image, std::int32_t x, std::int32_t y, co
         const long long x0 = static_cast<long long>(x) + run.x;
         const long long from = std::max(0LL, -x0), to = std::min<long long>(run.length, width - x0);
         for (long long c = from; c < to; ++c) {
-            const quint32 a = runCoverage[c];
             quint32& d = line[x0 + c];
-            d = a == 255 ? colour : table[a] + ByteMul(d, 255 - a);
+            d = BlendPixel(d, runCoverage[c], colour, table);
         }
     }
 }
@@ -623,7 +602,7 @@ bool CImageDevice::RenderTurned(const std::string& text, const TextFont& font, T
         if (glyphs->Cover(coverage_.data(), w, QRect(0, 0, w, h), place, text, inked)) {
             rowSpans(inked.top(), inked.bottom());
             const bool kept = ReadTurned(coverage_.data(), w, w, h, inked, bounds, rowSpan, turned);
-            // Ink beyond the rows' spans, never read, is cleared too.
+            // All of it is cleared, ink beyond the rows' spans (never read) too.
             for (int r = inked.top(); r <= inked.bottom(); ++r)
                 std::memset(coverage_.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(w) + inked.left(), 0,
                             static_cast<std::size_t>(inked.width()));
@@ -668,9 +647,10 @@ bool CImageDevice::RenderTurned(const std::string& text, const TextFont& font, T
 }
 
 // Reads the coverage of a text rendered into the pixels (bytes of coverage, or premultiplied
-// white pixels whose alpha is it) as runs along the rows, within each row's span, and clears
-// the pixels behind; false when ink reaches the edge of what is read. Nothing outside ink
-// (the pixels the text may have inked) is read.
+// white pixels whose alpha is it) as runs along the rows, within each row's span; false when
+// ink reaches the edge of what is read. Nothing outside ink (the pixels the text may have
+// inked) is read. Pixels read are cleared behind, and the whole box when ink reaches the
+// edge; bytes of coverage are left to the caller, who clears all of ink.
 template <typename Pixel, typename Span>
 bool CImageDevice::ReadTurned(Pixel* bits, qsizetype stride, int w, int h, const QRect& ink, const QRect& bounds,
                               const Span& rowSpan, TurnedText& turned) {
@@ -722,7 +702,8 @@ bool CImageDevice::ReadTurned(Pixel* bits, qsizetype stride, int w, int h, const
                 else
                     *coverage++ = static_cast<uchar>(qAlpha(line[k]));
             }
-            std::memset(line + start, 0, static_cast<std::size_t>(c - start) * sizeof(Pixel));
+            if constexpr (sizeof(Pixel) > 1)
+                std::memset(line + start, 0, static_cast<std::size_t>(c - start) * sizeof(Pixel));
             if (c == to) edge = true;
             run.length = static_cast<std::uint16_t>(c - start);
             turned.runs.push_back(run);
@@ -730,8 +711,9 @@ bool CImageDevice::ReadTurned(Pixel* bits, qsizetype stride, int w, int h, const
     }
     // Ink at the edge of what was read may go on beyond it: the whole box is cleared and
     // the text is not kept.
-    if (edge)
-        for (int r = 0; r < h; ++r) std::memset(bits + r * stride, 0, static_cast<std::size_t>(w) * sizeof(Pixel));
+    if constexpr (sizeof(Pixel) > 1)
+        if (edge)
+            for (int r = 0; r < h; ++r) std::memset(bits + r * stride, 0, static_cast<std::size_t>(w) * sizeof(Pixel));
     return !edge;
 }
 
@@ -794,21 +776,21 @@ void CImageDevice::PixelText(std::int32_t x, std::int32_t y, const std::string& 
     // device's own first (after the painter has let go of it).
     if (!image_.isDetached()) Flush();
     const quint32 colour = ToQColor(ForeColor).rgb();
+    if (!blendValid_ || colour != blendColour_) {
+        FillBlendTable(blendTable_, colour);
+        blendColour_ = colour;
+        blendValid_ = true;
+    }
     if (!t) {
         QTransform world;
         world.translate(x, y);
         if (font.Escapement != 0) world.rotate(-font.Escapement / 10.0);
         CTextGlyphs* glyphs = GlyphsFor(font);
-        if (glyphs && glyphs->Draw(image_.bits(), image_.bytesPerLine(), image_.rect(), world, text, colour))
+        if (glyphs && glyphs->Draw(image_.bits(), image_.bytesPerLine(), image_.rect(), world, text, blendTable_))
             Notify();
         else
             CPainterDevice::PixelText(x, y, text, font);
         return;
-    }
-    if (!blendValid_ || colour != blendColour_) {
-        FillBlendTable(blendTable_, colour);
-        blendColour_ = colour;
-        blendValid_ = true;
     }
     BlendTurned(image_, x, y, *t, blendTable_);
     Notify();

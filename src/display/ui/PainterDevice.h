@@ -107,25 +107,23 @@ private:
     QFont font_;
     std::string fontFamily_;  // the family font_ was made with
     double fontSize_ = 0;
-    mutable std::unique_ptr<QFontMetricsF> metrics_;  // of font_ on the target
-    mutable double height_ = -1;                      // its height, once asked (-1 before)
-    // Widths of characters and of pairs of them in font_ (see TextWidthPixels).
     struct PairWidths;
-    mutable std::shared_ptr<PairWidths> pairWidths_;
-    // Widths of texts in font_ and the face name the font resolves to, kept while the
-    // font and the target stay.
-    mutable std::unordered_map<std::string, double> widths_;
-    mutable std::string fontName_;
-    // The same of the last fonts set before font_ (the latest first).
+    // What is measured of a font on the target, kept while the font and the target stay.
+    struct FontMeasures {
+        std::unique_ptr<QFontMetricsF> metrics;
+        double height = -1;  // its height, once asked (-1 before)
+        // Widths of characters and of pairs of them (see TextWidthPixels).
+        std::shared_ptr<PairWidths> pairWidths;
+        std::unordered_map<std::string, double> widths;  // of texts
+        std::string name;  // the face name the font resolves to
+    };
+    mutable FontMeasures measures_;  // of font_
+    // The last fonts set before font_ and their measures (the latest first).
     struct KeptFont {
         QFont font;
         std::string family;
         double size = 0;
-        std::unique_ptr<QFontMetricsF> metrics;
-        std::unordered_map<std::string, double> widths;
-        std::string name;
-        double height = -1;
-        std::shared_ptr<PairWidths> pairWidths;
+        FontMeasures measures;
     };
     std::vector<KeptFont> keptFonts_;
     // The font of the last text and its ascent, kept while texts ask for the same one.

@@ -69,7 +69,6 @@ public:
     }
 
     bool SubPixel() const { return subPixel_; }
-    FT_Face Face() const { return face_; }
 
     // A text of printable ASCII laid out by Qt as QPainter lays it out for drawing, in the
     // font: one glyph of this face for each character, their places on the base line.
@@ -112,6 +111,23 @@ public:
         }
         advance = p.advance;
         return p.ok;
+    }
+    // The first length characters of a text of printable ASCII laid out pair by pair: each
+    // character's glyph at the sum of the advances of the pairs before it. False where a
+    // pair is not laid out as one glyph for each character.
+    bool LayOutByPairs(const QFont& font, const char* text, std::size_t length, std::vector<std::uint32_t>& glyphs,
+                       std::vector<std::int32_t>& x) {
+        glyphs.clear();
+        x.clear();
+        std::int32_t at = 0;
+        for (std::size_t i = 0; i < length; ++i) {
+            glyphs.push_back(CharIndex(text[i]));
+            x.push_back(at);
+            std::int32_t advance = 0;
+            if (i + 1 < length && !PairAdvance(font, text[i], text[i + 1], advance)) return false;
+            at += advance;
+        }
+        return true;
     }
     // Whether a lone character is laid out as its glyph at the start.
     bool Single(const QFont& font, char a) {
@@ -270,6 +286,8 @@ bool CTextGlyphs::SetFont(const QFont& font, double ascent) {
                 probes.push_back(std::move(p));
             }
         }
+        std::array<quint32, 256> black;
+        FillBlendTable(black, 0xFF000000);
         // Qt's hinting as fontconfig or the platform sets it: light (with quarter-pixel
         // places), none, or full (whole pixels), each also auto-hinted.
         struct Way {
@@ -296,7 +314,7 @@ bool CTextGlyphs::SetFont(const QFont& font, double ascent) {
                         QTransform world;
                         world.translate(p.at.x(), p.at.y());
                         if (p.turn != 0) world.rotate(-p.turn / 10.0);
-                        if (!Draw(own.bits(), own.bytesPerLine(), own.rect(), world, p.text, 0xFF000000) ||
+                        if (!Draw(own.bits(), own.bytesPerLine(), own.rect(), world, p.text, black) ||
                             own != p.painted) {
                             same = false;
                             break;
@@ -314,20 +332,15 @@ bool CTextGlyphs::SetFont(const QFont& font, double ascent) {
                 // Laying texts out pair by pair gives Qt's places for texts of signs,
                 // digits and letters, or texts are laid out whole.
                 bool byPairs = true;
-                for (const char* text : {"0.8 Agj", "-1234.5678", "90.125", "W.A.V.E To 7/1", "ffi fl Ty", "(10) [x] {y}"}) {
+                for (const char* text : kPairSamples) {
                     std::vector<std::uint32_t> glyphs, pairGlyphs;
                     std::vector<std::int32_t> x, pairX;
-                    const std::size_t length = std::strlen(text);
                     if (!chosen->LayOut(font, QString::fromLatin1(text), glyphs, x)) continue;
-                    std::int32_t at = 0;
-                    for (std::size_t i = 0; byPairs && i < length; ++i) {
-                        pairGlyphs.push_back(chosen->CharIndex(text[i]));
-                        pairX.push_back(at);
-                        std::int32_t advance = 0;
-                        if (i + 1 < length) byPairs = chosen->PairAdvance(font, text[i], text[i + 1], advance);
-                        at += advance;
+                    if (!chosen->LayOutByPairs(font, text, std::strlen(text), pairGlyphs, pairX) || glyphs != pairGlyphs ||
+                        x != pairX) {
+                        byPairs = false;
+                        break;
                     }
-                    byPairs = byPairs && glyphs == pairGlyphs && x == pairX;
                 }
                 chosen->byPairs = byPairs;
                 break;
@@ -349,19 +362,12 @@ const CTextGlyphs::Laid& CTextGlyphs::Layout(const std::string& text) {
     // Trailing blanks leave no ink and move no glyph before them.
     std::size_t length = text.size();
     while (length > 0 && text[length - 1] == ' ') --length;
-    const bool plain = std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+    const bool plain = PlainAscii(text);
     if (plain && length == 0) {
         laid.drawable = true;
     } else if (plain && face_->byPairs) {
-        laid.drawable = length > 1 || face_->Single(font_, text[0]);
-        std::int32_t x = 0;
-        for (std::size_t i = 0; laid.drawable && i < length; ++i) {
-            laid.glyphs.push_back(face_->CharIndex(text[i]));
-            laid.x.push_back(x);
-            std::int32_t advance = 0;
-            if (i + 1 < length) laid.drawable = face_->PairAdvance(font_, text[i], text[i + 1], advance);
-            x += advance;
-        }
+        laid.drawable = (length > 1 || face_->Single(font_, text[0])) &&
+                        face_->LayOutByPairs(font_, text.data(), length, laid.glyphs, laid.x);
     } else if (plain) {
         laid.drawable = face_->LayOut(font_, QString::fromLatin1(text.data(), static_cast<qsizetype>(length)),
                                       laid.glyphs, laid.x);
@@ -482,27 +488,20 @@ bool CTextGlyphs::Place(const QTransform& world, const std::string& text) {
 }
 
 bool CTextGlyphs::Draw(uchar* bits, qsizetype bytesPerLine, const QRect& clip, const QTransform& world,
-                       const std::string& text, quint32 colour) {
+                       const std::string& text, const std::array<quint32, 256>& table) {
     if (!Place(world, text)) return false;
-    if (!tableValid_ || tableColour_ != colour) {
-        for (quint32 a = 0; a < 256; ++a) table_[a] = ByteMul(colour, a);
-        tableColour_ = colour;
-        tableValid_ = true;
-    }
+    const quint32 colour = table[255];
     // The glyphs are set one after the other.
     for (const Placed& g : placed_) {
         const Turned& t = *g.glyph;
-        const int rowFrom = std::max(g.y, clip.top()), rowTo = std::min(g.y + t.height, clip.bottom() + 1);
-        const int colFrom = std::max(g.x, clip.left()), colTo = std::min(g.x + t.width, clip.right() + 1);
-        for (int y = rowFrom; y < rowTo; ++y) {
+        const QRect box = QRect(g.x, g.y, t.width, t.height) & clip;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
             const uchar* coverage =
                 pixels_.data() + t.at + static_cast<std::size_t>(y - g.y) * static_cast<std::size_t>(t.width);
             auto* line = reinterpret_cast<quint32*>(bits + static_cast<qsizetype>(y) * bytesPerLine);
-            for (int x = colFrom; x < colTo; ++x) {
+            for (int x = box.left(); x <= box.right(); ++x) {
                 const quint32 a = coverage[x - g.x];
-                if (a == 0) continue;
-                quint32& d = line[x];
-                d = a == 255 ? colour : table_[a] + ByteMul(d, 255 - a);
+                if (a != 0) line[x] = BlendPixel(line[x], a, colour, table);
             }
         }
     }
@@ -513,19 +512,18 @@ bool CTextGlyphs::Cover(uchar* coverage, qsizetype bytesPerLine, const QRect& cl
                         const std::string& text, QRect& inked) {
     if (!Place(world, text)) return false;
     inked = QRect();
-    for (const Placed& g : placed_) inked |= QRect(g.x, g.y, g.glyph->width, g.glyph->height) & clip;
     // Each glyph's coverage over what is there, as the engine blends opaque white over a
     // premultiplied pixel: the alpha a glyph leaves is its own plus the one before scaled
     // by what it leaves uncovered.
     for (const Placed& g : placed_) {
         const Turned& t = *g.glyph;
-        const int rowFrom = std::max(g.y, clip.top()), rowTo = std::min(g.y + t.height, clip.bottom() + 1);
-        const int colFrom = std::max(g.x, clip.left()), colTo = std::min(g.x + t.width, clip.right() + 1);
-        for (int y = rowFrom; y < rowTo; ++y) {
+        const QRect box = QRect(g.x, g.y, t.width, t.height) & clip;
+        inked |= box;
+        for (int y = box.top(); y <= box.bottom(); ++y) {
             const uchar* source =
                 pixels_.data() + t.at + static_cast<std::size_t>(y - g.y) * static_cast<std::size_t>(t.width);
             uchar* line = coverage + static_cast<qsizetype>(y) * bytesPerLine;
-            for (int x = colFrom; x < colTo; ++x) {
+            for (int x = box.left(); x <= box.right(); ++x) {
                 const quint32 a = source[x - g.x];
                 if (a == 0) continue;
                 uchar& d = line[x];

@@ -15,11 +15,13 @@
 #include <QRect>
 #include <QTransform>
 #include <QtGlobal>
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -40,6 +42,28 @@ inline quint32 ByteMul(quint32 x, quint32 a) {
     return x | t;
 }
 
+// The opaque colour scaled by each coverage (entry 255 is the colour itself).
+inline void FillBlendTable(std::array<quint32, 256>& table, quint32 colour) {
+    for (quint32 a = 0; a < 256; ++a) table[a] = ByteMul(colour, a);
+}
+
+// The raster engine's blend of a text pixel of coverage a (1..255) over the opaque pixel
+// d, in colour, with colour's blend table.
+inline quint32 BlendPixel(quint32 d, quint32 a, quint32 colour, const std::array<quint32, 256>& table) {
+    return a == 255 ? colour : table[a] + ByteMul(d, 255 - a);
+}
+
+// A text of printable ASCII only.
+inline bool PlainAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+}
+
+// Texts of signs, digits, letters and blanks: where laying out or measuring each pair of
+// characters gives what Qt gives for all of these, texts of printable ASCII are laid out
+// and measured pair by pair.
+inline constexpr const char* kPairSamples[] = {"0.8 Agj",   "-1234.5678",   "90.125", "W.A.V.E To 7/1",
+                                               "ffi fl Ty", "(10) [x] {y}", "  12  ", "x"};
+
 class GlyphFace;
 
 class CTextGlyphs {
@@ -55,12 +79,13 @@ public:
     bool SetFont(const QFont& font, double ascent);
 
     // Draws the text in the current font as QPainter draws it with the transform world (a
-    // move and a turn) at (0, ascent), in the opaque colour (ARGB) into the 32-bit pixels
-    // (bits, bytesPerLine), within clip. False, and nothing drawn, when there is no current
-    // font, for a text other than plain printable ASCII, one Qt lays out otherwise than one
-    // glyph for each character of the font, and one placed too far off.
+    // move and a turn) at (0, ascent), in the opaque colour (ARGB) of the blend table (see
+    // FillBlendTable) into the 32-bit pixels (bits, bytesPerLine), within clip. False, and
+    // nothing drawn, when there is no current font, for a text other than plain printable
+    // ASCII, one Qt lays out otherwise than one glyph for each character of the font, and
+    // one placed too far off.
     bool Draw(uchar* bits, qsizetype bytesPerLine, const QRect& clip, const QTransform& world, const std::string& text,
-              quint32 colour);
+              const std::array<quint32, 256>& table);
 
     // The same as coverage (0..255) over the coverage there, in 8-bit pixels: what drawing
     // in opaque white over a transparent image leaves as alpha. inked: the pixels the
@@ -124,10 +149,6 @@ private:
     std::size_t renders_ = 0;
     // Texts laid out, for each face.
     std::unordered_map<const GlyphFace*, std::unordered_map<std::string, Laid>> laid_;
-    // The colour by each coverage.
-    quint32 tableColour_ = 0;
-    bool tableValid_ = false;
-    std::array<quint32, 256> table_{};
 };
 
 } // namespace tessaro

@@ -614,10 +614,135 @@ TEST_F(PainterDeviceTest, TextGlyphsSetByTheDeviceGiveThePaintersPixels) {
     EXPECT_FALSE(glyphsOf.SetFont(stretched, ascent));
     QImage image(100, 100, QImage::Format_RGB32);
     image.fill(0xFFFFFFFF);
-    EXPECT_FALSE(glyphsOf.Draw(image.bits(), image.bytesPerLine(), image.rect(), QTransform(), "12", 0xFF000000));
+    std::array<quint32, 256> black;
+    FillBlendTable(black, 0xFF000000);
+    EXPECT_FALSE(glyphsOf.Draw(image.bits(), image.bytesPerLine(), image.rect(), QTransform(), "12", black));
     QFont plain = stretched;
     plain.setStretch(QFont::Unstretched);
     EXPECT_TRUE(glyphsOf.SetFont(plain, QFontMetricsF(plain).ascent()));
-    EXPECT_TRUE(glyphsOf.Draw(image.bits(), image.bytesPerLine(), image.rect(), QTransform(), "12", 0xFF000000));
+    EXPECT_TRUE(glyphsOf.Draw(image.bits(), image.bytesPerLine(), image.rect(), QTransform(), "12", black));
     EXPECT_GT(glyphsOf.GlyphRenders(), 0u);
+}
+
+// The coverage the device's own glyphs leave is, to the last bit, the alpha QPainter leaves
+// drawing the text in white over a transparent image with the same transform and clip,
+// where kerned glyphs overlap too; every byte it sets lies in the box it reports.
+TEST_F(PainterDeviceTest, GlyphCoverageIsThePaintersAlpha) {
+    CImageDevice probe(10, 10);
+    probe.SetFont("Arial", 9.75, false);
+    const std::string arial = probe.FontName();
+    struct Case {
+        std::string face;
+        int pixels;
+        std::int32_t turn;
+        QPointF at;
+    };
+    const Case cases[] = {{arial, 13, 0, {30, 40}},          {arial, 21, 0, {-12, 100}},
+                          {arial, 21, 451, {40, 150}},       {arial, 40, 2999, {60, 60}},
+                          {arial, 17, 1800, {190, 120}},     {"DejaVu Sans", 30, 1234, {20, 180}},
+                          {"DejaVu Serif", 11, 900, {100, 190}}};
+    const QRect clip(4, 6, 190, 180);
+    for (const Case& c : cases) {
+        for (const char* text : {"AVAJ Tyf//", "W.A.V.E To 7/1"}) {
+            SCOPED_TRACE(c.face + " " + std::to_string(c.pixels) + ", turn " + std::to_string(c.turn) + ", " + text);
+            QFont font(QString::fromStdString(c.face));
+            font.setPixelSize(c.pixels);
+            const double ascent = QFontMetricsF(font).ascent();
+            CTextGlyphs glyphs;
+            ASSERT_TRUE(glyphs.SetFont(font, ascent));
+            QTransform world;
+            world.translate(c.at.x(), c.at.y());
+            if (c.turn != 0) world.rotate(-c.turn / 10.0);
+            const int side = 200;
+            QImage painted(side, side, QImage::Format_ARGB32_Premultiplied);
+            painted.fill(0);
+            {
+                QPainter p(&painted);
+                p.setRenderHint(QPainter::Antialiasing, false);
+                p.setRenderHint(QPainter::TextAntialiasing, true);
+                p.setClipRect(clip);
+                p.setTransform(world);
+                p.setFont(font);
+                p.setPen(QColor(255, 255, 255));
+                p.drawText(QPointF(0, ascent), QString::fromLatin1(text));
+            }
+            std::vector<uchar> coverage(static_cast<std::size_t>(side * side), 0);
+            QRect inked;
+            ASSERT_TRUE(glyphs.Cover(coverage.data(), side, clip, world, text, inked));
+            int differing = 0, outside = 0, ink = 0;
+            for (int y = 0; y < side; ++y) {
+                const auto* line = reinterpret_cast<const quint32*>(painted.constScanLine(y));
+                for (int x = 0; x < side; ++x) {
+                    const uchar own = coverage[static_cast<std::size_t>(y * side + x)];
+                    differing += own != (line[x] >> 24);
+                    outside += own != 0 && !inked.contains(x, y);
+                    ink += own != 0;
+                }
+            }
+            EXPECT_EQ(differing, 0);
+            EXPECT_EQ(outside, 0);
+            EXPECT_GT(ink, 30);
+        }
+    }
+}
+
+// Kept upright texts, rendered one after the other through the same coverage buffer, give
+// the painter's pixels exactly: nothing of one text's coverage is left for the next.
+TEST_F(PainterDeviceTest, KeptTextsLeaveNothingOfEachOther) {
+    auto draw = [](CImageDevice& d, bool own) {
+        d.Clear();
+        TextFont font;
+        std::copy_n("Arial", 5, font.FaceName.begin());
+        int k = 0;
+        for (const std::string text : {"AVAJ Tyf//", "1", "W.A.V.E To 7/1", ".", "-88", "Tyf", "MWMWMW", "ij"}) {
+            font.Height = k % 2 ? -13 : -22;
+            d.ForeColor = k % 2 ? 0x00AA00 : 0x202020;
+            const std::int32_t x = 10 + k * 23, y = 8 + k * 29;
+            if (own)
+                d.PixelText(x, y, text, font);
+            else
+                d.CPainterDevice::PixelText(x, y, text, font);
+            ++k;
+        }
+    };
+    CImageDevice own(320, 260), painted(320, 260);
+    draw(painted, false);
+    const QImage expected = painted.Image();
+    for (int pass = 0; pass < 3; ++pass) {
+        SCOPED_TRACE(pass);  // met once, rendered and kept, blended from the kept coverage
+        draw(own, true);
+        EXPECT_EQ(own.Image(), expected);
+    }
+    EXPECT_GE(own.TextRenders(), 8u);
+}
+
+// Text widths measured pair by pair are those Qt measures for the whole text (kerned pairs,
+// ligatures, characters beyond ASCII), and a font set again brings its own measures back.
+TEST_F(PainterDeviceTest, TextMeasuresAreThoseOfQtsMetrics) {
+    struct Measuring : CImageDevice {
+        using CImageDevice::CImageDevice;
+        using CImageDevice::TextHeightPixels;
+        using CImageDevice::TextWidthPixels;
+    };
+    Measuring device(100, 100);
+    struct Font {
+        const char* name;
+        double points;
+        bool bold;
+    };
+    const Font fonts[] = {{"Arial", 9.75, false}, {"DejaVu Serif", 20, true}, {"Arial", 9.75, false},
+                          {"DejaVu Sans", 10, false}, {"Arial", 16, false},    {"DejaVu Serif", 20, true},
+                          {"Arial", 20, true},        {"Arial", 9.75, false}};
+    const std::string texts[] = {"AV Ty To 7/1", "ffi", "\xc3\xa9" "20\xc2\xb0", "office fluff", "Wave Ty 8/9", "x"};
+    for (const Font& font : fonts) {
+        SCOPED_TRACE(::testing::Message() << font.name << " " << font.points << (font.bold ? " bold" : ""));
+        device.SetFont(font.name, font.points, font.bold);
+        QFont f(QString::fromLatin1(font.name));
+        f.setPointSizeF(font.points);
+        f.setBold(font.bold);
+        const QFontMetricsF metrics(f, &device.Image());
+        EXPECT_EQ(device.TextHeightPixels("x"), metrics.height());
+        for (const std::string& text : texts)
+            EXPECT_EQ(device.TextWidthPixels(text), metrics.horizontalAdvance(QString::fromStdString(text))) << text;
+    }
 }
