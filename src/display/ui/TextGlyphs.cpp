@@ -119,6 +119,8 @@ public:
                        std::vector<std::int32_t>& x) {
         glyphs.clear();
         x.clear();
+        glyphs.reserve(length);
+        x.reserve(length);
         std::int32_t at = 0;
         for (std::size_t i = 0; i < length; ++i) {
             glyphs.push_back(CharIndex(text[i]));
@@ -215,6 +217,13 @@ std::vector<std::pair<std::string, int>> FontFiles(const QFont& font) {
     if (objects) FcObjectSetDestroy(objects);
     FcPatternDestroy(pattern);
     return files;
+}
+
+// The part of the box of width by height pixels at (x, y) within clip (empty where none), as
+// QRect's intersection gives it; inline, as it is asked for every glyph set.
+QRect Within(int x, int y, int width, int height, const QRect& clip) {
+    return QRect(QPoint(std::max(x, clip.left()), std::max(y, clip.top())),
+                 QPoint(std::min(x + width, clip.right() + 1) - 1, std::min(y + height, clip.bottom() + 1) - 1));
 }
 
 // The probes: texts with letters, digits and signs, upright, at the quarter turns and at
@@ -494,7 +503,7 @@ bool CTextGlyphs::Draw(uchar* bits, qsizetype bytesPerLine, const QRect& clip, c
     // The glyphs are set one after the other.
     for (const Placed& g : placed_) {
         const Turned& t = *g.glyph;
-        const QRect box = QRect(g.x, g.y, t.width, t.height) & clip;
+        const QRect box = Within(g.x, g.y, t.width, t.height, clip);
         for (int y = box.top(); y <= box.bottom(); ++y) {
             const uchar* coverage =
                 pixels_.data() + t.at + static_cast<std::size_t>(y - g.y) * static_cast<std::size_t>(t.width);
@@ -517,8 +526,8 @@ bool CTextGlyphs::Cover(uchar* coverage, qsizetype bytesPerLine, const QRect& cl
     // by what it leaves uncovered.
     for (const Placed& g : placed_) {
         const Turned& t = *g.glyph;
-        const QRect box = QRect(g.x, g.y, t.width, t.height) & clip;
-        inked |= box;
+        const QRect box = Within(g.x, g.y, t.width, t.height, clip);
+        if (!box.isEmpty()) inked |= box;
         for (int y = box.top(); y <= box.bottom(); ++y) {
             const uchar* source =
                 pixels_.data() + t.at + static_cast<std::size_t>(y - g.y) * static_cast<std::size_t>(t.width);

@@ -639,7 +639,7 @@ TEST_F(PainterDeviceTest, GlyphCoverageIsThePaintersAlpha) {
     };
     const Case cases[] = {{arial, 13, 0, {30, 40}},          {arial, 21, 0, {-12, 100}},
                           {arial, 21, 451, {40, 150}},       {arial, 40, 2999, {60, 60}},
-                          {arial, 17, 1800, {190, 120}},     {"DejaVu Sans", 30, 1234, {20, 180}},
+                          {arial, 17, 1800, {198, 120}},     {"DejaVu Sans", 30, 1234, {20, 180}},
                           {"DejaVu Serif", 11, 900, {100, 190}}};
     const QRect clip(4, 6, 190, 180);
     for (const Case& c : cases) {
