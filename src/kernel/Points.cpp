@@ -263,6 +263,21 @@ void step(F&& f) {
     }
 }
 
+// A new list of f(p), a C3DPoint, for every point p of L in order: made at once when L's
+// points lie one after another.
+template <typename F>
+PointsPtr MappedList(const C3DPoints& L, F&& f) {
+    auto out = NewPoints();
+    const std::int32_t n = L.Count();
+    if (const C3DPoint* const from = L.Consecutive()) {
+        out->AddEach(n, [&](std::int32_t k) { return f(from[k]); });
+    } else {
+        out->Reserve(n);
+        for (const C3DPoint& p : L) out->Add(f(p));
+    }
+    return out;
+}
+
 }  // namespace
 
 C3DPoint CRuleSurf::MovePoint(const C3DPoint& P, const C3DPoint& A, const C3DPoint& B) {
@@ -274,20 +289,12 @@ PointsPtr CRuleSurf::MoveList(const PointsPtr& L, const C3DPoint& A, const C3DPo
     // MovePoint's sums, the vector A->B taken once. The points are tested once the list is
     // made; a point that is not finite raises as MovePoint would at the first such point.
     const double dx = B.x - A.x, dy = B.y - A.y, dz = B.z - A.z;
-    auto out = NewPoints();
-    const std::int32_t n = L->Count();
     bool finite = true;
-    auto moved = [&](const C3DPoint& p) {
+    PointsPtr out = MappedList(*L, [&](const C3DPoint& p) {
         const C3DPoint q(dx + p.x, dy + p.y, dz + p.z, p.Flag);
         finite &= std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z);
         return q;
-    };
-    if (const C3DPoint* const from = L->Consecutive()) {
-        out->AddEach(n, [&](std::int32_t k) { return moved(from[k]); });
-    } else {
-        out->Reserve(n);
-        for (const C3DPoint& p : *L) out->Add(moved(p));
-    }
+    });
     if (!finite) [[unlikely]]
         for (const C3DPoint& q : *out) FinitePoint(q);
     return out;
@@ -307,15 +314,7 @@ template <int Axis>
 PointsPtr TurnedListAbout(const C3DPoints& L, const C3DPoint& C, double angle) {
     const gi::PlaneUV plane = gi::PlaneOf<Axis>(C);
     const double cu = plane.u, cv = plane.v;
-    auto out = NewPoints();
-    const std::int32_t n = L.Count();
-    if (const C3DPoint* const from = L.Consecutive()) {
-        out->AddEach(n, [&](std::int32_t k) { return gi::TurnedPoint<Axis>(from[k], cu, cv, angle); });
-    } else {
-        out->Reserve(n);
-        for (const C3DPoint& p : L) out->Add(gi::TurnedPoint<Axis>(p, cu, cv, angle));
-    }
-    return out;
+    return MappedList(L, [&](const C3DPoint& p) { return gi::TurnedPoint<Axis>(p, cu, cv, angle); });
 }
 
 // A new list of RotatePoint(axis, P, C, angle) for the points P of L.
@@ -324,12 +323,7 @@ PointsPtr TurnedList(const C3DPoints& L, int axis, const C3DPoint& C, double ang
         case 1: return TurnedListAbout<1>(L, C, angle);
         case 2: return TurnedListAbout<2>(L, C, angle);
         case 3: return TurnedListAbout<3>(L, C, angle);
-        default: {  // no other axis is defined: copies of the points
-            auto out = NewPoints();
-            out->Reserve(L.Count());
-            for (const C3DPoint& p : L) out->Add(p);
-            return out;
-        }
+        default: return MappedList(L, [](const C3DPoint& p) { return p; });  // no other axis: copies
     }
 }
 

@@ -32,39 +32,29 @@ SurfPtr CopyOfSurface(const CRuleSurf& s) {
     return c;
 }
 
+SurfPtr piece_moves_detail::SharedListsCopy(const CRuleSurf& surface) {
+    SurfPtr copy = NewSurf();
+    copy->List1 = surface.List1;
+    copy->List2 = surface.List2;
+    copy->List3 = surface.List3;
+    copy->LapList1 = surface.LapList1;
+    copy->LapList2 = surface.LapList2;
+    copy->RefPoint = surface.RefPoint;
+    copy->RefPointDisplay = surface.RefPointDisplay;
+    return copy;
+}
+
 SurfPtr MovedPieceCopy(const CRuleSurf& surface, const C3DPoint& A, const C3DPoint& B) {
-    return MappedPieceCopy(surface, [&](const C3DPoint& p, double& x, double& y, double& z) {
-        piece_moves_detail::MoveCoords(p, A, B, x, y, z);
-    });
+    return MappedPieceCopy(surface, piece_moves_detail::MovePlacer(A, B), [] { RaisePieceNotMoved(); });
 }
 
 void MovePieceInPlace(CRuleSurf& surface, const C3DPoint A, const C3DPoint B) {
-    for (const PointsPtr* l : {&surface.List1, &surface.List2, &surface.List3, &surface.LapList1, &surface.LapList2})
-        if (*l)
-            for (C3DPoint& p : **l) {
-                double x, y, z;
-                piece_moves_detail::MoveCoords(p, A, B, x, y, z);
-                piece_moves_detail::Put(p, x, y, z, p.Flag);
-            }
-    if (surface.RefPoint) {
-        const C3DPoint& p = *surface.RefPoint;
-        double x, y, z;
-        piece_moves_detail::MoveCoords(p, A, B, x, y, z);
-        surface.RefPoint = std::make_shared<C3DPoint>(x, y, z, p.Flag);
-    }
+    piece_moves_detail::PlacePiecePoints<true>(surface, piece_moves_detail::MovePlacer(A, B),
+                                               [] { RaisePieceNotMoved(); });
 }
 
 void MovePieceToNewLists(CRuleSurf& piece, const C3DPoint& from, const C3DPoint& to) {
-    const double dx = to.x - from.x, dy = to.y - from.y, dz = to.z - from.z;
-    ReplacePiecePoints(
-        piece,
-        [&](const C3DPoint& P, C3DPoint& R) {
-            R.x = Finite(dx + P.x, "point");
-            R.y = Finite(dy + P.y, "point");
-            R.z = Finite(dz + P.z, "point");
-            R.Flag = P.Flag;
-        },
-        [] { RaisePieceNotMoved(); });
+    ReplacePiecePoints(piece, piece_moves_detail::MovePlacer(from, to), [] { RaisePieceNotMoved(); });
 }
 
 } // namespace tessaro

@@ -54,75 +54,119 @@ inline void Put(C3DPoint& to, double x, double y, double z, std::int16_t flag) {
     to.Flag = flag;
 }
 
-// CRuleSurf::MovePoint, raising as MovePiece: the moved coordinates go to x, y and z.
-inline void MoveCoords(const C3DPoint& p, const C3DPoint& A, const C3DPoint& B, double& x, double& y, double& z) {
-    x = (B.x - A.x) + p.x;
-    y = (B.y - A.y) + p.y;
-    z = (B.z - A.z) + p.z;
-    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) [[unlikely]]
-        RaisePieceNotMoved();
+// CRuleSurf::RotatePoint about the axis through C, the centre's plane coordinates taken
+// once: the turned coordinates of P go to x, y and z.
+template <int Axis>
+class TurnPlacer {
+public:
+    TurnPlacer(const C3DPoint& C, double angle) : c_(geometry_inline::PlaneOf<Axis>(C)), angle_(angle) {}
+    void operator()(const C3DPoint& P, double& x, double& y, double& z) const {
+        geometry_inline::TurnCoords<Axis>(P, c_.u, c_.v, angle_, x, y, z);
+    }
+
+private:
+    geometry_inline::PlaneUV c_;
+    double angle_;
+};
+
+// CRuleSurf::MovePoint by the vector A->B, taken once: the moved coordinates of P go to
+// x, y and z; a point that is not finite raises as MovePiece.
+class MovePlacer {
+public:
+    MovePlacer(const C3DPoint& A, const C3DPoint& B) : dx_(B.x - A.x), dy_(B.y - A.y), dz_(B.z - A.z) {}
+    void operator()(const C3DPoint& P, double& x, double& y, double& z) const {
+        x = dx_ + P.x;
+        y = dy_ + P.y;
+        z = dz_ + P.z;
+        if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) [[unlikely]]
+            RaisePieceNotMoved();
+    }
+
+private:
+    double dx_, dy_, dz_;
+};
+
+// Every point P of every list of `piece` and its reference point given the coordinates
+// place(P, x, y, z), P's flag kept; a failure raises with `raise`. InPlace writes each
+// point where it lies (every coordinate of P read before any is written); otherwise
+// each list is replaced with a new one, so lists others hold keep their points. The
+// reference point is always a new one.
+template <bool InPlace, class Place, class Raise>
+void PlacePiecePoints(CRuleSurf& piece, const Place& place, Raise&& raise) {
+    try {
+        for (PointsPtr* l : {&piece.List1, &piece.List2, &piece.List3, &piece.LapList1, &piece.LapList2}) {
+            if (!*l) continue;
+            if constexpr (InPlace) {
+                for (C3DPoint& p : **l) {
+                    double x, y, z;
+                    place(p, x, y, z);
+                    Put(p, x, y, z, p.Flag);
+                }
+            } else {
+                auto out = NewPoints();
+                if (const std::int32_t n = (*l)->Count(); n > 0) {
+                    C3DPoint* q = out->AddPoints(n);
+                    for (const C3DPoint& p : **l) {
+                        double x, y, z;
+                        place(p, x, y, z);
+                        Put(*q++, x, y, z, p.Flag);
+                    }
+                }
+                *l = std::move(out);
+            }
+        }
+        if (piece.RefPoint) {
+            const C3DPoint& p = *piece.RefPoint;
+            double x, y, z;
+            place(p, x, y, z);
+            piece.RefPoint = std::make_shared<C3DPoint>(x, y, z, p.Flag);
+        }
+    } catch (const TessaroError&) {
+        raise();
+    }
 }
 
-// CRuleSurf::RotatePoint about the axis through C: the turned coordinates go to x, y, z.
-template <int Axis>
-inline void TurnCoords(const C3DPoint& P, const C3DPoint& C, double angle, double& x, double& y, double& z) {
-    const geometry_inline::PlaneUV c = geometry_inline::PlaneOf<Axis>(C);
-    geometry_inline::TurnCoords<Axis>(P, c.u, c.v, angle, x, y, z);
-}
+// A new surface sharing the lists, the reference point and RefPointDisplay of `surface`
+// (not its DimensionList).
+SurfPtr SharedListsCopy(const CRuleSurf& surface);
 } // namespace piece_moves_detail
 
-// A new surface of new lists: f(p, x, y, z) gives the coordinates of the point made of
-// every point p of every list of `surface` (which keeps p's flag), and of the reference
-// point likewise. The surface's DimensionList is not taken.
-template <class F>
-SurfPtr MappedPieceCopy(const CRuleSurf& surface, F f) {
-    SurfPtr copy = NewSurf();
-    const PointsPtr* from[] = {&surface.List1, &surface.List2, &surface.List3, &surface.LapList1, &surface.LapList2};
-    PointsPtr* to[] = {&copy->List1, &copy->List2, &copy->List3, &copy->LapList1, &copy->LapList2};
-    for (int k = 0; k < 5; ++k) {
-        if (!*from[k]) continue;
-        *to[k] = PointsWithRoom((*from[k])->Count());
-        C3DPoints& list = **to[k];
-        double x, y, z;
-        for (const C3DPoint& p : **from[k]) {
-            f(p, x, y, z);
-            list.Add(x, y, z, p.Flag);
-        }
-    }
-    if (surface.RefPoint) {
-        const C3DPoint& p = *surface.RefPoint;
-        double x, y, z;
-        f(p, x, y, z);
-        copy->RefPoint = std::make_shared<C3DPoint>(x, y, z, p.Flag);
-    }
-    copy->RefPointDisplay = surface.RefPointDisplay;
+// The piece's lists (and reference point) are replaced with new ones, `place(point, x, y,
+// z)` giving the coordinates of the new point of each (which keeps the point's flag); a
+// failure raises with `raise`. Lists others hold keep their points.
+template <class Place, class Raise>
+void ReplacePiecePoints(CRuleSurf& piece, const Place& place, Raise&& raise) {
+    piece_moves_detail::PlacePiecePoints<false>(piece, place, raise);
+}
+
+// A new surface of new lists: `place` maps every point of every list of `surface` and its
+// reference point as in ReplacePiecePoints. The surface's DimensionList is not taken.
+template <class Place, class Raise>
+SurfPtr MappedPieceCopy(const CRuleSurf& surface, const Place& place, Raise&& raise) {
+    SurfPtr copy = piece_moves_detail::SharedListsCopy(surface);
+    ReplacePiecePoints(*copy, place, raise);
     return copy;
 }
 
 // A copy of `surface` turned with TurnPiece(copy, Axis, C, angle).
 template <int Axis>
 SurfPtr TurnedPieceCopy(const CRuleSurf& surface, const C3DPoint& C, double angle) {
-    try {
-        return MappedPieceCopy(surface, [&](const C3DPoint& p, double& x, double& y, double& z) {
-            piece_moves_detail::TurnCoords<Axis>(p, C, angle, x, y, z);
-        });
-    } catch (const TessaroError&) {
-        RaisePieceNotTurned();
-    }
+    return MappedPieceCopy(surface, piece_moves_detail::TurnPlacer<Axis>(C, angle), [] { RaisePieceNotTurned(); });
 }
 
 // A copy of `surface` turned twice, with TurnPiece(copy, Axis1, C, angle1) and then
 // TurnPiece(copy, Axis2, C, angle2).
 template <int Axis1, int Axis2>
 SurfPtr TurnedPieceCopyTwice(const CRuleSurf& surface, const C3DPoint& C, double angle1, double angle2) {
-    try {
-        return MappedPieceCopy(surface, [&](const C3DPoint& p, double& x, double& y, double& z) {
-            piece_moves_detail::TurnCoords<Axis1>(p, C, angle1, x, y, z);
-            piece_moves_detail::TurnCoords<Axis2>(C3DPoint(x, y, z), C, angle2, x, y, z);
-        });
-    } catch (const TessaroError&) {
-        RaisePieceNotTurned();
-    }
+    const piece_moves_detail::TurnPlacer<Axis1> first(C, angle1);
+    const piece_moves_detail::TurnPlacer<Axis2> second(C, angle2);
+    return MappedPieceCopy(
+        surface,
+        [&](const C3DPoint& p, double& x, double& y, double& z) {
+            first(p, x, y, z);
+            second(C3DPoint(x, y, z), x, y, z);
+        },
+        [] { RaisePieceNotTurned(); });
 }
 
 // A new surface of new lists: the lists and the reference point of `surface` moved by the
@@ -137,64 +181,17 @@ SurfPtr MovedPieceCopy(const CRuleSurf& surface, const C3DPoint& A, const C3DPoi
 // TurnPiece(surface, Axis, C, angle), in place.
 template <int Axis>
 void TurnPieceInPlace(CRuleSurf& surface, const C3DPoint C, double angle) {
-    try {
-        for (const PointsPtr* l : {&surface.List1, &surface.List2, &surface.List3, &surface.LapList1, &surface.LapList2})
-            if (*l)
-                for (C3DPoint& p : **l) {
-                    double x, y, z;
-                    piece_moves_detail::TurnCoords<Axis>(p, C, angle, x, y, z);
-                    piece_moves_detail::Put(p, x, y, z, p.Flag);
-                }
-        if (surface.RefPoint) {
-            const C3DPoint& p = *surface.RefPoint;
-            double x, y, z;
-            piece_moves_detail::TurnCoords<Axis>(p, C, angle, x, y, z);
-            surface.RefPoint = std::make_shared<C3DPoint>(x, y, z, p.Flag);
-        }
-    } catch (const TessaroError&) {
-        RaisePieceNotTurned();
-    }
+    piece_moves_detail::PlacePiecePoints<true>(surface, piece_moves_detail::TurnPlacer<Axis>(C, angle),
+                                               [] { RaisePieceNotTurned(); });
 }
 
 // MovePiece(surface, A, B), in place.
 void MovePieceInPlace(CRuleSurf& surface, C3DPoint A, C3DPoint B);
 
-// The piece's lists (and reference point) are replaced with new ones, `place(point, out)`
-// writing the new point of each, field by field, into out; a failure raises with
-// `raise`. Lists others hold keep their points.
-template <class Place, class Raise>
-void ReplacePiecePoints(CRuleSurf& piece, Place&& place, Raise&& raise) {
-    try {
-        for (PointsPtr* l : {&piece.List1, &piece.List2, &piece.List3, &piece.LapList1, &piece.LapList2}) {
-            if (!*l) continue;
-            auto out = NewPoints();
-            if (const std::int32_t n = (*l)->Count(); n > 0) {
-                C3DPoint* q = out->AddPoints(n);
-                for (const C3DPoint& p : **l) place(p, *q++);
-            }
-            *l = std::move(out);
-        }
-        if (piece.RefPoint) {
-            auto ref = std::make_shared<C3DPoint>();
-            place(*piece.RefPoint, *ref);
-            piece.RefPoint = std::move(ref);
-        }
-    } catch (const TessaroError&) {
-        raise();
-    }
-}
-
 // TurnPiece(piece, Axis, C, angle): every list replaced with a new one of turned points.
 template <int Axis>
 void TurnPieceToNewLists(CRuleSurf& piece, const C3DPoint& C, double angle) {
-    const geometry_inline::PlaneUV c = geometry_inline::PlaneOf<Axis>(C);
-    ReplacePiecePoints(
-        piece,
-        [&](const C3DPoint& P, C3DPoint& R) {
-            geometry_inline::TurnCoords<Axis>(P, c.u, c.v, angle, R.x, R.y, R.z);
-            R.Flag = P.Flag;
-        },
-        [] { RaisePieceNotTurned(); });
+    ReplacePiecePoints(piece, piece_moves_detail::TurnPlacer<Axis>(C, angle), [] { RaisePieceNotTurned(); });
 }
 
 // MovePiece(piece, from, to): every list replaced with a new one of moved points.
