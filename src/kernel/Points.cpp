@@ -362,7 +362,7 @@ void CRuleSurf::Rotate(int axis, const C3DPoint& C, double angle) {
     if (RefPoint) step([&] { RefPoint = std::make_shared<C3DPoint>(RotatePoint(axis, *RefPoint, centre, angle)); });
 }
 
-CRuleSurf& CRuleSurfs::Add(const CRuleSurf& s) {
+SurfPtr SharedListsCopy(const CRuleSurf& s) {
     auto n = NewSurf();
     n->List1 = s.List1;
     n->List2 = s.List2;
@@ -371,8 +371,10 @@ CRuleSurf& CRuleSurfs::Add(const CRuleSurf& s) {
     n->LapList2 = s.LapList2;
     n->RefPoint = s.RefPoint;
     n->RefPointDisplay = s.RefPointDisplay;
-    return append(n);
+    return n;
 }
+
+CRuleSurf& CRuleSurfs::Add(const CRuleSurf& s) { return append(SharedListsCopy(s)); }
 
 CRuleSurf& CRuleSurfs::Add(const std::shared_ptr<CRuleSurf>& s) {
     if (!s) throw TessaroError(ErrorKind::AbsentObject, "Object variable not set");

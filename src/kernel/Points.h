@@ -345,6 +345,9 @@ inline C3DPoint FinitePoint(const C3DPoint& p) {
 using SurfPtr = std::shared_ptr<CRuleSurf>;
 
 inline SurfPtr NewSurf() { return std::make_shared<CRuleSurf>(); }
+// A new surface sharing the lists, the reference point and RefPointDisplay of s (not its
+// DimensionList).
+SurfPtr SharedListsCopy(const CRuleSurf& s);
 
 class CRuleSurfs : public CRefList<CRuleSurf> {
 public:

@@ -32,18 +32,6 @@ SurfPtr CopyOfSurface(const CRuleSurf& s) {
     return c;
 }
 
-SurfPtr piece_moves_detail::SharedListsCopy(const CRuleSurf& surface) {
-    SurfPtr copy = NewSurf();
-    copy->List1 = surface.List1;
-    copy->List2 = surface.List2;
-    copy->List3 = surface.List3;
-    copy->LapList1 = surface.LapList1;
-    copy->LapList2 = surface.LapList2;
-    copy->RefPoint = surface.RefPoint;
-    copy->RefPointDisplay = surface.RefPointDisplay;
-    return copy;
-}
-
 SurfPtr MovedPieceCopy(const CRuleSurf& surface, const C3DPoint& A, const C3DPoint& B) {
     return MappedPieceCopy(surface, piece_moves_detail::MovePlacer(A, B), [] { RaisePieceNotMoved(); });
 }

@@ -125,10 +125,6 @@ void PlacePiecePoints(CRuleSurf& piece, const Place& place, Raise&& raise) {
         raise();
     }
 }
-
-// A new surface sharing the lists, the reference point and RefPointDisplay of `surface`
-// (not its DimensionList).
-SurfPtr SharedListsCopy(const CRuleSurf& surface);
 } // namespace piece_moves_detail
 
 // The piece's lists (and reference point) are replaced with new ones, `place(point, x, y,
@@ -143,7 +139,7 @@ void ReplacePiecePoints(CRuleSurf& piece, const Place& place, Raise&& raise) {
 // reference point as in ReplacePiecePoints. The surface's DimensionList is not taken.
 template <class Place, class Raise>
 SurfPtr MappedPieceCopy(const CRuleSurf& surface, const Place& place, Raise&& raise) {
-    SurfPtr copy = piece_moves_detail::SharedListsCopy(surface);
+    SurfPtr copy = SharedListsCopy(surface);
     ReplacePiecePoints(*copy, place, raise);
     return copy;
 }
