@@ -587,6 +587,13 @@ QList<QMdiSubWindow*> WindowsToArrange(QMdiArea& area, QMdiArea::WindowOrder ord
     return subs;
 }
 
+// The smallest size every one of the windows can take.
+QSize LargestMinimum(const QList<QMdiSubWindow*>& subs) {
+    QSize smallest(0, 0);
+    for (const QMdiSubWindow* s : subs) smallest = smallest.expandedTo(s->minimumSize());
+    return smallest;
+}
+
 // Share i of n parts of length: the parts differ by a pixel at most and fill the length.
 std::pair<int, int> Share(int length, int i, int n) { return {i * length / n, (i + 1) * length / n - i * length / n}; }
 
@@ -614,17 +621,15 @@ void frmMain::Cascade() {
         const int step = std::max(8, subs.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option,
                                                                           subs.front()));
         const int n = static_cast<int>(subs.size());
-        // Each window as large as leaves the title bars of those behind it in sight.
-        const QSize size(area.width() - (n - 1) * step, area.height() - (n - 1) * step);
-        for (int i = 0; i < n; ++i) {
-            QMdiSubWindow* s = subs[i];
-            const QSize own = size.expandedTo(s->minimumSize());
-            // Windows that would run out of the area start again at its top left.
-            const int room = std::min(area.width() - own.width(), area.height() - own.height());
-            const int places = std::max(1, room / step + 1);
-            const int k = i % places;
-            s->setGeometry(QRect(QPoint(k * step, k * step), own));
-        }
+        // Each window as large as leaves the title bars of those behind it in sight, but no
+        // smaller than any of them may be. Where that leaves less than a title bar's height
+        // for each step, the steps share the room there is: the front window still ends
+        // inside the area, the title bars still apart.
+        const QSize size = QSize(area.width() - (n - 1) * step, area.height() - (n - 1) * step)
+                               .expandedTo(LargestMinimum(subs));
+        const int room = std::min(area.width() - size.width(), area.height() - size.height());
+        const int offset = n < 2 ? 0 : std::clamp(room / (n - 1), 0, step);
+        for (int i = 0; i < n; ++i) subs[i]->setGeometry(QRect(QPoint(i * offset, i * offset), size));
     }
     Arranged(active);
 }
@@ -635,16 +640,27 @@ void frmMain::Tile(bool horizontal) {
     if (!subs.isEmpty()) {
         const QRect area = mdi_->viewport()->rect();
         const int n = static_cast<int>(subs.size());
-        for (int i = 0; i < n; ++i) {
-            QMdiSubWindow* s = subs[i];
-            const QSize smallest = s->minimumSize();
-            // A share smaller than the window may be: the window keeps its size.
-            if (horizontal) {
-                const int h = std::max(Share(area.height(), i, n).second, smallest.height());
-                s->setGeometry(0, TileStart(area.height(), i, n, h), std::max(area.width(), smallest.width()), h);
-            } else {
-                const int w = std::max(Share(area.width(), i, n).second, smallest.width());
-                s->setGeometry(TileStart(area.width(), i, n, w), 0, w, std::max(area.height(), smallest.height()));
+        // Tile Horizontal puts the windows one above the other, Tile Vertical side by side:
+        // "along" is that way, "across" the other. As many windows follow one another in a
+        // line as fit whole along the area, and the lines stand side by side across it
+        // (columns, or rows); where not even two fit, all stand in one line.
+        auto along = [horizontal](const QSize& s) { return horizontal ? s.height() : s.width(); };
+        auto across = [horizontal](const QSize& s) { return horizontal ? s.width() : s.height(); };
+        const int fit = along(area.size()) / std::max(1, along(LargestMinimum(subs)));
+        const int perLine = fit >= 2 ? std::min(fit, n) : n;
+        const int lines = (n + perLine - 1) / perLine;
+        int i = 0;
+        for (int line = 0; line < lines; ++line) {
+            // The lines as even as the windows allow, the last ones a window longer.
+            const int count = n / lines + (line >= lines - n % lines ? 1 : 0);
+            for (int k = 0; k < count; ++k, ++i) {
+                QMdiSubWindow* s = subs[i];
+                // A share smaller than the window may be: the window keeps its size.
+                const int length = std::max(Share(along(area.size()), k, count).second, along(s->minimumSize()));
+                const int width = std::max(Share(across(area.size()), line, lines).second, across(s->minimumSize()));
+                const int start = TileStart(along(area.size()), k, count, length);
+                const int side = TileStart(across(area.size()), line, lines, width);
+                s->setGeometry(horizontal ? QRect(side, start, width, length) : QRect(start, side, length, width));
             }
         }
     }

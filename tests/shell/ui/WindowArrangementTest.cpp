@@ -12,12 +12,18 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegion>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "ShellTestSupport.h"
 #include "support/ui/ItemEndToEnd.h"
@@ -34,11 +40,15 @@ using namespace tessaro::test;
 using tessaro::testing::BoxDrawing;
 using tessaro::testing::DrawingInBox;
 
-// Entries that draw, per item, in the window's first dimensioning type.
+// Entries that draw, per item, in the dimensioning type its window opens with.
 const std::map<std::string, std::vector<std::pair<int, const char*>>>& Entries() {
     static const std::map<std::string, std::vector<std::pair<int, const char*>>> entries = {
         {"Offset Cone", {{0, "600"}, {1, "250"}, {2, "400"}, {3, "-150"}}},
         {"Oval Right Cylinder", {{0, "100"}, {1, "200"}, {2, "300"}}},
+        {"Right Cone", {{3, "600"}, {4, "200"}, {5, "600"}}},
+        {"Right Cylinder", {{0, "600"}, {1, "1000"}}},
+        {"Auger", {{0, "400"}, {1, "250"}, {2, "625"}, {3, "100"}}},
+        {"Pyramid", {{0, "600"}, {1, "500"}, {2, "6"}}},
     };
     return entries;
 }
@@ -68,6 +78,12 @@ protected:
         Start();
         gMainForm->resize(1600, 1000);
         QCoreApplication::processEvents();
+    }
+    // The program's own windows for the items the shell's tests fake.
+    void UseProgramWindows() {
+        for (const auto& [name, factory] : replacedFactories_)
+            if (factory && std::find(std::begin(kFakedWindows), std::end(kFakedWindows), name) != std::end(kFakedWindows))
+                RegisterItemWindow(name, factory);
     }
     QMdiArea& Area() const { return *gMainForm->MdiArea(); }
     static QMdiSubWindow* SubOf(QWidget* w) { return qobject_cast<QMdiSubWindow*>(w->parentWidget()); }
@@ -102,20 +118,29 @@ protected:
     }
 };
 
-// After every arrangement (twice over, in an order that turns wide boxes into tall ones
-// and back) each window is at least its smallest size, shows its whole control column
-// and a graphics box as wide as the column, and shows its whole drawing fitted to the
-// box: no pixel of it on the box's edge, centred, filling the box one way. The view
-// history does not grow.
-TEST_F(WindowArrangementTest, ArrangementsKeepEveryWindowUsableWithItsDrawingWhole) {
+// Each window of the set drawn, then every arrangement (twice over, in an order that turns
+// wide boxes into tall ones and back). After each one every window lies whole inside the
+// area (no scroll bar), is at least its smallest size with its title bar in sight past
+// the windows in front of it, shows its whole control column and a graphics box as wide
+// as the column, and shows its whole drawing fitted to the box: no pixel of it on the
+// box's edge, centred, filling the box one way. A tile gives every window the same size.
+// The active window stays so and the view history does not grow.
+class ArrangedWindows : public WindowArrangementTest,
+                        public ::testing::WithParamInterface<std::vector<std::string>> {};
+
+TEST_P(ArrangedWindows, EveryArrangementKeepsEveryWindowWholeWithItsDrawingFitted) {
     StartLarge();
-    frmItem* cone = Drawn("Offset Cone");
-    ASSERT_TRUE(cone && cone->ModelValid()) << messages_->Last();
-    frmItem* oval = Drawn("Oval Right Cylinder");
-    ASSERT_TRUE(oval && oval->ModelValid()) << messages_->Last();
-    ASSERT_TRUE(SubOf(oval)->isMaximized());  // the first window opens maximised, the next one so too
-    const std::int32_t views = cone->ViewList()->Count();
-    ASSERT_EQ(oval->ViewList()->Count(), views);
+    UseProgramWindows();
+    std::vector<frmItem*> windows;
+    for (const std::string& item : GetParam()) {
+        frmItem* w = Drawn(item);
+        ASSERT_TRUE(w && w->ModelValid()) << item << ": " << messages_->Last();
+        windows.push_back(w);
+    }
+    QMdiSubWindow* active = SubOf(windows.back());
+    ASSERT_TRUE(active->isMaximized());  // the first window opens maximised, the next ones so too
+    std::map<frmItem*, std::int32_t> views;
+    for (frmItem* w : windows) views[w] = w->ViewList()->Count();
 
     const int smallestWidth = TwipsToPixels(frmItem::kMinimumWidth);
     const int smallestHeight = TwipsToPixels(frmItem::kMinimumHeight);
@@ -129,14 +154,25 @@ TEST_F(WindowArrangementTest, ArrangementsKeepEveryWindowUsableWithItsDrawingWho
         SCOPED_TRACE(name);
         gMainForm->RunCommand(command);
         QCoreApplication::processEvents();
-        EXPECT_EQ(Area().activeSubWindow(), SubOf(oval));  // the active window stays so
-        for (frmItem* w : {cone, oval}) {
+        EXPECT_EQ(Area().activeSubWindow(), active);
+        const QRect area = Area().viewport()->rect();
+        EXPECT_FALSE(Area().horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(Area().verticalScrollBar()->isVisible());
+        const QList<QMdiSubWindow*> stack = Area().subWindowList(QMdiArea::StackingOrder);
+        for (frmItem* w : windows) {
             SCOPED_TRACE(w->Category());
             QMdiSubWindow* sub = SubOf(w);
             EXPECT_FALSE(sub->isMaximized() || sub->isMinimized());
             EXPECT_GE(w->width(), smallestWidth);
             EXPECT_GE(w->height(), smallestHeight);
-            EXPECT_TRUE(Area().viewport()->rect().intersects(sub->geometry()));
+            const QRect g = sub->geometry();
+            EXPECT_TRUE(area.contains(g)) << g.x() << "," << g.y() << " " << g.width() << "x" << g.height();
+            // Of the title bar, a piece a title bar's height long at least shows past the
+            // windows in front.
+            const int titleHeight = w->mapTo(sub, QPoint(0, 0)).y();
+            QRegion title(g.x(), g.y(), g.width(), titleHeight);
+            for (qsizetype i = stack.indexOf(sub) + 1; i < stack.size(); ++i) title -= stack[i]->geometry();
+            EXPECT_GE(title.boundingRect().width(), titleHeight);
             // The whole control column, its lowest controls included, and a graphics box
             // at least as wide as the column, inside the window.
             for (QWidget* control : {static_cast<QWidget*>(w->btnPoint[0]), static_cast<QWidget*>(w->fraControls2)})
@@ -147,46 +183,81 @@ TEST_F(WindowArrangementTest, ArrangementsKeepEveryWindowUsableWithItsDrawingWho
             // The drawing shows, centred in the box, and whole: its extents lie inside
             // the part of the drawing plane the box shows, and fill it one way.
             const BoxDrawing d = DrawingInBox(*w);
+            EXPECT_EQ(d.box, box.size());
             ASSERT_GT(d.pixels, 300);
             const QPointF middle = QRectF(d.bounds).center();
             EXPECT_NEAR(middle.x(), d.box.width() / 2.0, d.box.width() * 0.1);
             EXPECT_NEAR(middle.y(), d.box.height() / 2.0, d.box.height() * 0.1);
             ExpectWholeAndFitted(*w);
-            EXPECT_EQ(w->ViewList()->Count(), views);
+            EXPECT_EQ(w->ViewList()->Count(), views[w]);
+        }
+        // Six windows at their smallest fit the area three by two: the tiles fill it
+        // without overlapping.
+        if (command == MainCommand::TileVertical || command == MainCommand::TileHorizontal) {
+            QRegion tiled;
+            for (frmItem* w : windows) {
+                const QRect g = SubOf(w)->geometry();
+                EXPECT_FALSE(tiled.intersects(g)) << w->Category();
+                tiled += g;
+            }
+            EXPECT_EQ(tiled, QRegion(area));
         }
     }
     // A window can be made no smaller by hand than an arrangement makes it.
-    SubOf(cone)->resize(100, 20);
-    EXPECT_GE(cone->width(), smallestWidth);
-    EXPECT_GE(cone->height(), smallestHeight);
+    SubOf(windows.front())->resize(100, 20);
+    EXPECT_GE(windows.front()->width(), smallestWidth);
+    EXPECT_GE(windows.front()->height(), smallestHeight);
     EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
 }
 
-// In an area too small for its share, a tiled window keeps its smallest size; the tiles
-// overlap with their title bars apart, the last one ending with the area.
-TEST_F(WindowArrangementTest, TilesInASmallAreaOverlapWithTheirTitleBarsApart) {
+INSTANTIATE_TEST_SUITE_P(
+    WindowArrangementTest, ArrangedWindows,
+    ::testing::Values(std::vector<std::string>{"Offset Cone", "Oval Right Cylinder"},
+                      std::vector<std::string>{"Right Cone", "Right Cylinder", "Auger", "Pyramid"},
+                      std::vector<std::string>{"Right Cone", "Right Cylinder", "Auger", "Pyramid", "Offset Cone",
+                                               "Oval Right Cylinder"}),
+    [](const ::testing::TestParamInfo<std::vector<std::string>>& info) {
+        return std::to_string(info.param.size()) + "Windows";
+    });
+
+// In an area too small for two windows side by side or one above the other, every
+// arrangement keeps each window at least its smallest size and whole inside the area; the
+// windows overlap with their title bars apart; each tile reaches across the area, the last
+// one ending with it.
+TEST_F(WindowArrangementTest, ArrangementsInASmallAreaOverlapWithTheirTitleBarsApart) {
     StartLarge();
+    gMainForm->resize(760, 600);
+    QCoreApplication::processEvents();
     std::vector<frmItem*> windows;
     for (const char* item : {"Offset Cone", "Imported Mesh", "Oval Right Cylinder", "Imported Mesh"})
         windows.push_back(OpenThrough(MainCommand::New, item));
     for (frmItem* w : windows) ASSERT_NE(w, nullptr);
-    for (bool horizontal : {true, false}) {
-        SCOPED_TRACE(horizontal ? "tile horizontal" : "tile vertical");
-        gMainForm->RunCommand(horizontal ? MainCommand::TileHorizontal : MainCommand::TileVertical);
+    for (MainCommand command : {MainCommand::TileHorizontal, MainCommand::TileVertical, MainCommand::Cascade}) {
+        const bool across = command == MainCommand::TileVertical;  // the windows side by side
+        SCOPED_TRACE(command == MainCommand::Cascade ? "cascade" : across ? "tile vertical" : "tile horizontal");
+        gMainForm->RunCommand(command);
         QCoreApplication::processEvents();
         const QRect area = Area().viewport()->rect();
+        const QSize smallest = SubOf(windows.front())->minimumSize();
+        ASSERT_LT(area.width(), 2 * smallest.width());
+        ASSERT_LT(area.height(), 2 * smallest.height());
         int last = -100;  // before the first
         for (frmItem* w : windows) {
             EXPECT_GE(w->width(), TwipsToPixels(frmItem::kMinimumWidth));
             EXPECT_GE(w->height(), TwipsToPixels(frmItem::kMinimumHeight));
             const QRect g = SubOf(w)->geometry();
-            const int start = horizontal ? g.top() : g.left();
+            EXPECT_TRUE(area.contains(g)) << g.x() << "," << g.y() << " " << g.width() << "x" << g.height();
+            const int start = across ? g.left() : g.top();
             EXPECT_GE(start, last + 20);  // a title bar's height at least past the one before
             last = start;
-            EXPECT_LE(horizontal ? g.bottom() : g.right(), horizontal ? area.bottom() : area.right());
+            if (command != MainCommand::Cascade) {
+                EXPECT_EQ(across ? g.height() : g.width(), across ? area.height() : area.width());
+            }
         }
-        const QRect end = SubOf(windows.back())->geometry();
-        EXPECT_EQ(horizontal ? end.bottom() : end.right(), horizontal ? area.bottom() : area.right());
+        if (command != MainCommand::Cascade) {
+            const QRect end = SubOf(windows.back())->geometry();
+            EXPECT_EQ(across ? end.right() : end.bottom(), across ? area.right() : area.bottom());
+        }
     }
 }
 
