@@ -138,8 +138,8 @@ std::optional<BreechReducingReading> ReadBreechReducingParameters(const Paramete
         m.ConeRadB = m.ConeRadA;
         m.ConeLengthB = m.ConeLengthA;
         // Branches that both run along the centre line never part: no branch length passes
-        // the limit below (it divides by tan 0). The right branch's angle is then refused
-        // with 0, as the other types refuse an angle of 0 between the branches.
+        // the limit below (it divides by tan 0). The right branch's angle must then be
+        // greater than 0, as the other types refuse an angle of 0 between the branches.
         const double tanHalf = std::tan((m.CLAngleA + m.CLAngleB) / 2);
         if (tanHalf == 0 && CheckGreaterThan(in.Box(10), 0)) return std::nullopt;
         if (CheckGreaterThan(in.Box(8), Div(m.ConeRadA, tanHalf))) return std::nullopt;
