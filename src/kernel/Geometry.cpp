@@ -28,7 +28,15 @@ double PlanAngle2D(double au, double av, double bu, double bv) {
 double PlanAngle2D(const PlanePoint& A, const PlanePoint& B) { return PlanAngle2D(A.u, A.v, B.u, B.v); }
 
 double Hypot(double a, double b) { return Sqrt(a * a + b * b); }
-double Leg(double a, double b) { return Sqrt(b * b - a * a); }
+double Leg(double a, double b) {
+    // The leg is never longer than the hypotenuse: where a square passes the largest number
+    // (a hypotenuse of 1e300), it is worked out at the scale of the longer side instead.
+    if (std::isinf(a * a) || std::isinf(b * b)) {
+        const double scale = std::fmax(std::fabs(a), std::fabs(b));
+        if (std::isfinite(scale)) return scale * Leg(a / scale, b / scale);
+    }
+    return Sqrt(b * b - a * a);
+}
 
 std::optional<C3DPoint> Inters(const C3DPoint& P0, const C3DPoint& P1, const C3DPoint& P2, const C3DPoint& P3) {
     if (P0.z != 0 || P1.z != 0 || P2.z != 0 || P3.z != 0)

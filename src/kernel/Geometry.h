@@ -30,7 +30,8 @@ inline double PlanAngle(const C3DPoint& P1, const C3DPoint& P2) {
     return geometry_inline::PlanAngle2D(P1.x, P1.y, P2.x, P2.y);
 }
 double Hypot(double a, double b);
-// The other leg of a right triangle with leg a and hypotenuse b; raises when |a| > |b|.
+// The other leg of a right triangle with leg a and hypotenuse b, also where their squares
+// pass the largest number; raises when |a| > |b|.
 double Leg(double a, double b);
 // Where the line P1->P0 meets the line P3->P2 (x-y plane, by the sine rule over the
 // triangle P1, P3, X); nothing when the two angles at P1 and P3, taken as plain

@@ -106,6 +106,11 @@ TEST(Geometry, InverseTrigonometryTolerances) {
 TEST(Geometry, DistancesLegsAndSmallProcedures) {
     EXPECT_EQ(Leg(3, 5), 4);
     ExpectErrorKind(ErrorKind::InvalidArgument, [] { Leg(5, 3); }, "Leg(5, 3)");
+    // sides whose squares pass the largest number
+    EXPECT_EQ(Leg(100, 1e300), 1e300);
+    EXPECT_DOUBLE_EQ(Leg(-3e200, 5e200), 4e200);
+    EXPECT_DOUBLE_EQ(Leg(3e300, -5e300), 4e300);
+    ExpectErrorKind(ErrorKind::InvalidArgument, [] { Leg(5e300, 3e300); }, "Leg(5e300, 3e300)");
     EXPECT_EQ(Hypot(3, 4), 5);
     EXPECT_EQ(Distance3D(C3DPoint(1, 2, 3), C3DPoint(4, 6, 15)), 13);
     EXPECT_EQ(Distance2D(PlanePoint{1, 1}, PlanePoint{4, 5}), 5);

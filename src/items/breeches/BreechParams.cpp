@@ -137,9 +137,12 @@ std::optional<BreechReducingReading> ReadBreechReducingParameters(const Paramete
         if (CheckNotGreaterThan(in.Box(9), 90) || CheckNotGreaterThan(in.Box(10), 90)) return std::nullopt;
         m.ConeRadB = m.ConeRadA;
         m.ConeLengthB = m.ConeLengthA;
-        // Both angles 0 divide by tan 0: the reading ends without a message.
-        if (CheckGreaterThan(in.Box(8), Div(m.ConeRadA, std::tan((m.CLAngleA + m.CLAngleB) / 2))))
-            return std::nullopt;
+        // Branches that both run along the centre line never part: no branch length passes
+        // the limit below (it divides by tan 0). The right branch's angle must then be
+        // greater than 0, as the other types refuse an angle of 0 between the branches.
+        const double tanHalf = std::tan((m.CLAngleA + m.CLAngleB) / 2);
+        if (tanHalf == 0 && CheckGreaterThan(in.Box(10), 0)) return std::nullopt;
+        if (CheckGreaterThan(in.Box(8), Div(m.ConeRadA, tanHalf))) return std::nullopt;
         if (CheckNotLessThan(in.Box(8), LeastTangentBranchLength(m.PipeRad, m.ConeRadA))) return std::nullopt;
         line("Pipe diameter = ", 5);
         line("Cone diameter = ", 6);

@@ -62,7 +62,11 @@ std::optional<ConeAndPipe> ReadConeAndPipe(const ParameterInput& in, int wideBox
     c.p = in.Value(pipeBox) / 2;
     c.h = in.Value(heightBox);
     c.Ha = Div(c.h * c.R, c.R - c.r);
-    c.alpha = std::atan(Div(c.R, c.Ha));
+    // Of a cone of no height (a cutting plane height of 0), or one so flat that R / Ha
+    // passes the largest number, the sides lie at a right angle to the axis: the checks
+    // that follow see it so and refuse what they refuse. No cone of no height is built
+    // (the readings end with a division by its height).
+    c.alpha = std::atan(c.R / c.Ha);
 
     const double t = in.Settings().Thickness;
     if (patternSelect == 1) {
@@ -137,20 +141,17 @@ std::optional<PipeToConeReading> ReadPipeToConeParameters(const ParameterInput& 
         return CheckLessThan(in.Box(b.offset), limit, second.shown, second.toShow) ||
                CheckGreaterThan(in.Box(b.offset), -limit, second.shown, second.toShow);
     };
-    // The largest offset of a pipe across the cone at the height C, and its largest
+    // The largest offset of a pipe across the cone at the height C, worked out once the
+    // checks before it have passed (it divides by the apex height), and the largest pipe
     // diameter there.
-    auto acrossLimits = [&](double& offsetLimit, double& diameterLimit) {
-        offsetLimit = Div((Ha - C) * R, Ha) - Div(p, std::cos(alpha));
-        diameterLimit = 0.99 * 2 * std::sin(alpha) * (Ha - C);
-    };
+    auto acrossOffset = [&] { return Div((Ha - C) * R, Ha) - Div(p, std::cos(alpha)); };
+    auto acrossDiameter = [&] { return 0.99 * 2 * std::sin(alpha) * (Ha - C); };
 
     switch (type) {
         case 0: {
-            double Eh = 0, Dmax = 0;
-            acrossLimits(Eh, Dmax);
             if (NotStrictlyBetween(in, b.centre, p, cone->h - p, main.shown, main.toShow)) return std::nullopt;
-            if (CheckLessThan(in.Box(b.pipe), Dmax, main.shown, main.toShow)) return std::nullopt;
-            if (offsetBetween(Eh)) return std::nullopt;
+            if (CheckLessThan(in.Box(b.pipe), acrossDiameter(), main.shown, main.toShow)) return std::nullopt;
+            if (offsetBetween(acrossOffset())) return std::nullopt;
             break;
         }
         case 1: {
@@ -165,11 +166,9 @@ std::optional<PipeToConeReading> ReadPipeToConeParameters(const ParameterInput& 
             const double phi = DegToRad(theta);
             const double u = Div(p, std::cos(phi - alpha));
             const double Cmin = std::cos(alpha) * u - std::tan(phi) * (R - std::sin(alpha) * u);
-            double Eh = 0, Dmax = 0;
-            acrossLimits(Eh, Dmax);
             if (CheckGreaterThan(in.Box(b.centre), Cmin, main.shown, main.toShow)) return std::nullopt;
-            if (CheckLessThan(in.Box(b.pipe), Dmax, main.shown, main.toShow)) return std::nullopt;
-            if (offsetBetween(Eh)) return std::nullopt;
+            if (CheckLessThan(in.Box(b.pipe), acrossDiameter(), main.shown, main.toShow)) return std::nullopt;
+            if (offsetBetween(acrossOffset())) return std::nullopt;
             m.PipeAngle = phi - HALF_PI;
             break;
         }
@@ -177,6 +176,9 @@ std::optional<PipeToConeReading> ReadPipeToConeParameters(const ParameterInput& 
     // A pipe of no length has no direction to meet the cone along (the angled pipe has
     // already refused it).
     if (type != 2 && CheckNotEqual(in.Box(b.length), 0, main.shown, main.toShow)) return std::nullopt;
+    // A cone of no height that passed the checks (Type 2's limits, unlike the others', do
+    // not divide by the apex height) is not built.
+    if (Ha == 0) RaiseDivisionByZero();
 
     auto line = [&](const char* caption, int box) { out.lines.push_back(caption + in.Text(box)); };
     line("Base diameter = ", b.base);

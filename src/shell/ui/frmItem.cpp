@@ -529,11 +529,14 @@ void frmItem::RefreshDrawing() {
                 PatternSelect);
     // Entries that pass their checks but give nothing that can be shown leave the view
     // clear: the user is told why. (A redraw at a new size says nothing: it was said.)
-    if (const int message = DrawingProblemMessage(m_Display->Problem)) {
-        if (m_ProblemScopes == 0 || !m_ProblemReported)
-            MsgBox(MessageText(message), MsgButtons::OK, MsgIcon::Exclamation);
-        m_ProblemReported = true;
-    }
+    ReportDrawingProblem(m_Display->Problem);
+}
+
+void frmItem::ReportDrawingProblem(DrawingProblem problem) {
+    const int message = DrawingProblemMessage(problem);
+    if (!message) return;
+    if (m_ProblemScopes == 0 || !m_ProblemReported) MsgBox(MessageText(message), MsgButtons::OK, MsgIcon::Exclamation);
+    m_ProblemReported = true;
 }
 
 OneProblemReport::OneProblemReport(frmItem& window) : window_(window) {
@@ -590,8 +593,11 @@ void frmItem::ReadAllParameters() {
         m_ModelValid = true;
         ResetParameterColours();
     } catch (const std::exception&) {
-        // Any other failure ends the reading silently; nothing is drawn.
+        // The entries passed every check the reading made, but their values cannot be
+        // worked out (an overflow, a division by zero): nothing is drawn, and the user is
+        // told so as for an item that cannot be built of them.
         m_ModelValid = false;
+        ReportDrawingProblem(DrawingProblem::NotBuilt);
     }
 }
 

@@ -311,7 +311,8 @@ protected:
     // box holds a number and begun the label lines with the two comments), adds the
     // description lines with AddLabelLine and sets the item's dimension members (ItemAs).
     // True when every check passed. A failed check has shown its message. A failure
-    // thrown inside ends the reading silently with the model not valid.
+    // thrown inside ends the reading with the model not valid; the template then shows
+    // message 161 (the item cannot be worked out from these dimensions).
     virtual bool ReadParameters() = 0;
     // Run once at load, before the common layout: initial Dtype, HelpContextID, the pattern
     // settings' enables, Multiple, DiagonalsAvailable.
@@ -354,6 +355,9 @@ protected:
     // ==== private procedures of the template ==============================================
     // ReadParameters with the template's common steps around it.
     void ReadAllParameters();
+    // Tells the user why nothing can be drawn (messages 158 to 161; nothing for None), at
+    // most once within a OneProblemReport.
+    void ReportDrawingProblem(DrawingProblem problem);
     // Every box of every type, then the text-size box, must hold a number.
     bool ValidateAllParameters();
     void ResetParameterColours();

@@ -1,6 +1,6 @@
 // Reading the boxes of the two breech windows: every check's message, limit and focus in
 // its order, the minimum pipe length over every angle, the members handed to the items,
-// the description lines, message 26 and the silent end of a division by zero.
+// the description lines and message 26.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -11,7 +11,6 @@
 #include "items/breeches/BreechParams.h"
 #include "items/common/WindowParamsBoxes.h"
 #include "kernel/Constants.h"
-#include "kernel/Error.h"
 #include "platform/MessageSeam.h"
 
 using namespace tessaro;
@@ -150,6 +149,8 @@ TEST(BreechReducingReading, ChecksFailWithTheirMessageAndFocus) {
             {"Type 3 angle past 90", 2, With(kR3, {{17, "90.5"}}), kNotMore + "90", 17},
             {"Type 1 branch too short for its angle", 0, With(kR1, {{4, "10"}}), kGt + "571.5", 3},
             {"Type 2 branch too short", 1, With(kR2, {{9, "5"}, {10, "5"}}), kGt + "571.5", 8},
+            // branches along the centre line never part: no branch length would do
+            {"Type 2 both angles 0", 1, With(kR2, {{9, "0"}, {10, "0"}}), kGt + "0", 10},
             {"Type 3 the smaller limit", 2, With(kR3, {{16, "5"}, {17, "5"}, {15, "400"}}), kGt + "457.2", 15},
             // the cones must reach the sphere of the trunk's radius: sqrt(500^2 - 50^2)
             {"Type 2 branches inside the trunk's sphere", 1, With(kR2, {{5, "1000"}}), kNotLess + "497.5", 8},
@@ -186,9 +187,12 @@ TEST(BreechReducingReading, PassingEntriesAndWhatTheClassReceives) {
         EXPECT_EQ(item.JoinAngle, 0);
         EXPECT_DOUBLE_EQ(item.PipeRad, 100);
     }
-    // 180 passes (inclusive); Type 2 takes an angle of 0 for one branch.
+    // 180 passes (inclusive); Type 2 takes an angle of 0 for either branch.
     for (const auto& [dtype, entries] : std::vector<std::pair<std::int16_t, std::map<int, std::string>>>{
-             {0, With(kR1, {{4, "180"}})}, {1, With(kR2, {{9, "0"}})}, {1, With(kR2, {{10, "90"}})}}) {
+             {0, With(kR1, {{4, "180"}})},
+             {1, With(kR2, {{9, "0"}})},
+             {1, With(kR2, {{10, "0"}})},
+             {1, With(kR2, {{10, "90"}})}}) {
         Boxes b(kReducingBoxes);
         b.Set(entries);
         ScopedScriptedMessages script;
@@ -208,14 +212,6 @@ TEST(BreechReducingReading, PassingEntriesAndWhatTheClassReceives) {
     EXPECT_DOUBLE_EQ(r->members.ConeLengthB, 300);
     EXPECT_EQ(r->lines[1], "Cone diameter 1 = 120");
     EXPECT_EQ(r->lines[6], "Angle from centerline 2 = 45");
-}
-
-TEST(BreechReducingReading, BothType2AnglesZeroEndSilently) {
-    Boxes b(kReducingBoxes);
-    b.Set(With(kR2, {{9, "0"}, {10, "0"}}));
-    ScopedScriptedMessages script;
-    EXPECT_THROW(ReadBreechReducingParameters(b.Input(1, "Reducing Breech"), {}), TessaroError);
-    EXPECT_TRUE(script->shown.empty());
 }
 
 TEST(BreechReducingReading, PatternViewNeedsAPiece) {

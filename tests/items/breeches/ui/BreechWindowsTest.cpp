@@ -1,8 +1,9 @@
 // The "Breech" and "Reducing Breech" windows, offscreen: how they open (boxes on their
 // diagrams, option buttons, help numbers, pattern-settings switches), the first redraw on the
 // default texts, a choice of layout or piece that does not redraw, what the items receive,
-// the description lines, a zero diameter that draws nothing, a silent division by zero,
-// and branches too short to reach the trunk's sphere refused with their least length.
+// the description lines, a zero diameter that draws nothing, branches that both run along
+// the centre line refused, and branches too short to reach the trunk's sphere refused with
+// their least length.
 
 #include <gtest/gtest.h>
 
@@ -198,14 +199,15 @@ TEST_F(BreechWindows, ReducingBreechDrawsTheChosenPiece) {
     EXPECT_GT(DrawnPixels(*w), 500);
 }
 
-TEST_F(BreechWindows, ReducingBreechBothType2AnglesZeroEndSilently) {
+TEST_F(BreechWindows, ReducingBreechBothType2AnglesZeroAreRefused) {
     auto w = Make<frmBreechReducing>("Reducing Breech");
     w->btnPoint_Click(0);
     ASSERT_EQ(w->Dtype(), 1);
     Enter(*w, {{5, "200"}, {6, "100"}, {7, "300"}, {8, "300"}, {9, "0"}, {10, "0"}});
     w->btnView_Click(0);
     EXPECT_FALSE(w->ModelValid());
-    EXPECT_TRUE(messages_->shown.empty()) << messages_->Last();
+    EXPECT_EQ(messages_->Prompts(), std::vector<std::string>{"This dimension must be greater than 0"});
+    EXPECT_EQ(w->focusWidget(), w->txtParameter[10]);
     EXPECT_EQ(DrawnPixels(*w), 0);
 }
 

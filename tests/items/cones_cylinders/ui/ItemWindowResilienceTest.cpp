@@ -32,6 +32,7 @@
 #include "platform/MessageSeam.h"
 #include "platform/ui/DialogSeam.h"
 #include "settings/AppContext.h"
+#include "settings/Messages.h"
 #include "settings/PatternSettings.h"
 #include "settings/ui/WidgetEntry.h"
 #include "shell/ui/FileDialogs.h"
@@ -142,10 +143,11 @@ TEST_F(ItemWindowResilience, EntriesThatCannotBeDrawnNeverEndTheProgram) {
         const char* base;
         const char* expected;  // a message the pattern view shows, "" none
     };
+    const std::string notWorkedOut = MessageText(161);
     const Case cases[] = {
         {"1e10", nullptr},                                                           // huge
         {"1e15", nullptr},
-        {"1e308", ""},                                                              // overflows: not read
+        {"1e308", notWorkedOut.c_str()},                                             // overflows
         {"1e-10", nullptr},                                                          // tiny
         {"-600", "This dimension must be greater than 0"},                           // negative
     };
@@ -180,7 +182,8 @@ TEST_F(ItemWindowResilience, EntriesThatCannotBeDrawnNeverEndTheProgram) {
             const bool guarded = m.prompt.rfind("Error in ", 0) == 0;
             const bool check = m.prompt.rfind("This dimension", 0) == 0;
             const bool known = m.prompt == "The item has no extents" || m.prompt == "Exceeded maximum zoom" ||
-                               m.prompt.rfind("Distance", 0) == 0 || m.prompt.rfind("Operation cannot", 0) == 0;
+                               m.prompt == notWorkedOut || m.prompt.rfind("Distance", 0) == 0 ||
+                               m.prompt.rfind("Operation cannot", 0) == 0;
             EXPECT_TRUE(guarded || check || known) << m.prompt;
         }
 
