@@ -121,9 +121,7 @@ void Redraw(benchmark::State& state, const ViewSetup& view) {
         benchmark::DoNotOptimize(setup.device->Image().constBits());  // painting finished
     }
     state.counters["rulings"] = static_cast<double>(setup.display.DisplaySurfaces->Item(1).List1->Count());
-    state.counters["renders"] = static_cast<double>(setup.device->TextRenders());
     state.counters["glyphs"] = static_cast<double>(setup.device->GlyphRenders());
-    state.counters["keptMB"] = static_cast<double>(setup.device->TextCacheBytes()) / (1 << 20);
 }
 
 void BM_RedrawPatternView(benchmark::State& state) { Redraw(state, PlainView()); }
@@ -134,23 +132,20 @@ void BM_RedrawPatternViewWithTrueLengthsAndGrid(benchmark::State& state) { Redra
 void PassOnNewDevice(benchmark::State& state, int untimedPasses) {
     App();
     RedrawSetup setup(TextHeavyView());
-    std::size_t glyphs = 0, renders = 0;
+    std::size_t glyphs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto device = std::make_shared<CImageDevice>(1920, 1080);
         setup.display.DisplayDevice = device;
         for (int k = 0; k < untimedPasses; ++k) setup.display.DisplayObject();
         glyphs = device->GlyphRenders();
-        renders = device->TextRenders();
         state.ResumeTiming();
         setup.display.DisplayObject();
         benchmark::DoNotOptimize(device->Image().constBits());
         glyphs = device->GlyphRenders() - glyphs;
-        renders = device->TextRenders() - renders;
     }
-    // What the timed pass rendered: glyphs turned, texts rendered to be kept.
+    // The glyphs the timed pass turned and rendered.
     state.counters["glyphs"] = static_cast<double>(glyphs);
-    state.counters["renders"] = static_cast<double>(renders);
 }
 
 void BM_FirstPassPatternViewWithTrueLengthsAndGrid(benchmark::State& state) { PassOnNewDevice(state, 0); }

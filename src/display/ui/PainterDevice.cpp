@@ -8,7 +8,6 @@
 #include <QString>
 #include <QTransform>
 #include <algorithm>
-#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -320,14 +319,6 @@ double CPainterDevice::TextHeightPixels(const std::string&) const {
     return measures_.height;
 }
 
-bool CPainterDevice::KeptTextWidth(const std::string& text, double& width, double& pixelSize) const {
-    const auto it = measures_.widths.find(text);
-    if (it == measures_.widths.end() || fontSize_ <= 0) return false;
-    width = it->second;
-    pixelSize = fontSize_ * DotsPerInchY() / 72;
-    return true;
-}
-
 // ---- image -----------------------------------------------------------------------------------
 
 namespace {
@@ -427,330 +418,58 @@ void CImageDevice::PixelPolyline(const std::vector<PixelPoint>& points) {
     Notify();
 }
 
-namespace {
-
-// 32 bytes of pixels without ink.
-bool BlankBytes(const void* pixels) {
-    std::uint64_t a, b, c, d;
-    const auto* bytes = static_cast<const unsigned char*>(pixels);
-    std::memcpy(&a, bytes, sizeof a);
-    std::memcpy(&b, bytes + 8, sizeof b);
-    std::memcpy(&c, bytes + 16, sizeof c);
-    std::memcpy(&d, bytes + 24, sizeof d);
-    return (a | b | c | d) == 0;
-}
-
-} // namespace
-
-// Blends a kept text into a 32-bit opaque image with its start at pixel (x, y), in the
-// colour of the table (entry 255 the colour itself), cut to the image.
-void CImageDevice::BlendTurned(QImage& image, std::int32_t x, std::int32_t y, const TurnedText& t,
-                               const std::array<quint32, 256>& table) {
-    const quint32 colour = table[255];
-    const long long width = image.width(), height = image.height();
-    uchar* bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
-    const uchar* cov = t.coverage.data();
-    for (const TurnedText::Run& run : t.runs) {
-        const uchar* runCoverage = cov;
-        cov += run.length;
-        const long long py = static_cast<long long>(y) + run.y;
-        if (py < 0 || py >= height) continue;
-        auto* line = reinterpret_cast<quint32*>(bits + py * stride);
-        const long long x0 = static_cast<long long>(x) + run.x;
-        const long long from = std::max(0LL, -x0), to = std::min<long long>(run.length, width - x0);
-        for (long long c = from; c < to; ++c) {
-            quint32& d = line[x0 + c];
-            d = BlendPixel(d, runCoverage[c], colour, table);
-        }
-    }
-}
-
-bool CImageDevice::KeepsTexts(const TextFont& font) {
+bool CImageDevice::BlendsTexts(const TextFont& font) {
     // The answer for the last font and colours asked about is at hand.
-    if (lastKeep_.valid && lastKeep_.height == font.Height && lastKeep_.fore == ForeColor && lastKeep_.back == BackColor &&
-        lastKeep_.face == font.FaceName)
-        return lastKeep_.keeps;
-    lastKeep_.valid = false;
-    const bool keeps = ProbeTexts(font);
-    lastKeep_ = {true, font.Height, ForeColor, BackColor, font.FaceName, keeps};
-    return keeps;
+    if (lastBlend_.valid && lastBlend_.height == font.Height && lastBlend_.fore == ForeColor &&
+        lastBlend_.back == BackColor && lastBlend_.face == font.FaceName)
+        return lastBlend_.blends;
+    lastBlend_.valid = false;
+    const bool blends = ProbeBlend(font);
+    lastBlend_ = {true, font.Height, ForeColor, BackColor, font.FaceName, blends};
+    return blends;
 }
 
-bool CImageDevice::ProbeTexts(const TextFont& font) {
+bool CImageDevice::ProbeBlend(const TextFont& font) {
     std::string key(reinterpret_cast<const char*>(&font.Height), sizeof font.Height);
     key.append(reinterpret_cast<const char*>(&ForeColor), sizeof ForeColor);
     key.append(reinterpret_cast<const char*>(&BackColor), sizeof BackColor);
     key.append(font.FaceName.data(), strnlen(font.FaceName.data(), font.FaceName.size()));
-    if (const auto it = fontKept_.find(key); it != fontKept_.end()) return it->second;
-    if (fontKept_.size() >= 256) fontKept_.clear();
-    // A probe text drawn by QPainter and blended from its kept coverage, in the device's
-    // colours (over the back colour), must give the same pixels to the last bit; otherwise (another glyph format
-    // such as subpixel antialiasing, gamma-corrected blending) the font's texts are drawn
-    // by QPainter.
-    TextFont upright = font;
-    upright.Escapement = 0;
-    const std::string probe = "0.8 Agj";
-    TurnedText t;
-    bool same = RenderTurned(probe, upright, t) && !t.runs.empty();
-    if (same) {
-        int left = 0, top = 0, right = 0, bottom = 0;
-        for (const TurnedText::Run& r : t.runs) {
-            left = std::min<int>(left, r.x);
-            top = std::min<int>(top, r.y);
-            right = std::max<int>(right, r.x + r.length);
-            bottom = std::max<int>(bottom, r.y + 1);
-        }
-        const int x = 8 - left, y = 8 - top;
-        QImage drawn = MakeImage(right - left + 16, bottom - top + 16, dpi_), blended = drawn;
-        drawn.fill(ToQColor(BackColor));
-        blended.fill(ToQColor(BackColor));
+    if (const auto it = fontBlends_.find(key); it != fontBlends_.end()) return it->second;
+    if (fontBlends_.size() >= 256) fontBlends_.clear();
+    // A probe text drawn by QPainter and set here glyph by glyph, in the device's colours
+    // over the back colour, must give the same pixels to the last bit; otherwise (another
+    // glyph format such as subpixel antialiasing, gamma-corrected blending) the font's
+    // texts are drawn by QPainter.
+    bool same = false;
+    if (CTextGlyphs* glyphs = GlyphsFor(font)) {
         double ascent = 0;
-        const QFont& f = TextQFont(upright, ascent);
+        const QFont& f = TextQFont(font, ascent);
+        const std::string probe = "0.8 Agj";
+        const QFontMetricsF& fm = TextMetrics();
+        const int margin = static_cast<int>(std::ceil(fm.height() / 2)) + 4;
+        const QPoint at(margin, margin);
+        const int width = static_cast<int>(std::ceil(fm.horizontalAdvance(QString::fromStdString(probe))));
+        QImage drawn = MakeImage(width + 2 * margin, static_cast<int>(std::ceil(fm.height())) + 2 * margin, dpi_);
+        drawn.fill(ToQColor(BackColor));
+        QImage blended = drawn.copy();
         {
             QPainter p(&drawn);
             p.setRenderHint(QPainter::Antialiasing, false);
             p.setRenderHint(QPainter::TextAntialiasing, true);
-            p.translate(x, y);
+            p.translate(at);
             p.setFont(f);
             p.setPen(ToQColor(ForeColor));
             p.drawText(QPointF(0, ascent), QString::fromStdString(probe));
         }
         std::array<quint32, 256> table;
         FillBlendTable(table, ToQColor(ForeColor).rgb());
-        BlendTurned(blended, x, y, t, table);
-        same = drawn == blended;
+        QTransform world;
+        world.translate(at.x(), at.y());
+        same = glyphs->Draw(blended.bits(), blended.bytesPerLine(), blended.rect(), world, probe, table) &&
+               drawn == blended;
     }
-    fontKept_.emplace(std::move(key), same);
+    fontBlends_.emplace(std::move(key), same);
     return same;
-}
-
-bool CImageDevice::RenderTurned(const std::string& text, const TextFont& font, TurnedText& turned) {
-    double ascent = 0;
-    const QFont& f = TextQFont(font, ascent);
-    const QFontMetricsF& fm = TextMetrics();
-    // A box that holds the turned text with room to spare: its line box with a margin of an
-    // eighth of the line height and 2 pixels all round (overhangs, antialiasing), turned as
-    // the text is turned. Ink that reaches the box's edge all the same is not kept. The
-    // width is the one measured for the device's font when the text was placed, scaled to
-    // this font's size (a 32nd more margin for the difference), or measured here.
-    double width = 0, pixelSize = 0, margin = fm.height() / 8 + 2;
-    if (font.Height < 0 && KeptTextWidth(text, width, pixelSize) && pixelSize > 0) {
-        width *= -font.Height / pixelSize;
-        margin += width / 32;
-    } else {
-        width = fm.horizontalAdvance(QString::fromStdString(text));
-    }
-    const QRectF box = QRectF(0, 0, width, fm.height()).adjusted(-margin, -margin, margin, margin);
-    QTransform turn;
-    if (font.Escapement != 0) turn.rotate(-font.Escapement / 10.0);
-    const QRectF turnedBox = turn.mapRect(box);
-    if (!(turnedBox.width() < kLargestKeptText - 4 && turnedBox.height() < kLargestKeptText - 4)) return false;
-    const QRect bounds = turnedBox.toAlignedRect().adjusted(-1, -1, 1, 1);
-    const int w = bounds.width(), h = bounds.height();
-    // The turned box's corners in the scratch image: only the pixels of each row that
-    // the box reaches (and one more either side) are read.
-    std::array<QPointF, 4> corners = {turn.map(box.topLeft()), turn.map(box.topRight()),
-                                      turn.map(box.bottomRight()), turn.map(box.bottomLeft())};
-    for (QPointF& c : corners) c -= QPointF(bounds.left(), bounds.top());
-    // Each row's pixels from the box's edges crossing it (one pixel more either side), for
-    // the rows from rowFrom to rowTo (those that may hold ink).
-    rowLow_.assign(static_cast<std::size_t>(h), 1e300);
-    rowHigh_.assign(static_cast<std::size_t>(h), -1e300);
-    auto rowSpans = [&](int rowFrom, int rowTo) {
-        for (std::size_t k = 0; k < 4; ++k) {
-            const QPointF& a = corners[k];
-            const QPointF& b = corners[(k + 1) % 4];
-            const double ya = std::min(a.y(), b.y()), yb = std::max(a.y(), b.y());
-            const double slope = yb - ya > 1e-9 ? (b.x() - a.x()) / (b.y() - a.y()) : 0;
-            const int r0 = std::max({0, rowFrom, static_cast<int>(std::floor(ya))});
-            const int r1 = std::min({h - 1, rowTo, static_cast<int>(std::floor(yb))});
-            for (int r = r0; r <= r1; ++r) {
-                double x1 = a.x(), x2 = b.x();
-                if (yb - ya > 1e-9) {
-                    x1 = a.x() + (std::max<double>(r, ya) - a.y()) * slope;
-                    x2 = a.x() + (std::min<double>(r + 1, yb) - a.y()) * slope;
-                }
-                const auto row = static_cast<std::size_t>(r);
-                rowLow_[row] = std::min({rowLow_[row], x1, x2});
-                rowHigh_[row] = std::max({rowHigh_[row], x1, x2});
-            }
-        }
-    };
-    auto rowSpan = [&](int r, int& from, int& to) {
-        const double lo = rowLow_[static_cast<std::size_t>(r)], hi = rowHigh_[static_cast<std::size_t>(r)];
-        if (lo > hi) {
-            from = to = 0;
-            return;
-        }
-        from = std::max(0, static_cast<int>(std::floor(lo)) - 1);
-        to = std::min(w, static_cast<int>(std::ceil(hi)) + 1);
-    };
-
-    // Rendered in white on transparent, each pixel's alpha is the text's coverage (the
-    // engine's blend over a transparent pixel keeps it exactly). The transform is set as the
-    // device's is and the offset is whole pixels, so the glyphs fall as they would on the
-    // image. Where the device sets the font's glyphs itself, their coverage is set straight
-    // into bytes; otherwise QPainter draws into the scratch image.
-    QTransform place;
-    place.translate(-bounds.left(), -bounds.top());
-    if (font.Escapement != 0) place.rotate(-font.Escapement / 10.0);
-    if (CTextGlyphs* glyphs = GlyphsFor(font)) {
-        if (coverage_.size() < static_cast<std::size_t>(w) * static_cast<std::size_t>(h))
-            coverage_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);  // kept clear
-        QRect inked;
-        if (glyphs->Cover(coverage_.data(), w, QRect(0, 0, w, h), place, text, inked)) {
-            rowSpans(inked.top(), inked.bottom());
-            const bool kept = ReadTurned(coverage_.data(), w, w, h, inked, bounds, rowSpan, turned);
-            // All of it is cleared, ink beyond the rows' spans (never read) too.
-            for (int r = inked.top(); r <= inked.bottom(); ++r)
-                std::memset(coverage_.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(w) + inked.left(), 0,
-                            static_cast<std::size_t>(inked.width()));
-            return kept;
-        }
-    }
-    rowSpans(0, h - 1);
-    if (scratch_.width() < w || scratch_.height() < h) {
-        scratchPainter_.reset();
-        const int side = std::min(kLargestKeptText, std::max({256, w, h, scratch_.width(), scratch_.height()}));
-        scratch_ = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
-        scratch_.setDotsPerMeterX(image_.dotsPerMeterX());
-        scratch_.setDotsPerMeterY(image_.dotsPerMeterY());
-        scratch_.fill(0);
-    }
-    if (!scratchPainter_) {
-        scratchPainter_ = std::make_unique<QPainter>();
-        if (!scratchPainter_->begin(&scratch_)) {
-            scratchPainter_.reset();
-            return false;
-        }
-        scratchPainter_->setRenderHint(QPainter::Antialiasing, false);
-        scratchPainter_->setRenderHint(QPainter::TextAntialiasing, true);
-        scratchPainter_->setPen(QColor(255, 255, 255));
-        scratchClip_ = QSize();
-        scratchFontSerial_ = 0;
-    }
-    QPainter& p = *scratchPainter_;
-    if (scratchClip_ != QSize(w, h)) {
-        p.resetTransform();
-        p.setClipRect(QRect(0, 0, w, h));
-        scratchClip_ = QSize(w, h);
-    }
-    p.setTransform(place);
-    if (scratchFontSerial_ != TextFontSerial()) {
-        p.setFont(f);
-        scratchFontSerial_ = TextFontSerial();
-    }
-    p.drawText(QPointF(0, ascent), QString::fromStdString(text));
-    auto* bits = reinterpret_cast<quint32*>(const_cast<uchar*>(scratch_.constBits()));  // the painter's own, not shared
-    return ReadTurned(bits, scratch_.bytesPerLine() / 4, w, h, QRect(0, 0, w, h), bounds, rowSpan, turned);
-}
-
-// Reads the coverage of a text rendered into the pixels (bytes of coverage, or premultiplied
-// white pixels whose alpha is it) as runs along the rows, within each row's span; false when
-// ink reaches the edge of what is read. Nothing outside ink (the pixels the text may have
-// inked) is read. Pixels read are cleared behind, and the whole box when ink reaches the
-// edge; bytes of coverage are left to the caller, who clears all of ink.
-template <typename Pixel, typename Span>
-bool CImageDevice::ReadTurned(Pixel* bits, qsizetype stride, int w, int h, const QRect& ink, const QRect& bounds,
-                              const Span& rowSpan, TurnedText& turned) {
-    bool edge = false;
-    turned.runs.clear();
-    turned.coverage.clear();
-    for (int r = std::max(0, ink.top()); r < std::min(h, ink.bottom() + 1); ++r) {
-        Pixel* line = bits + r * stride;
-        int from = 0, to = 0;
-        rowSpan(r, from, to);
-        int c = std::max(from, ink.left());
-        const int end = std::min(to, ink.right() + 1);
-        while (c < end) {
-            if constexpr (sizeof(Pixel) == 1 && std::endian::native == std::endian::little) {
-                // Blank bytes eight at a time, up to the first inked one.
-                while (c + 8 <= end) {
-                    std::uint64_t word;
-                    std::memcpy(&word, line + c, sizeof word);
-                    if (word != 0) {
-                        c += std::countr_zero(word) / 8;
-                        break;
-                    }
-                    c += 8;
-                }
-                while (c < end && line[c] == 0) ++c;
-                if (c >= end) break;
-            } else {
-                // Blank pixels 32 bytes at a time.
-                constexpr int kBlank = static_cast<int>(32 / sizeof(Pixel));
-                while (c + kBlank <= end && BlankBytes(line + c)) c += kBlank;
-                if (c >= end) break;
-                if (line[c] == 0) {
-                    ++c;
-                    continue;
-                }
-            }
-            if (r == 0 || r == h - 1 || c == from) edge = true;
-            TurnedText::Run run;
-            run.x = static_cast<std::int16_t>(bounds.left() + c);
-            run.y = static_cast<std::int16_t>(bounds.top() + r);
-            const int start = c;
-            while (c < end && line[c] != 0) ++c;
-            const std::size_t at = turned.coverage.size();
-            turned.coverage.resize(at + static_cast<std::size_t>(c - start));
-            uchar* coverage = turned.coverage.data() + at;
-            for (int k = start; k < c; ++k) {
-                if constexpr (sizeof(Pixel) == 1)
-                    *coverage++ = line[k];
-                else
-                    *coverage++ = static_cast<uchar>(qAlpha(line[k]));
-            }
-            if constexpr (sizeof(Pixel) > 1)
-                std::memset(line + start, 0, static_cast<std::size_t>(c - start) * sizeof(Pixel));
-            if (c == to) edge = true;
-            run.length = static_cast<std::uint16_t>(c - start);
-            turned.runs.push_back(run);
-        }
-    }
-    // Ink at the edge of what was read may go on beyond it: the whole box is cleared and
-    // the text is not kept.
-    if constexpr (sizeof(Pixel) > 1)
-        if (edge)
-            for (int r = 0; r < h; ++r) std::memset(bits + r * stride, 0, static_cast<std::size_t>(w) * sizeof(Pixel));
-    return !edge;
-}
-
-const CImageDevice::TurnedText* CImageDevice::Turned(const std::string& text, const TextFont& font) {
-    // The key: height and escapement as their bytes, the face name with its ending zero,
-    // then the text.
-    key_.clear();
-    key_.append(reinterpret_cast<const char*>(&font.Height), sizeof font.Height);
-    key_.append(reinterpret_cast<const char*>(&font.Escapement), sizeof font.Escapement);
-    key_.append(font.FaceName.data(), strnlen(font.FaceName.data(), font.FaceName.size()));
-    key_.push_back('\0');
-    key_.append(text);
-    if (const auto it = turned_.find(key_); it != turned_.end()) return &it->second;
-    // A text met for the first time is drawn and only noted (by its key's hash): rendering
-    // it to be kept costs a little more than drawing it, so a view drawn once costs no more
-    // than that, and the texts are kept when the view is drawn again.
-    const std::size_t hash = std::hash<std::string>{}(key_);
-    if (seen_.insert(hash).second) {
-        if (seen_.size() > kSeenTexts) {
-            seen_.clear();
-            seen_.insert(hash);
-        }
-        return nullptr;
-    }
-    ++textRenders_;
-    if (!RenderTurned(text, font, rendered_)) return nullptr;
-    TurnedText t;
-    t.runs.assign(rendered_.runs.begin(), rendered_.runs.end());
-    t.coverage.assign(rendered_.coverage.begin(), rendered_.coverage.end());
-    const std::size_t bytes = t.coverage.size() + t.runs.size() * sizeof(TurnedText::Run) + 2 * key_.size() + 96;
-    if (textBytes_ + bytes > kTextCacheBytes) {
-        turned_.clear();
-        seen_.clear();
-        textBytes_ = 0;
-    }
-    textBytes_ += bytes;
-    return &turned_.emplace(key_, std::move(t)).first->second;
 }
 
 CTextGlyphs* CImageDevice::GlyphsFor(const TextFont& font) {
@@ -765,35 +484,28 @@ CTextGlyphs* CImageDevice::GlyphsFor(const TextFont& font) {
 }
 
 void CImageDevice::PixelText(std::int32_t x, std::int32_t y, const std::string& text, const TextFont& font) {
-    // Only texts whose blend gives the painter's pixels in the colours at hand are kept or
-    // set here (see KeepsTexts).
-    if (image_.format() != QImage::Format_RGB32 || !KeepsTexts(font)) {
-        CPainterDevice::PixelText(x, y, text, font);
-        return;
-    }
-    const TurnedText* t = Turned(text, font);
-    // The painter draws into the same pixels; an image shared with a copy is made the
-    // device's own first (after the painter has let go of it).
-    if (!image_.isDetached()) Flush();
-    const quint32 colour = ToQColor(ForeColor).rgb();
-    if (!blendValid_ || colour != blendColour_) {
-        FillBlendTable(blendTable_, colour);
-        blendColour_ = colour;
-        blendValid_ = true;
-    }
-    if (!t) {
+    // Only the glyphs of fonts whose blend gives the painter's pixels in the colours at hand
+    // are set here (see BlendsTexts).
+    CTextGlyphs* glyphs = image_.format() == QImage::Format_RGB32 && BlendsTexts(font) ? GlyphsFor(font) : nullptr;
+    if (glyphs) {
+        // The painter draws into the same pixels; an image shared with a copy is made the
+        // device's own first (after the painter has let go of it).
+        if (!image_.isDetached()) Flush();
+        const quint32 colour = ToQColor(ForeColor).rgb();
+        if (!blendValid_ || colour != blendColour_) {
+            FillBlendTable(blendTable_, colour);
+            blendColour_ = colour;
+            blendValid_ = true;
+        }
         QTransform world;
         world.translate(x, y);
         if (font.Escapement != 0) world.rotate(-font.Escapement / 10.0);
-        CTextGlyphs* glyphs = GlyphsFor(font);
-        if (glyphs && glyphs->Draw(image_.bits(), image_.bytesPerLine(), image_.rect(), world, text, blendTable_))
+        if (glyphs->Draw(image_.bits(), image_.bytesPerLine(), image_.rect(), world, text, blendTable_)) {
             Notify();
-        else
-            CPainterDevice::PixelText(x, y, text, font);
-        return;
+            return;
+        }
     }
-    BlendTurned(image_, x, y, *t, blendTable_);
-    Notify();
+    CPainterDevice::PixelText(x, y, text, font);
 }
 
 void CImageDevice::Resize(int width, int height) {

@@ -19,7 +19,6 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "display/DrawingDevice.h"
@@ -92,10 +91,6 @@ protected:
     const QFontMetricsF& TextMetrics() const { return *textMetrics_; }
     // Changes whenever the text font does (never 0).
     std::uint64_t TextFontSerial() const { return textFontSerial_; }
-    // The width of the text in the device's font when it was measured already (by
-    // TextWidth), and the font's size in pixels.
-    bool KeptTextWidth(const std::string& text, double& width, double& pixelSize) const;
-
     void ResetPrintPosition() { printY_ = 0; }
     void Notify() { if (Changed) Changed(); }
 
@@ -151,23 +146,13 @@ public:
     // Thin solid lines are set straight into the image's pixels (QPainter's line
     // drawing is several times slower); other pens go through QPainter.
     void PixelPolyline(const std::vector<PixelPoint>& points) override;
-    // Texts are blended into the image from their coverage, rendered once for each text,
-    // font and turn and kept: the pixels are those QPainter's text drawing gives, which
-    // renders a text's glyphs anew for nearly every turn. A text is kept the second time it
-    // is drawn. The first time, and for texts too large to keep (see kLargestKeptText), its
-    // glyphs are turned and set here as QPainter sets them (see CTextGlyphs), or where that
-    // does not give QPainter's pixels, QPainter draws it. Rendering a text to be kept sets
-    // its glyphs the same way.
+    // Texts are set into the image glyph by glyph as QPainter's raster engine sets them, each
+    // glyph turned and rendered once for each font, turn and quarter-pixel place and kept
+    // (see CTextGlyphs): every draw of a text, the first or a later one, gives the pixels
+    // QPainter's text drawing gives. Where setting the glyphs here does not give them (a font
+    // the probes refuse, a text beyond plain ASCII, colours the engine blends otherwise),
+    // QPainter draws the text.
     void PixelText(std::int32_t x, std::int32_t y, const std::string& text, const TextFont& font) override;
-    // The kept coverages take at most this many bytes; beyond it they are all let go.
-    static constexpr std::size_t kTextCacheBytes = std::size_t{16} << 20;
-    // The largest box (pixels a side) a turned text may take to be kept.
-    static constexpr int kLargestKeptText = 1024;
-    // At most this many texts met once are noted.
-    static constexpr std::size_t kSeenTexts = std::size_t{1} << 16;
-    std::size_t TextCacheBytes() const { return textBytes_; }
-    // Texts rendered to be kept (not found among the kept ones) since the device was made.
-    std::size_t TextRenders() const { return textRenders_; }
     // Glyphs turned and rendered here (not by QPainter) since the device was made.
     std::size_t GlyphRenders() const { return glyphs_ ? glyphs_->GlyphRenders() : 0; }
     // A new size: the image is made anew in BackColor with the old picture at its top
@@ -175,63 +160,27 @@ public:
     void Resize(int width, int height);
 
 private:
-    // The coverage (1..255) of one text drawn with its start at pixel (0, 0), as runs of
-    // covered pixels along the rows; the runs' coverages follow one another.
-    struct TurnedText {
-        struct Run {
-            std::int16_t x = 0;
-            std::int16_t y = 0;
-            std::uint16_t length = 0;
-        };
-        std::vector<Run> runs;
-        std::vector<uchar> coverage;
-    };
-    // The kept coverage of the text in the font, rendered when not kept yet; nothing for
-    // a text too large to keep.
-    const TurnedText* Turned(const std::string& text, const TextFont& font);
-    // Renders the text into the scratch image and takes its coverage from there (leaving
-    // the scratch image clear); false when the text's box is too large or its ink reaches
-    // the box's edge.
-    bool RenderTurned(const std::string& text, const TextFont& font, TurnedText& turned);
-    // Whether the font's texts are kept and blended in the device's colours: a probe's
-    // kept coverage, blended, gives the pixels QPainter gives (ProbeTexts; checked once
+    // Whether the font's glyphs, set here, give the pixels QPainter gives in the device's
+    // colours: a probe text drawn both ways over the back colour (ProbeBlend; checked once
     // for each font and pair of colours).
-    bool KeepsTexts(const TextFont& font);
-    bool ProbeTexts(const TextFont& font);
+    bool BlendsTexts(const TextFont& font);
+    bool ProbeBlend(const TextFont& font);
     // What sets the font's glyphs here (see CTextGlyphs), or nothing where they are left to
     // QPainter.
     CTextGlyphs* GlyphsFor(const TextFont& font);
-    template <typename Pixel, typename Span>
-    static bool ReadTurned(Pixel* bits, qsizetype stride, int w, int h, const QRect& ink, const QRect& bounds,
-                           const Span& rowSpan, TurnedText& turned);
-    static void BlendTurned(QImage& image, std::int32_t x, std::int32_t y, const TurnedText& t,
-                            const std::array<quint32, 256>& table);
 
     QImage image_;
     double dpi_;
-    std::unordered_map<std::string, TurnedText> turned_;
-    std::unordered_map<std::string, bool> fontKept_;  // see KeepsTexts
-    struct LastKeep {
+    std::unordered_map<std::string, bool> fontBlends_;  // see BlendsTexts
+    struct LastBlend {
         bool valid = false;
         std::int32_t height = 0, fore = 0, back = 0;
         std::array<char, 32> face{};
-        bool keeps = false;
-    } lastKeep_;
-    std::unordered_set<std::size_t> seen_;             // texts met once, by their keys' hashes
-    std::string key_;  // the key of the text looked up last
-    std::size_t textBytes_ = 0;
-    std::size_t textRenders_ = 0;
-    // Transparent but while a text is rendered into it; its painter stays active.
-    QImage scratch_;
-    std::unique_ptr<QPainter> scratchPainter_;
+        bool blends = false;
+    } lastBlend_;
     std::unique_ptr<CTextGlyphs> glyphs_;
-    std::vector<uchar> coverage_;  // clear but while a text's coverage is set into it
     std::uint64_t glyphFontSerial_ = 0;  // the text font glyphs_ has
     bool glyphFont_ = false;             // its texts are drawn by glyphs_
-    TurnedText rendered_;  // the text rendered last
-    QSize scratchClip_;    // the scratch painter's clip
-    std::uint64_t scratchFontSerial_ = 0;  // the text font the scratch painter has
-    std::vector<double> rowLow_, rowHigh_;  // a render's box along each row
     // The blend of the text colour by each coverage.
     quint32 blendColour_ = 0;
     bool blendValid_ = false;

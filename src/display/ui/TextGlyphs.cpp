@@ -8,9 +8,11 @@
 #include <QString>
 #include <QTextLayout>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <type_traits>
+#include <utility>
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -243,15 +245,19 @@ CTextGlyphs::CTextGlyphs() = default;
 
 void CTextGlyphs::ClearTurned() {
     turned_.clear();
+    slots_.clear();
     matrices_.clear();
     pixels_.clear();
+    spans_.clear();
     bytes_ = 0;
     currentValid_ = false;
+    ++generation_;
 }
 CTextGlyphs::~CTextGlyphs() = default;
 
 bool CTextGlyphs::SetFont(const QFont& font, double ascent) {
     face_.reset();
+    texts_ = nullptr;
     font_ = font;
     ascent_ = ascent;
     // Qt draws the glyphs of larger fonts as paths.
@@ -332,6 +338,7 @@ bool CTextGlyphs::SetFont(const QFont& font, double ascent) {
                     // What this face left in the caches goes with it.
                     ClearTurned();
                     laid_.erase(face_.get());
+                    texts_ = nullptr;
                     if (same) break;
                     face_.reset();
                 }
@@ -363,8 +370,9 @@ bool CTextGlyphs::SetFont(const QFont& font, double ascent) {
     return face_ != nullptr;
 }
 
-const CTextGlyphs::Laid& CTextGlyphs::Layout(const std::string& text) {
-    auto& texts = laid_[face_.get()];
+CTextGlyphs::Laid& CTextGlyphs::Layout(const std::string& text) {
+    if (!texts_) texts_ = &laid_[face_.get()];
+    auto& texts = *texts_;
     if (const auto it = texts.find(text); it != texts.end()) return it->second;
     if (texts.size() >= 16384) texts.clear();
     Laid laid;
@@ -386,7 +394,21 @@ const CTextGlyphs::Laid& CTextGlyphs::Layout(const std::string& text) {
 
 const CTextGlyphs::Turned& CTextGlyphs::TurnedGlyph(std::uint32_t glyph, int subPixel) {
     const std::uint64_t key = (currentMatrix_ << 35) | (std::uint64_t{glyph} << 3) | static_cast<std::uint64_t>(subPixel >> 4);
-    if (const auto it = turned_.find(key); it != turned_.end()) return it->second;
+    // The slot of the key, or the empty one where it goes.
+    if (2 * (turned_.size() + 1) > slots_.size()) {
+        // At most half full: the table twice as large, each glyph in its new slot.
+        slots_.assign(std::max<std::size_t>(1024, 2 * slots_.size()), Slot{});
+        for (std::size_t i = 0; i < turned_.size(); ++i) {
+            std::size_t at = SlotOf(turned_[i].key);
+            while (slots_[at].glyph) at = (at + 1) & (slots_.size() - 1);
+            slots_[at] = {turned_[i].key, &turned_[i]};
+        }
+    }
+    std::size_t at = SlotOf(key);
+    while (slots_[at].glyph) {
+        if (slots_[at].key == key) return *slots_[at].glyph;
+        at = (at + 1) & (slots_.size() - 1);
+    }
     ++renders_;
     Turned t;
     const FT_Matrix matrix{currentKey_.xx, currentKey_.xy, currentKey_.yx, currentKey_.yy};
@@ -440,17 +462,34 @@ const CTextGlyphs::Turned& CTextGlyphs::TurnedGlyph(std::uint32_t glyph, int sub
             bitmap.num_grays = 256;
             bitmap.pixel_mode = FT_PIXEL_MODE_GRAY;
             if (FT_Outline_Get_Bitmap(TheRegistry().Library(), &outline, &bitmap) != 0) t.drawable = false;
-            bytes_ += bytes;
+            // Each row's inked pixels lie from its first to its last covered one.
+            t.spansAt = spans_.size();
+            for (std::int32_t y = 0; y < t.height; ++y) {
+                const uchar* row = bitmap.buffer + static_cast<std::size_t>(y) * static_cast<std::size_t>(t.width);
+                std::int32_t from = 0, to = t.width;
+                while (from < to && row[from] == 0) ++from;
+                while (to > from && row[to - 1] == 0) --to;
+                spans_.push_back({static_cast<std::uint16_t>(from), static_cast<std::uint16_t>(to)});
+            }
+            bytes_ += bytes + static_cast<std::size_t>(t.height) * sizeof(Span);
         }
     }
     bytes_ += sizeof(Turned) + 32;
-    return turned_.emplace(key, t).first->second;
+    t.key = key;
+    turned_.push_back(t);
+    slots_[at] = {key, &turned_.back()};
+    return turned_.back();
+}
+
+std::size_t CTextGlyphs::SlotOf(std::uint64_t key) const {
+    // Fibonacci hashing: the top bits of the key times 2^64 over the golden ratio.
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - std::countr_zero(slots_.size())));
 }
 
 bool CTextGlyphs::Place(const QTransform& world, const std::string& text) {
     placed_.clear();
     if (!face_ || world.type() > QTransform::TxRotate) return false;
-    const Laid& laid = Layout(text);
+    Laid& laid = Layout(text);
     if (!laid.drawable) return false;
     if (laid.glyphs.empty()) return true;
     // The painter's transform with the text's start moved down by the ascent, and the
@@ -464,11 +503,24 @@ bool CTextGlyphs::Place(const QTransform& world, const std::string& text) {
                         static_cast<long>(static_cast<FT_Fixed>(-m.m12() * 65536)),
                         static_cast<long>(static_cast<FT_Fixed>(m.m22() * 65536))};
     if (bytes_ > kGlyphCacheBytes) ClearTurned();
-    if (!currentValid_ || !(currentKey_ == key)) {
-        currentMatrix_ = matrices_.emplace(key, matrices_.size()).first->second;
-        currentKey_ = key;
-        currentValid_ = true;
+    auto metWith = [&](const Laid::Met& met) { return met.generation == generation_ && met.matrix == key; };
+    if (!metWith(laid.met[0])) {
+        // The other one comes first, or gives its place to this matrix.
+        std::swap(laid.met[0], laid.met[1]);
+        Laid::Met& met = laid.met[0];
+        if (!metWith(met)) {
+            if (!currentValid_ || !(currentKey_ == key))
+                currentMatrix_ = matrices_.emplace(key, matrices_.size()).first->second;
+            met.matrix = key;
+            met.number = currentMatrix_;
+            met.generation = generation_;
+            met.turned.assign(kPlaces * laid.glyphs.size(), nullptr);
+        }
     }
+    std::vector<const Turned*>& met = laid.met[0].turned;
+    currentMatrix_ = laid.met[0].number;
+    currentKey_ = key;
+    currentValid_ = true;
     // Each glyph's place as the raster engine works it out: the start of the glyph on the
     // base line mapped by the transform (or moved, when not turned), in 64ths of a pixel
     // cut towards zero; a quarter-pixel place across (the fraction plus a 64th, in whole
@@ -489,7 +541,9 @@ bool CTextGlyphs::Place(const QTransform& world, const std::string& text) {
         }
         int subPixel = 0;
         if (subPixels && px != 0) subPixel = ((((px & 63) + 1) * 4) >> 6) * 16;
-        const Turned& t = TurnedGlyph(laid.glyphs[i], subPixel);
+        const Turned*& kept = met[kPlaces * i + static_cast<std::size_t>(subPixel >> 4)];
+        if (!kept) kept = &TurnedGlyph(laid.glyphs[i], subPixel);
+        const Turned& t = *kept;
         if (!t.drawable) return false;
         placed_.push_back({(px >> 6) + t.left, ((py + 32) >> 6) - t.top, &t});
     }
@@ -507,41 +561,12 @@ bool CTextGlyphs::Draw(uchar* bits, qsizetype bytesPerLine, const QRect& clip, c
         for (int y = box.top(); y <= box.bottom(); ++y) {
             const uchar* coverage =
                 pixels_.data() + t.at + static_cast<std::size_t>(y - g.y) * static_cast<std::size_t>(t.width);
+            const Span& span = spans_[t.spansAt + static_cast<std::size_t>(y - g.y)];
             auto* line = reinterpret_cast<quint32*>(bits + static_cast<qsizetype>(y) * bytesPerLine);
-            for (int x = box.left(); x <= box.right(); ++x) {
+            const int to = std::min(box.right() + 1, g.x + span.to);
+            for (int x = std::max(box.left(), g.x + span.from); x < to; ++x) {
                 const quint32 a = coverage[x - g.x];
                 if (a != 0) line[x] = BlendPixel(line[x], a, colour, table);
-            }
-        }
-    }
-    return true;
-}
-
-bool CTextGlyphs::Cover(uchar* coverage, qsizetype bytesPerLine, const QRect& clip, const QTransform& world,
-                        const std::string& text, QRect& inked) {
-    if (!Place(world, text)) return false;
-    inked = QRect();
-    // Each glyph's coverage over what is there, as the engine blends opaque white over a
-    // premultiplied pixel: the alpha a glyph leaves is its own plus the one before scaled
-    // by what it leaves uncovered.
-    for (const Placed& g : placed_) {
-        const Turned& t = *g.glyph;
-        const QRect box = Within(g.x, g.y, t.width, t.height, clip);
-        if (!box.isEmpty()) inked |= box;
-        for (int y = box.top(); y <= box.bottom(); ++y) {
-            const uchar* source =
-                pixels_.data() + t.at + static_cast<std::size_t>(y - g.y) * static_cast<std::size_t>(t.width);
-            uchar* line = coverage + static_cast<qsizetype>(y) * bytesPerLine;
-            for (int x = box.left(); x <= box.right(); ++x) {
-                const quint32 a = source[x - g.x];
-                if (a == 0) continue;
-                uchar& d = line[x];
-                if (a == 255 || d == 0) {
-                    d = static_cast<uchar>(a);
-                } else {
-                    const quint32 m = d * (255 - a);
-                    d = static_cast<uchar>(a + ((m + (m >> 8) + 0x80) >> 8));
-                }
             }
         }
     }

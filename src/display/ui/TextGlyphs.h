@@ -19,6 +19,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -87,12 +88,6 @@ public:
     bool Draw(uchar* bits, qsizetype bytesPerLine, const QRect& clip, const QTransform& world, const std::string& text,
               const std::array<quint32, 256>& table);
 
-    // The same as coverage (0..255) over the coverage there, in 8-bit pixels: what drawing
-    // in opaque white over a transparent image leaves as alpha. inked: the pixels the
-    // glyphs' boxes take within clip.
-    bool Cover(uchar* coverage, qsizetype bytesPerLine, const QRect& clip, const QTransform& world,
-               const std::string& text, QRect& inked);
-
     // Glyphs turned and rendered since the object was made.
     std::size_t GlyphRenders() const { return renders_; }
     // The kept turned glyphs take at most this many bytes; beyond it they are all let go.
@@ -103,16 +98,43 @@ private:
     struct Turned {
         std::int32_t left = 0, top = 0;
         std::int32_t width = 0, height = 0;
-        std::size_t at = 0;  // its first coverage byte in pixels_
+        std::size_t at = 0;       // its first coverage byte in pixels_
+        std::size_t spansAt = 0;  // its first row's span in spans_
+        std::uint64_t key = 0;    // see TurnedGlyph
         bool drawable = true;
     };
+    // The covered pixels of a row of a turned glyph, from its first to its last one (none:
+    // from = to).
+    struct Span {
+        std::uint16_t from, to;
+    };
+    struct MatrixKey {
+        const GlyphFace* face;
+        long xx, xy, yx, yy;
+        bool operator==(const MatrixKey&) const = default;
+    };
+    // A glyph's places across: its quarter-pixel places, 0 to 4 (the last, a whole pixel
+    // on, comes of the place's fraction plus a 64th).
+    static constexpr std::size_t kPlaces = 5;
     // A text laid out: each glyph's index and its place on the base line (26.6 fixed).
     struct Laid {
         bool drawable = false;
         std::vector<std::uint32_t> glyphs;
         std::vector<std::int32_t> x;
+        // A matrix the text was drawn with, its number and the turned glyphs met with it,
+        // kPlaces for each glyph (by its place; none where not met yet); good while the
+        // turned glyphs of that generation are kept.
+        struct Met {
+            MatrixKey matrix{};
+            std::uint64_t number = 0;
+            std::uint64_t generation = 0;
+            std::vector<const Turned*> turned;
+        };
+        // The last two (a text often comes twice in a drawing, at two turns), the latest
+        // first.
+        std::array<Met, 2> met;
     };
-    const Laid& Layout(const std::string& text);
+    Laid& Layout(const std::string& text);
     // Places the text's glyphs (placed_), rendering those not at hand; false where the
     // text is not drawn here.
     bool Place(const QTransform& world, const std::string& text);
@@ -122,22 +144,27 @@ private:
     QFont font_;
     double ascent_ = 0;
     // The turned glyphs of each face and matrix, by glyph and quarter-pixel place.
-    struct MatrixKey {
-        const GlyphFace* face;
-        long xx, xy, yx, yy;
-        bool operator==(const MatrixKey&) const = default;
-    };
     struct MatrixHash {
         std::size_t operator()(const MatrixKey& k) const;
     };
     // Each matrix met gets a number; the turned glyphs go by it, the glyph and the place.
     std::unordered_map<MatrixKey, std::uint64_t, MatrixHash> matrices_;
-    std::unordered_map<std::uint64_t, Turned> turned_;
+    // The turned glyphs (they stay where they are while more come), and an open table of
+    // them by key (the matrix's number, the glyph and its place), kept at most half full.
+    std::deque<Turned> turned_;
+    struct Slot {
+        std::uint64_t key = 0;
+        const Turned* glyph = nullptr;  // none: the slot is empty
+    };
+    std::vector<Slot> slots_;  // a power of two of them
+    std::size_t SlotOf(std::uint64_t key) const;
     MatrixKey currentKey_{};  // the last matrix, and its number
     std::uint64_t currentMatrix_ = 0;
     bool currentValid_ = false;
+    std::uint64_t generation_ = 1;  // counts the times the turned glyphs were let go
     void ClearTurned();
     std::vector<uchar> pixels_;
+    std::vector<Span> spans_;
     std::vector<::FT_Vector_> points_;  // the outline being turned
     // The glyphs of the text being drawn, placed.
     struct Placed {
@@ -147,8 +174,9 @@ private:
     std::vector<Placed> placed_;
     std::size_t bytes_ = 0;
     std::size_t renders_ = 0;
-    // Texts laid out, for each face.
+    // Texts laid out, for each face, and those of the current face.
     std::unordered_map<const GlyphFace*, std::unordered_map<std::string, Laid>> laid_;
+    std::unordered_map<std::string, Laid>* texts_ = nullptr;
 };
 
 } // namespace tessaro

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPrinter>
@@ -14,6 +15,11 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "display/ObjectDisplay.h"
 #include "display/ui/GraphicsBox.h"
@@ -462,76 +468,6 @@ TEST_F(PainterDeviceTest, KeptTextMeasuresFollowTheFont) {
     EXPECT_EQ(device.TextWidth(text), bold);
 }
 
-TEST_F(PainterDeviceTest, KeptTurnedTextsGiveThePaintersPixelsAndAreRenderedOnce) {
-    // Texts at many turns and sizes, some running off the image, over lines and over each
-    // other. Drawn the first time they are the painter's own; the second time they are
-    // rendered and kept, and blended from their kept coverage they give the pixels the
-    // painter's text drawing gives, but for rare rounding of a turned glyph's place (a
-    // level or two in a few pixels); drawn again, nothing is rendered anew.
-    auto draw = [](CImageDevice& d, bool kept) {
-        d.Clear();
-        d.ForeColor = 0x0000FF;
-        d.PixelPolyline({{0, 0}, {319, 239}});
-        for (int k = 0; k < 40; ++k) {
-            TextFont font;
-            const std::string face = "Arial";
-            std::copy(face.begin(), face.end(), font.FaceName.begin());
-            font.Height = -(10 + (k % 4) * 9);
-            font.Escapement = k * 97 % 3600;
-            d.ForeColor = k % 2 ? 0x00AA00 : 0x202020;
-            const std::int32_t x = -20 + k * 9 % 340, y = -15 + k * 37 % 270;
-            const std::string text = "  " + std::to_string(123 + k * 7) + ".5  ";
-            if (kept)
-                d.PixelText(x, y, text, font);
-            else
-                d.CPainterDevice::PixelText(x, y, text, font);
-        }
-    };
-    CImageDevice kept(320, 240), painted(320, 240);
-    draw(kept, true);
-    draw(painted, false);
-    EXPECT_EQ(kept.Image(), painted.Image());
-    EXPECT_EQ(kept.TextRenders(), 0u);
-    draw(kept, true);
-    const QImage a = kept.Image(), b = painted.Image();
-    int differing = 0, largest = 0, drawn = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            if (q != qRgb(255, 255, 255)) ++drawn;
-            const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                    std::abs(qBlue(p) - qBlue(q))});
-            if (d > 0) ++differing;
-            largest = std::max(largest, d);
-        }
-    }
-    EXPECT_GT(drawn, 2000);
-    EXPECT_LE(largest, 2);
-    EXPECT_LE(differing, drawn / 200);
-    const std::size_t renders = kept.TextRenders();
-    EXPECT_GE(renders, 40u);
-    draw(kept, true);
-    EXPECT_EQ(kept.TextRenders(), renders);
-    EXPECT_EQ(kept.Image(), a);
-    EXPECT_GT(kept.TextCacheBytes(), 0u);
-    EXPECT_LE(kept.TextCacheBytes(), CImageDevice::kTextCacheBytes);
-
-    // A text too large to keep is drawn by the painter, the same pixels.
-    CImageDevice large(320, 240), largePainted(320, 240);
-    TextFont huge;
-    std::copy_n("Arial", 5, huge.FaceName.begin());
-    huge.Height = -600;
-    huge.Escapement = 450;
-    for (CImageDevice* d : {&large, &largePainted}) {
-        d->Clear();
-        d->ForeColor = 0x202020;
-    }
-    for (int k = 0; k < 2; ++k) large.PixelText(-100, 100, "88", huge);
-    for (int k = 0; k < 2; ++k) largePainted.CPainterDevice::PixelText(-100, 100, "88", huge);
-    EXPECT_EQ(large.Image(), largePainted.Image());
-    EXPECT_EQ(large.TextCacheBytes(), 0u);
-}
-
 // Texts met for the first time have their glyphs turned and set by the device itself: the
 // pixels must be those the painter gives, at every turn, sub-pixel place, size and font,
 // over other ink, cut by the image's edges; where the device's own glyphs would not give
@@ -574,7 +510,6 @@ TEST_F(PainterDeviceTest, TextGlyphsSetByTheDeviceGiveThePaintersPixels) {
                 ++k;
             }
         }
-        EXPECT_EQ(own.TextRenders(), 0u);  // all met once: none kept yet
         EXPECT_EQ(own.Image(), painted.Image());
         glyphs += own.GlyphRenders();
     }
@@ -624,96 +559,107 @@ TEST_F(PainterDeviceTest, TextGlyphsSetByTheDeviceGiveThePaintersPixels) {
     EXPECT_GT(glyphsOf.GlyphRenders(), 0u);
 }
 
-// The coverage the device's own glyphs leave is, to the last bit, the alpha QPainter leaves
-// drawing the text in white over a transparent image with the same transform and clip,
-// where kerned glyphs overlap too; every byte it sets lies in the box it reports.
-TEST_F(PainterDeviceTest, GlyphCoverageIsThePaintersAlpha) {
+// Texts in random fonts, sizes, turns and colours, starting all over the image and off its
+// edges, over lines, over other colours and over each other, drawn again and again by the
+// device: every pass gives, text by text, the pixels the painter's own text drawing gives,
+// and the third turns no glyph anew (the second may, where a font first met in the process
+// had its probes let the kept glyphs go). The first cases are texts once seen to come out
+// otherwise when drawn again.
+TEST_F(PainterDeviceTest, RandomTextsGiveThePaintersPixelsOnEveryPass) {
     CImageDevice probe(10, 10);
     probe.SetFont("Arial", 9.75, false);
-    const std::string arial = probe.FontName();
+    const std::string own = probe.FontName();  // the face the display's texts use
+    std::vector<std::string> families;
+    for (const QString& f : QFontDatabase::families()) {
+        const std::string name = f.toStdString();
+        if (name.size() < TextFont().FaceName.size()) families.push_back(name);
+    }
+    std::sort(families.begin(), families.end());
+    ASSERT_FALSE(families.empty());
     struct Case {
         std::string face;
-        int pixels;
-        std::int32_t turn;
-        QPointF at;
+        std::int32_t height, turn;
+        std::string text;
+        std::int32_t x, y, colour;
     };
-    const Case cases[] = {{arial, 13, 0, {30, 40}},          {arial, 21, 0, {-12, 100}},
-                          {arial, 21, 451, {40, 150}},       {arial, 40, 2999, {60, 60}},
-                          {arial, 17, 1800, {198, 120}},     {"DejaVu Sans", 30, 1234, {20, 180}},
-                          {"DejaVu Serif", 11, 900, {100, 190}}};
-    const QRect clip(4, 6, 190, 180);
-    for (const Case& c : cases) {
-        for (const char* text : {"AVAJ Tyf//", "W.A.V.E To 7/1"}) {
-            SCOPED_TRACE(c.face + " " + std::to_string(c.pixels) + ", turn " + std::to_string(c.turn) + ", " + text);
-            QFont font(QString::fromStdString(c.face));
-            font.setPixelSize(c.pixels);
-            const double ascent = QFontMetricsF(font).ascent();
-            CTextGlyphs glyphs;
-            ASSERT_TRUE(glyphs.SetFont(font, ascent));
-            QTransform world;
-            world.translate(c.at.x(), c.at.y());
-            if (c.turn != 0) world.rotate(-c.turn / 10.0);
-            const int side = 200;
-            QImage painted(side, side, QImage::Format_ARGB32_Premultiplied);
-            painted.fill(0);
-            {
-                QPainter p(&painted);
-                p.setRenderHint(QPainter::Antialiasing, false);
-                p.setRenderHint(QPainter::TextAntialiasing, true);
-                p.setClipRect(clip);
-                p.setTransform(world);
-                p.setFont(font);
-                p.setPen(QColor(255, 255, 255));
-                p.drawText(QPointF(0, ascent), QString::fromLatin1(text));
-            }
-            std::vector<uchar> coverage(static_cast<std::size_t>(side * side), 0);
-            QRect inked;
-            ASSERT_TRUE(glyphs.Cover(coverage.data(), side, clip, world, text, inked));
-            int differing = 0, outside = 0, ink = 0;
-            for (int y = 0; y < side; ++y) {
-                const auto* line = reinterpret_cast<const quint32*>(painted.constScanLine(y));
-                for (int x = 0; x < side; ++x) {
-                    const uchar own = coverage[static_cast<std::size_t>(y * side + x)];
-                    differing += own != (line[x] >> 24);
-                    outside += own != 0 && !inked.contains(x, y);
-                    ink += own != 0;
-                }
-            }
-            EXPECT_EQ(differing, 0);
-            EXPECT_EQ(outside, 0);
-            EXPECT_GT(ink, 30);
-        }
-    }
-}
-
-// Kept upright texts, rendered one after the other through the same coverage buffer, give
-// the painter's pixels exactly: nothing of one text's coverage is left for the next.
-TEST_F(PainterDeviceTest, KeptTextsLeaveNothingOfEachOther) {
-    auto draw = [](CImageDevice& d, bool own) {
-        d.Clear();
-        TextFont font;
-        std::copy_n("Arial", 5, font.FaceName.begin());
-        int k = 0;
-        for (const std::string text : {"AVAJ Tyf//", "1", "W.A.V.E To 7/1", ".", "-88", "Tyf", "MWMWMW", "ij"}) {
-            font.Height = k % 2 ? -13 : -22;
-            d.ForeColor = k % 2 ? 0x00AA00 : 0x202020;
-            const std::int32_t x = 10 + k * 23, y = 8 + k * 29;
-            if (own)
-                d.PixelText(x, y, text, font);
-            else
-                d.CPainterDevice::PixelText(x, y, text, font);
-            ++k;
-        }
+    struct Round {
+        std::int32_t back;
+        std::vector<Case> cases;
     };
-    CImageDevice own(320, 260), painted(320, 260);
-    draw(painted, false);
-    const QImage expected = painted.Image();
-    for (int pass = 0; pass < 3; ++pass) {
-        SCOPED_TRACE(pass);  // met once, rendered and kept, blended from the kept coverage
-        draw(own, true);
-        EXPECT_EQ(own.Image(), expected);
+    std::vector<Round> rounds = {
+        {0xFFFFFF, {{"Nimbus Sans Narrow", -40, 3189, "0.8 Agj", 28, 93, 0}}},
+        {0x000000,
+         {{"C059", -12, 1463, "caf\xc3\xa9", 77, 20, 0xFFFFFF}, {own, -33, 2060, "iiiiilllll", 138, -11, 0x00FF00}}}};
+    const std::string texts[] = {"0.8 Agj",    "ffi fl Ty", "iiiiilllll",  "caf\xc3\xa9",     "W.A.V.E To 7/1",
+                                 "-1234.5678", "  12  ",    "AVAJ Tyf//", "(10) [x] {y}", "x"};
+    const std::int32_t backs[] = {0xFFFFFF, 0x000000, 0xFFF0E0, 0x404040};
+    const std::int32_t colours[] = {0x000000, 0xFFFFFF, 0x0000FF, 0x00AA00, 0x808000, 0x202020, 0xC07030};
+    const int width = 240, height = 180;
+    std::mt19937 random(20240611);
+    auto pick = [&random](std::size_t n) { return static_cast<std::int32_t>(random() % n); };
+    for (int r = 0; r < 16; ++r) {
+        Round round{backs[pick(std::size(backs))], {}};
+        // A few fonts for each round, each at a size of 6 to 40 pixels.
+        std::vector<std::pair<std::string, std::int32_t>> fonts;
+        for (int f = 0; f < 3; ++f) {
+            const std::string& face = families[static_cast<std::size_t>(pick(families.size()))];
+            fonts.emplace_back(face, -6 - pick(35));
+        }
+        for (int k = 0; k < 24; ++k) {
+            const auto& [face, size] = fonts[static_cast<std::size_t>(pick(fonts.size()))];
+            const std::int32_t turn = pick(4) == 0 ? 900 * pick(4) : pick(3600);
+            round.cases.push_back({face, size, turn, texts[pick(std::size(texts))], -50 + pick(width + 70),
+                                   -30 + pick(height + 40), colours[pick(std::size(colours))]});
+        }
+        rounds.push_back(std::move(round));
     }
-    EXPECT_GE(own.TextRenders(), 8u);
+    std::size_t glyphs = 0;
+    for (std::size_t r = 0; r < rounds.size(); ++r) {
+        SCOPED_TRACE("round " + std::to_string(r));
+        CImageDevice device(width, height), painted(width, height);
+        std::size_t rendered = 0;
+        for (int pass = 1; pass <= 3; ++pass) {
+            for (CImageDevice* d : {&device, &painted}) {
+                d->BackColor = rounds[r].back;
+                d->Clear();
+                d->ForeColor = 0x0000FF;
+                d->PixelPolyline({{0, 0}, {width - 1, height - 1}});
+                d->ForeColor = 0xFF8000;
+                d->PixelPolyline({{0, height / 2}, {width - 1, height / 3}});
+                d->ForeColor = 0x00AA00;
+                d->PixelPolyline({{width / 3, 0}, {width / 3, height - 1}});
+            }
+            for (const Case& c : rounds[r].cases) {
+                TextFont font;
+                std::copy(c.face.begin(), c.face.end(), font.FaceName.begin());
+                font.Height = c.height;
+                font.Escapement = c.turn;
+                device.ForeColor = painted.ForeColor = c.colour;
+                device.PixelText(c.x, c.y, c.text, font);
+                painted.CPainterDevice::PixelText(c.x, c.y, c.text, font);
+                const QImage a = device.Image(), b = painted.Image();
+                if (a == b) continue;
+                int differing = 0, largest = 0;
+                for (int y = 0; y < height; ++y)
+                    for (int x = 0; x < width; ++x) {
+                        const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                        differing += p != q;
+                        largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                            std::abs(qBlue(p) - qBlue(q))});
+                    }
+                ADD_FAILURE() << "pass " << pass << ": " << c.face << " " << -c.height << " px, escapement " << c.turn
+                              << ", \"" << c.text << "\" at (" << c.x << ", " << c.y << "): " << differing
+                              << " pixels differ, by up to " << largest << " levels";
+                break;  // the rest of the pass would differ from here on
+            }
+            if (pass == 3) {
+                EXPECT_EQ(device.GlyphRenders(), rendered);
+            }
+            rendered = device.GlyphRenders();
+        }
+        glyphs += rendered;
+    }
+    EXPECT_GT(glyphs, 0u);  // the device's own glyphs were set
 }
 
 // Text widths measured pair by pair are those Qt measures for the whole text (kerned pairs,

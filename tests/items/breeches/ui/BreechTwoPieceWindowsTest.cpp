@@ -1,10 +1,12 @@
 // The two-piece reducing breech windows, offscreen: how they open (boxes on the diagram,
 // the flush-side buttons on the "More" page with "Center line" chosen, the note, help
 // numbers, pattern-settings switches, the label point), the first redraw on the default
-// texts, what the item receives for each top and for the flush side, and the catalogue.
+// texts, what the item receives for each top and for the flush side, a pattern's pixels
+// when drawn again, and the catalogue.
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +16,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "display/ui/GraphicsBox.h"
@@ -158,6 +161,35 @@ TEST_F(BreechTwoPieceWindows, ParallelTopFlushSide) {
     double lowest = 0;
     for (const C3DPoint& p : *b.ModelSurfaceList()->Item(1).List1) lowest = std::min(lowest, p.y);
     EXPECT_NEAR(lowest, -101, 1e-9);
+}
+
+// Drawn again, a pattern with its true lengths and coordinate grid shows the pixels it
+// showed the first time, where the texts cross the outline and each other too.
+TEST_F(BreechTwoPieceWindows, PatternsDrawnAgainShowTheSamePixels) {
+    struct Case {
+        const char* category;
+        std::vector<std::pair<int, const char*>> entries;
+    };
+    const Case cases[] = {
+        {"Reducing Breech - Two Piece - Angle Top", {{0, "200"}, {1, "100"}, {2, "300"}, {3, "90"}}},
+        {"Reducing Breech - Two Piece - Parallel Top", {{0, "200"}, {1, "100"}, {2, "90"}, {3, "300"}}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.category);
+        auto w = testing::ShowCatalogueWindow(c.category);
+        ASSERT_TRUE(w);
+        Enter(*w, c.entries);
+        w->PatternSettings()->JoinType = 1;  // a lap of 8 along the seam
+        w->PatternSettings()->LapSize1 = 8;
+        CObjectDisplay& d = w->ObjectDisplay();
+        d.TrueLengthsRequested = d.CoordGridRequested = true;
+        w->btnView[9]->click();
+        ASSERT_TRUE(w->ModelValid()) << messages_->Last();
+        const QImage first = w->pboxGraphicWindow->grab().toImage();
+        for (int pass = 2; pass <= 3; ++pass) {
+            w->Redraw();
+            EXPECT_EQ(w->pboxGraphicWindow->grab().toImage(), first) << "pass " << pass;
+        }
+    }
 }
 
 TEST_F(BreechTwoPieceWindows, BothWindowsOpenFromTheCatalogue) {
