@@ -1,7 +1,8 @@
-// Every item class checks the counts it takes where its model or development starts: a
-// number of fold lines, of sides or of pieces out of its range raises the program's one
-// error type with the text the program shows for that count, before any room is made for
-// points or any point is indexed. (The windows keep such counts out; a parameter file or a
+// Every item class checks the counts it takes where its model or development starts: fold
+// lines below 1, sides outside 3..32766 or fewer than two pieces of a bend raise the
+// program's one error type with the text the program shows for that count, before any room
+// is made for points or any point is indexed; fold lines past what an item's 16-bit point
+// counters hold raise it too. (The windows keep such counts out; a parameter file or a
 // caller of the class does not.)
 
 #include <gtest/gtest.h>
@@ -281,17 +282,18 @@ struct BadCount {
     std::string item;
     std::string count;
     long long value;
-    std::string rule;  // the text the failure gives (a piece's failure names it first)
+    std::string rule;  // the text of the failure (a composite item names its piece before it)
 };
 
 std::vector<BadCount> BadCounts() {
     std::vector<BadCount> out;
     for (const Maker& m : Items()) {
         const std::string name = m.name;
-        if (name != "Pyramid" && name != "Prism")
+        if (name != "Pyramid" && name != "Prism") {
             for (long long segs : {-100LL, -1LL, 0LL}) out.push_back({name, "fold lines", segs, kFoldLines});
-        // Past what its 16-bit point counters hold: refused before any room is made.
-        if (name != "Pyramid" && name != "Prism") out.push_back({name, "fold lines", 2147483647LL, "Overflow"});
+            // past what its 16-bit point counters hold
+            out.push_back({name, "fold lines", 2147483647LL, "Overflow"});
+        }
         if (m.setPieces)
             for (long long pieces : {-100LL, 0LL, 1LL}) out.push_back({name, "pieces", pieces, MessageText(165)});
     }
