@@ -207,12 +207,16 @@ void CObjectDisplay::PrepareSurfaces() {
 }
 
 void CObjectDisplay::RequireDrawable(const CRuleSurfs& surfaces, bool model) {
-    // Every point counts for the scale; the edge lists alone for the size and the place,
-    // as the zoom to the extents takes them.
-    PointExtents e, edges;
+    // Every point counts for the scale. The size that must reach a pixel at the largest
+    // zoom is that of the edge lists with the hole outlines, which the zoom to the extents
+    // shows; the edge lists must be large enough for their distance from the origin.
+    PointExtents e, edges, outlines;
     for (const CRuleSurf& s : surfaces) {
         edges.Take(s.List1, model);
         edges.Take(s.List2, model);
+        outlines.Take(s.List1, model);
+        outlines.Take(s.List2, model);
+        outlines.Take(s.List3, model);
         e.Take(s.List1, model);
         e.Take(s.List2, model);
         e.Take(s.List3, model);
@@ -227,7 +231,6 @@ void CObjectDisplay::RequireDrawable(const CRuleSurfs& surfaces, bool model) {
     if (!e.finite) {
         problem = DrawingProblem::NotFinite;
     } else if (e.any) {
-        const double size = edges.Size();
         // One pixel at the largest zoom: the box's shorter side then shows the world
         // window over the zoom limit.
         double shorter = 1;
@@ -236,7 +239,7 @@ void CObjectDisplay::RequireDrawable(const CRuleSurfs& surfaces, bool model) {
         const double pixel = world / static_cast<double>(kZoomMaximum) / shorter;
         if (e.farthest > kLargestDrawn || e.Size() > kLargestDrawn)
             problem = DrawingProblem::TooLarge;
-        else if (size < pixel || size < edges.farthest * kSmallestForItsPlace)
+        else if (outlines.Size() < pixel || edges.Size() < edges.farthest * kSmallestForItsPlace)
             problem = DrawingProblem::TooSmall;
     }
     if (problem == DrawingProblem::None) return;

@@ -235,6 +235,19 @@ void CObjectDisplay::ZoomToRectangle(const C3DPoint& a, const C3DPoint& b) {
         V.ZoomFactor = Div(E * s, dx) * kZoomFit;
     else
         V.ZoomFactor = Div(E, dy) * kZoomFit;
+    // The window's centre lies TextSize beyond the point the view names (SetDisplayScale).
+    // On a rectangle no larger than about twice the text size that offset would leave the
+    // rectangle's middle outside the window, and a small drawing zoomed to would not be
+    // seen: such a view names the point TextSize short of the middle, so that the window
+    // is centred on the rectangle. Larger rectangles keep the offset.
+    if (V.ZoomFactor != 0 && s > 0) {
+        const double halfShorter = E / V.ZoomFactor / 2;
+        const double halfWidth = s > 1 ? halfShorter * s : halfShorter;
+        const double halfHeight = s < 1 ? halfShorter / s : halfShorter;
+        const double offset = std::fabs(static_cast<double>(TextSize));
+        if (offset > halfWidth) V.PanX -= TextSize;
+        if (offset > halfHeight) V.PanY -= TextSize;
+    }
     ViewList->Add(V);
 }
 
@@ -279,6 +292,17 @@ void CObjectDisplay::ZoomExtents() {
     if (!DisplaySurfaces || DisplaySurfaces->Count() == 0) return;
     PointsPtr E = PatternExtents();
     C3DPoint a = E->Item(1), b = E->Item(3);
+    // The view shows the hole outlines too, which the extents rectangle leaves out: a hole
+    // beside its plate, or larger than it, is in the picture.
+    for (const CRuleSurf& S : *DisplaySurfaces) {
+        if (!S.List3) continue;
+        for (const C3DPoint& p : *S.List3) {
+            a.x = std::min(a.x, p.x);
+            a.y = std::min(a.y, p.y);
+            b.x = std::max(b.x, p.x);
+            b.y = std::max(b.y, p.y);
+        }
+    }
     // Extents of no height (a drawing that lies along a line across) or of no width are
     // zoomed to by their length: the window makes no view of such a rectangle.
     const double dx = b.x - a.x, dy = b.y - a.y;

@@ -103,8 +103,8 @@ public:
     DrawingProblem Problem = DrawingProblem::None;
 
     // ---- zoom commands -------------------------------------------------------------------
-    // Appends a view that shows the extents of the drawn surfaces; appends nothing when
-    // the last pass drew no surface.
+    // Appends a view that shows the extents of the drawn surfaces and their hole outlines;
+    // appends nothing when the last pass drew no surface.
     void ZoomExtents();
     // Appends a view that shows the rectangle with corners (x1, y1) and (x2, y2).
     void ZoomWindow(double x1, double y1, double x2, double y2);
@@ -132,7 +132,9 @@ public:
     void SetDisplayScale();
     void SetPrintScale();
     // Appends the view showing the rectangle from a (lower left) to b (upper right) with
-    // a margin; a rectangle of zero width or height makes no view.
+    // a margin; a rectangle of zero width or height makes no view. The window's centre is
+    // TextSize beyond the rectangle's middle, but where that would leave the middle
+    // outside the window (a rectangle no larger than about twice the text size).
     void ZoomToRectangle(const C3DPoint& a, const C3DPoint& b);
     // Makes ExtentsCorners from the edge lists of the drawn surfaces and returns it.
     PointsPtr PatternExtents();

@@ -15,6 +15,8 @@ void RaiseDivisionByZero() { throw TessaroError(ErrorKind::DivisionByZero, "Divi
 
 void RaiseInvalidSqrt() { throw TessaroError(ErrorKind::InvalidArgument, "Invalid procedure call or argument"); }
 
+void RaiseBadCount(const std::string& rule) { throw TessaroError(ErrorKind::InvalidArgument, rule); }
+
 std::int16_t ToInt16(double v) {
     double r = RoundHalfEven(Finite(v, "conversion"), 0);
     if (r < -32768.0 || r > 32767.0) throw TessaroError(ErrorKind::Overflow, "Overflow");

@@ -14,6 +14,7 @@ namespace tessaro {
 [[noreturn]] void RaiseNotFinite(double v, const char* what);
 [[noreturn]] void RaiseDivisionByZero();
 [[noreturn]] void RaiseInvalidSqrt();
+[[noreturn]] void RaiseBadCount(const std::string& rule);
 
 // Raises Overflow when v is infinite and InvalidArgument when it is NaN; returns v.
 inline double Finite(double v, const char* what = "value") {
@@ -38,6 +39,13 @@ std::int32_t ToInt32(double v);
 std::int16_t CheckInt16(long long v);
 // i + 1 for a 16-bit counter; raises Overflow past 32767.
 std::int16_t NextInt16(std::int16_t i);
+// A count an item takes (of fold lines, sides, pieces) where its model or development
+// starts: raises InvalidArgument with the text rule() gives, what the count must be, unless
+// least <= count <= most. The text is made only for a count out of range.
+template <typename Rule>
+void CheckCount(long long count, long long least, long long most, Rule&& rule) {
+    if (count < least || count > most) [[unlikely]] RaiseBadCount(rule());
+}
 // A 16-bit counter that runs 1..last steps to last + 1 as the loop ends: raises Overflow
 // before the loop when that step would leave the 16-bit range (nothing for last < 1).
 void CheckInt16Loop(long long last);

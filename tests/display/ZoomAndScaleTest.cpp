@@ -101,6 +101,37 @@ TEST(ZoomToRectangle, CentresTheRectangleShiftedByTheTextSize) {
     EXPECT_NEAR(f.CentreY(), 40 + 4, 1e-9);
 }
 
+// A rectangle no larger than about twice the text size would be shown beside the window,
+// its middle outside it: along such a side the window is centred on the rectangle.
+TEST(ZoomToRectangle, CentresTheWindowOnARectangleTheTextOffsetWouldMiss) {
+    struct Case {
+        double w, h;                // device: wide (s = 2) or tall (s = 0.5)
+        double dx, dy;              // rectangle from (10, 20)
+        double offsetX, offsetY;    // the window's centre from the rectangle's middle
+    };
+    const Case cases[] = {
+        {800, 400, 1, 1, 0, 0},      // window 2.02 by 1.01: both sides centred
+        {800, 400, 3, 1, 0, 0},      // 3.03 by 1.52
+        {800, 400, 4.5, 0.5, 2, 0},  // 4.55 by 2.27: the width keeps the offset
+        {400, 800, 0.5, 4.5, 0, 2},  // 2.27 by 4.55: the height keeps it
+        {800, 400, 5, 5, 2, 2},      // 10.1 by 5.05: both keep it
+    };
+    for (const auto& c : cases) {
+        DisplayOnDevice f(c.w, c.h);
+        f.display.TextSize = 2;
+        f.display.SetDisplayScale();
+        f.display.ZoomToRectangle(C3DPoint(10, 20, 0), C3DPoint(10 + c.dx, 20 + c.dy, 0));
+        ASSERT_EQ(f.display.ViewList->Count(), 2);
+        f.UseCurrentView();
+        f.display.SetDisplayScale();
+        EXPECT_NEAR(f.CentreX(), 10 + c.dx / 2 + c.offsetX, 1e-9) << c.dx << " by " << c.dy;
+        EXPECT_NEAR(f.CentreY(), 20 + c.dy / 2 + c.offsetY, 1e-9) << c.dx << " by " << c.dy;
+        // the rectangle's middle is in the window
+        EXPECT_LT(std::fabs(f.CentreX() - (10 + c.dx / 2)), f.device->ScaleWidth() / 2);
+        EXPECT_LT(std::fabs(f.CentreY() - (20 + c.dy / 2)), std::fabs(f.device->ScaleHeight()) / 2);
+    }
+}
+
 TEST(ZoomToRectangle, ZeroWidthOrHeightMakesNoView) {
     DisplayOnDevice f;
     f.display.SetDisplayScale();
@@ -130,7 +161,9 @@ TEST(ZoomToRectangle, CopiesTheCurrentViewOrStartsFromTheDefault) {
     EXPECT_FALSE(f.display.ViewList->Item(1).Patternview);
 }
 
-TEST(Extents, OnlyTheEdgeListsWidenTheRectangle) {
+// The extents rectangle (the frame, the grid's origin) is the edge lists'; the zoom to the
+// extents shows the hole outlines too, but not the laps or the reference point.
+TEST(Extents, TheEdgeListsMakeTheRectangleAndTheZoomShowsTheHoleToo) {
     DisplayOnDevice f(800, 400);
     auto s = NewSurf();
     s->List1 = MakeList({C3DPoint(0, 0, 0), C3DPoint(90, 10, 0), C3DPoint(40, 0, 0)});
@@ -156,9 +189,10 @@ TEST(Extents, OnlyTheEdgeListsWidenTheRectangle) {
     f.display.SetDisplayScale();
     f.display.ZoomExtents();
     const CViewPoint& v = f.display.ViewList->Item(f.display.ViewList->Count());
-    EXPECT_DOUBLE_EQ(v.PanX, 40);
-    EXPECT_DOUBLE_EQ(v.PanY, 25);
-    EXPECT_NEAR(v.ZoomFactor, 200.0 / 50 * 0.99, 1e-12);  // wide window, height binds
+    // x from -10 to 500, y from 0 to 200
+    EXPECT_DOUBLE_EQ(v.PanX, 245);
+    EXPECT_DOUBLE_EQ(v.PanY, 100);
+    EXPECT_NEAR(v.ZoomFactor, 200.0 * 2 / 510 * 0.99, 1e-12);  // wide window, width binds
 }
 
 TEST(Extents, ModelViewExtentsStayInTheDrawnCoordinates) {

@@ -43,7 +43,7 @@ std::optional<SegBendReading> ReadSegBendParameters(const ParameterInput& in, st
     const double length1 = in.Value(b.length1);
     const double length2 = in.Value(b.length2);
     auto piecesRefused = [&] {
-        return CheckInteger(in.Box(b.pieces)) || CheckNotLessThan(in.Box(b.pieces), 2) ||
+        return CheckInteger(in.Box(b.pieces)) || CheckNotLessThan(in.Box(b.pieces), kLeastBendPieces) ||
                CountAboveRange(in, b.pieces, kMostBendPieces, 165);
     };
 

@@ -2,14 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "items/common/PieceMoves.h"
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
+#include "settings/Messages.h"
 
 namespace tessaro {
 
+void CheckBendPieces(long long pieces) {
+    CheckCount(pieces, kLeastBendPieces, std::numeric_limits<long long>::max(), [] { return MessageText(165); });
+}
+
 BendMitre MitreOf(double bendAngle, std::int16_t bendSegments, double bendRadius) {
+    CheckBendPieces(bendSegments + 1LL);
     BendMitre m;
     m.h = Div(Div(bendAngle, static_cast<double>(bendSegments)), 2);
     m.s = Finite(bendRadius * std::tan(m.h), "bend mitre");

@@ -17,8 +17,15 @@
 
 namespace tessaro {
 
-// The most pieces a bend window takes: the count is held as a 16-bit number.
+// The fewest pieces of a bend, and the most a bend window takes: the count is held as a
+// 16-bit number.
+inline constexpr std::int16_t kLeastBendPieces = 2;
 inline constexpr std::int16_t kMostBendPieces = 32767;
+
+// Raises TessaroError (InvalidArgument) with message 165, which names the range, when the
+// number of pieces is below kLeastBendPieces (the most is what the bend's 16-bit member
+// holds).
+void CheckBendPieces(long long pieces);
 
 enum class BendPiece {
     End1,  // a flat end at z = -Length1, then the upper mitre
@@ -27,7 +34,8 @@ enum class BendPiece {
 };
 
 // The mitre of a bend: its half-angle h (radians) and s, half the centre-line length of
-// a full piece. Raises TessaroError for no joints or an overflow.
+// a full piece. Raises TessaroError for a number of joints (pieces - 1) out of range or an
+// overflow.
 struct BendMitre {
     double h = 0;
     double s = 0;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "items/common/FoldLines.h"
 #include "items/common/PlanExtrusion.h"
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
@@ -16,8 +17,7 @@ void CBends::ConstructModel() {
     if (n < 2) throw TessaroError(ErrorKind::InvalidIndex, "Subscript out of range");
     if (n > 2) {
         // Every bend divides its turn into segs steps.
-        if (segs < 1) throw TessaroError(ErrorKind::DivisionByZero, "Division by zero");
-        CheckInt16Loop(segs);
+        CheckFoldLines(segs);
     }
 
     auto path = NewPoints();

@@ -20,8 +20,8 @@
 // lengths are used as given, negative ones too.
 //
 // Each edge holds 2 + (n - 2)*(segs + 1) points for n path points. ConstructModel raises
-// TessaroError for an absent path or one of fewer than two points, for segs below 1 when
-// the path has a bend, for counts beyond the 16-bit range and for coordinates that
+// TessaroError for an absent path or one of fewer than two points, for fold lines below 1
+// when the path has a bend, for counts beyond the 16-bit range and for coordinates that
 // overflow; a failed ConstructModel keeps the previous model.
 
 #include <cstdint>

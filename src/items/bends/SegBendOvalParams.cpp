@@ -57,7 +57,7 @@ std::optional<SegBendOvalReading> ReadSegBendOvalParameters(const ParameterInput
     if (CheckNotLessThan(in.Box(b.bendRadius), R, more, diagram)) return std::nullopt;
     if (CheckNotLessThan(in.Box(b.length1), 0, more, diagram)) return std::nullopt;
     if (CheckNotLessThan(in.Box(b.length2), 0, more, diagram)) return std::nullopt;
-    if (CheckNotLessThan(in.Box(b.pieces), 2, more, diagram)) return std::nullopt;
+    if (CheckNotLessThan(in.Box(b.pieces), kLeastBendPieces, more, diagram)) return std::nullopt;
     if (CheckInteger(in.Box(b.pieces), more, diagram)) return std::nullopt;
     if (CountAboveRange(in, b.pieces, kMostBendPieces, 165, more, diagram)) return std::nullopt;
     const std::int16_t pieces = ToInt16(in.Value(b.pieces));

@@ -1,6 +1,7 @@
 #include "items/bends/SegBendParallel.h"
 
 #include "items/bends/BendPieces.h"
+#include "items/common/FoldLines.h"
 #include "items/common/PieceMoves.h"
 #include "items/common/Composite.h"
 #include "kernel/Checked.h"
@@ -9,6 +10,7 @@
 namespace tessaro {
 
 void CSegBendParallel::ConstructModel() {
+    CheckFoldLines(segs);
     auto list = std::make_shared<CRuleSurfs>();
     Cylinder = std::make_shared<CRightCylinder>();
     CRightCylinder& c = *Cylinder;
@@ -32,6 +34,7 @@ void CSegBendParallel::ConstructModel() {
 }
 
 void CSegBendParallel::DevelopModel() {
+    CheckFoldLines(segs);
     auto list = std::make_shared<CRuleSurfs>();
     Cylinder = std::make_shared<CRightCylinder>();
     CRightCylinder& c = *Cylinder;

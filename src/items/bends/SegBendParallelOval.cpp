@@ -1,6 +1,7 @@
 #include "items/bends/SegBendParallelOval.h"
 
 #include "items/bends/BendPieces.h"
+#include "items/common/FoldLines.h"
 #include "items/common/PieceMoves.h"
 #include "items/common/Composite.h"
 #include "kernel/Checked.h"
@@ -17,6 +18,7 @@ constexpr double kFirstPatternSeam = 0;
 } // namespace
 
 void CSegBendParallelOval::ConstructModel() {
+    CheckFoldLines(segs);
     auto list = std::make_shared<CRuleSurfs>();
     Cylinder = std::make_shared<CRightCylinderOval>();
     CRightCylinderOval& c = *Cylinder;
@@ -39,6 +41,7 @@ void CSegBendParallelOval::ConstructModel() {
 }
 
 void CSegBendParallelOval::DevelopModel() {
+    CheckFoldLines(segs);
     auto list = std::make_shared<CRuleSurfs>();
     Cylinder = std::make_shared<CRightCylinderOval>();
     CRightCylinderOval& c = *Cylinder;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "items/bends/BendPieces.h"
+#include "items/common/FoldLines.h"
 #include "items/common/PieceMoves.h"
 #include "items/common/Composite.h"
 #include "items/common/ConePatterns.h"
@@ -24,7 +25,7 @@ struct TaperedCone {
 };
 
 TaperedCone TaperOf(std::int16_t pieces, double bendAngle, double bendRadius, double bigRad, double smallRad) {
-    if (pieces < 2) throw TessaroError(ErrorKind::InvalidArgument, "A tapered bend needs two pieces or more");
+    CheckBendPieces(pieces);
     if (!(smallRad < bigRad))
         throw TessaroError(ErrorKind::InvalidArgument, "The top of a tapered bend must be smaller than its base");
     TaperedCone t;
@@ -65,6 +66,7 @@ void Cut(CRightCone& cone, const TaperedCone& t, int i, double Zp, double lowerT
 } // namespace
 
 void CSegBendTapered::ConstructModel() {
+    CheckFoldLines(segs);
     const TaperedCone t = TaperOf(BendSegments, BendAngle, BendRadius, BigRad, SmallRad);
     const double h = t.mitre.h;
 

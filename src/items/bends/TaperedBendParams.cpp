@@ -38,7 +38,7 @@ std::optional<TaperedBendReading> ReadTaperedBendParameters(const ParameterInput
     if (ConeEndsRefused(in, b.base, b.top, R1, R2)) return std::nullopt;
     if (CheckNotLessThan(in.Box(b.bendRadius), R1)) return std::nullopt;
     if (!rightAngle && CheckGreaterThan(in.Box(b.angle), 0)) return std::nullopt;
-    if (CheckInteger(in.Box(b.pieces)) || CheckNotLessThan(in.Box(b.pieces), 2) ||
+    if (CheckInteger(in.Box(b.pieces)) || CheckNotLessThan(in.Box(b.pieces), kLeastBendPieces) ||
         CountAboveRange(in, b.pieces, kMostBendPieces, 165))
         return std::nullopt;
     const std::int16_t N = ToInt16(in.Value(b.pieces));

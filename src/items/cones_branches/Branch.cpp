@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "items/common/FoldLines.h"
 #include "items/common/PolarFrom.h"
 #include "items/cones_cylinders/RightCylinder.h"
 #include "kernel/Checked.h"
@@ -20,7 +21,6 @@ constexpr double kTouchingShare = 1e-9;
 }  // namespace
 
 std::int32_t CBranch::PointCount() const {
-    if (segs < 1) throw TessaroError(ErrorKind::InvalidArgument, "The number of divisions must be at least 1");
     const long long last = 2LL * segs + 1;
     CheckInt16(last);
     CheckInt16Loop(last);
@@ -195,6 +195,7 @@ void CBranch::MoveFreshSurface(CRuleSurf& s, const C3DPoint& A, const C3DPoint& 
 }
 
 void CBranch::ConstructModel() {
+    CheckFoldLines(segs);
     // Built aside and taken only when whole: a failure keeps the previous model.
     auto list = std::make_shared<CRuleSurfs>();
     list->Add(BuildBranchSurface());

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "items/common/ConePatterns.h"
+#include "items/common/FoldLines.h"
 #include "items/common/PolarFrom.h"
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
@@ -21,7 +22,7 @@ const C3DPoint& COffsetCone::Apex() const {
 }
 
 COffsetCone::Section COffsetCone::SectionAt(double h) const {
-    if (segs < 1) throw TessaroError(ErrorKind::InvalidArgument, "The number of segments must be at least 1");
+    CheckFoldLines(segs);
     Section s;
     s.n = CheckInt16(2LL * segs);
     CheckInt16Loop(s.n + 1LL);

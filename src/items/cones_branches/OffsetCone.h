@@ -13,7 +13,7 @@
 // (c = pi*diameter/(2*segs)), so each developed edge is as long as its circle's
 // circumference (half of it for a half pattern).
 //
-// Failures raise TessaroError: segs below 1, more points than a 16-bit count holds, an
+// Failures raise TessaroError: fold lines below 1, more points than a 16-bit count holds, an
 // absent apex, an apex in the base plane with a cutting plane above it, and (in
 // DevelopModel) two neighbouring generators whose lengths add up to less than the arc step
 // (the cosine leaves -1..1), which happens only when the apex lies almost on an edge's

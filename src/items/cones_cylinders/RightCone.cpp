@@ -4,6 +4,7 @@
 
 #include "items/common/ConeCut.h"
 #include "items/common/ConePatterns.h"
+#include "items/common/FoldLines.h"
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
 #include "kernel/Geometry.h"
@@ -26,6 +27,7 @@ struct ConeBuild {
 }  // namespace
 
 void CRightCone::ConstructModel() {
+    CheckFoldLines(segs);
     const std::int16_t n = CheckInt16(2LL * segs);
     const double step = Div(TWO_PI, n);
 

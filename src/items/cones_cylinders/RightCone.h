@@ -16,9 +16,9 @@
 // The ridge variants run from the absolute azimuths of the ridge generators; they close
 // the ring only with JoinAngle 0.
 //
-// Failures (segs 0, more points than a 16-bit count holds, a ridge beyond the cone, a
-// zero apex height, a generator parallel to a plane) raise TessaroError; the model, the
-// pattern and the apex keep the values of the last build that succeeded.
+// Failures (fold lines below 1, more points than a 16-bit count holds, a ridge beyond the
+// cone, a zero apex height, a generator parallel to a plane) raise TessaroError; the model,
+// the pattern and the apex keep the values of the last build that succeeded.
 
 #include <cstdint>
 

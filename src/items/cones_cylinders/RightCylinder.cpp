@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 
+#include "items/common/FoldLines.h"
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
 #include "kernel/Geometry.h"
@@ -19,6 +20,7 @@ constexpr double kSeamTolerance = 0.0001;
 }  // namespace
 
 SurfPtr CRightCylinder::BuildModel() const {
+    CheckFoldLines(segs);
     const double step = Div(TWO_PI, 2.0 * segs);
     auto list1 = NewPoints();
     auto list2 = NewPoints();

@@ -13,10 +13,11 @@
 //   CPAngle1 on the side x < Offset; flat bottom at CPHeight2. The two ridge generators
 //   are inserted in azimuth order (top flag 5, bottom flag 1).
 //
-// ConstructModel traps its failures (segs 0, more points than a 16-bit count holds, a
-// ridge beyond the pipe): ModelSurface keeps its previous value and LastModelError()
-// tells why. DevelopModel builds its own model and raises on the same failures, keeping
-// the previous PatternSurface: it never develops an older model as if it were new.
+// ConstructModel traps its failures (fold lines below 1, more points than a 16-bit count
+// holds, a ridge beyond the pipe): ModelSurface keeps its previous value and
+// LastModelError() tells why. DevelopModel builds its own model and raises on the same
+// failures, keeping the previous PatternSurface: it never develops an older model as if it
+// were new.
 
 #include <cstdint>
 #include <string>

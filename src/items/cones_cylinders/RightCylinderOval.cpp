@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "items/common/FoldLines.h"
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
 #include "kernel/Geometry.h"
@@ -23,6 +24,7 @@ struct CentreRelease {
 }  // namespace
 
 void CRightCylinderOval::ConstructModel() {
+    CheckFoldLines(segs);
     CenterPoint1 = std::make_shared<C3DPoint>();
     CenterPoint2 = std::make_shared<C3DPoint>();
     CentreRelease release{CenterPoint1, CenterPoint2};

@@ -12,8 +12,8 @@
 // points (the first half circle and the far end of the first straight side), and the
 // pattern develops exactly those points: half the perimeter.
 //
-// Failures (segs 0, more points than a 16-bit count holds) raise TessaroError; the model
-// and the pattern keep their previous values.
+// Failures (fold lines below 1, more points than a 16-bit count holds) raise TessaroError;
+// the model and the pattern keep their previous values.
 
 #include <cstdint>
 

@@ -1,5 +1,6 @@
 #include "items/elbows/Elbow.h"
 
+#include "items/common/FoldLines.h"
 #include "items/elbows/RoundPieces.h"
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
@@ -17,6 +18,7 @@ SurfPtr Kept(SurfPtr surface, bool half) { return half ? HalfSurface(surface, fa
 } // namespace
 
 void CElbow::ConstructModel() {
+    CheckFoldLines(segs);
     auto list = std::make_shared<CRuleSurfs>();
     auto piece1 = std::make_shared<CRightCylinder>();
     auto piece2 = std::make_shared<CRightCylinder>();

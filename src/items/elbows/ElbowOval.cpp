@@ -1,6 +1,7 @@
 #include "items/elbows/ElbowOval.h"
 
 #include "items/common/Composite.h"
+#include "items/common/FoldLines.h"
 #include "items/elbows/RoundPieces.h"
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
@@ -28,6 +29,7 @@ void CutLeg(CRightCylinderOval& piece, std::int32_t segs, double r, double c, do
 } // namespace
 
 void CElbowOval::ConstructModel() {
+    CheckFoldLines(segs);
     auto list = std::make_shared<CRuleSurfs>();
     auto piece1 = std::make_shared<CRightCylinderOval>();
     auto piece2 = std::make_shared<CRightCylinderOval>();

@@ -5,6 +5,7 @@
 
 #include "items/common/Composite.h"
 #include "items/common/ConePatterns.h"
+#include "items/common/FoldLines.h"
 #include "items/elbows/RoundPieces.h"
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
@@ -64,6 +65,7 @@ void CElbowPipeToCone::ComputeCutPlanes(Joint& j) const {
 }
 
 void CElbowPipeToCone::ConstructModel() {
+    CheckFoldLines(segs);
     auto list = std::make_shared<CRuleSurfs>();
     auto cone = std::make_shared<CRightCone>();
     auto pipe = std::make_shared<CRightCylinder>();

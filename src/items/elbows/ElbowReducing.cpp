@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "items/common/Composite.h"
+#include "items/common/FoldLines.h"
 #include "items/elbows/RoundPieces.h"
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
@@ -15,6 +16,7 @@ namespace ep = elbow_pieces;
 } // namespace
 
 void CElbowReducing::ConstructModel() {
+    CheckFoldLines(segs);
     auto list = std::make_shared<CRuleSurfs>();
     auto piece1 = std::make_shared<CRightCone>();
     auto piece2 = std::make_shared<CRightCone>();

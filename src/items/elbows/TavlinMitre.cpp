@@ -6,6 +6,7 @@
 #include <limits>
 #include <utility>
 
+#include "items/common/FoldLines.h"
 #include "items/elbows/RoundPieces.h"
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
@@ -35,6 +36,7 @@ C3DPoint PointOf(const PointsPtr& list, std::int32_t i) {
 } // namespace
 
 std::int32_t CTavlinMitre::EvenSegs() const {
+    CheckFoldLines(segs);
     if (segs % 2 == 0) return segs;
     if (segs == std::numeric_limits<std::int32_t>::max())
         throw TessaroError(ErrorKind::Overflow, "Overflow");
@@ -51,8 +53,8 @@ void CTavlinMitre::ConstructModel() {
     C3DPoint P(0, 0, 0);
     const std::int32_t n = EvenSegs();
     const double R = BaseRad;
-    // A piece has 2n + 1 generators (none for a negative n); its quarter the first
-    // count div 4 + 1, which for an even n end at point q.
+    // A piece has 2n + 1 generators; its quarter the first count div 4 + 1, which for an
+    // even n end at point q.
     const std::int32_t count = PieceCount(n);
     const long long keep = count / 4 + 1;
 

@@ -63,7 +63,9 @@ public:
     // Builds the model, then PatternSurfaceList: leg 1, the middle piece, leg 2.
     void DevelopModel() override;
 
-    // The number of divisions the pieces are built with: segs, or segs + 1 when odd.
+    // The number of divisions the pieces are built with: segs, or segs + 1 when odd. Raises
+    // for fold lines below 1 (items/common/FoldLines.h) and for an odd segs with no next
+    // 32-bit number.
     std::int32_t EvenSegs() const;
 
 private:

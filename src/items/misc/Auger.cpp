@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "items/common/Composite.h"
+#include "items/common/FoldLines.h"
 #include "items/common/PolarFrom.h"
 #include "kernel/Checked.h"
 #include "kernel/Constants.h"
@@ -16,10 +17,10 @@ namespace tessaro {
 
 namespace {
 
-// segs below 1 leaves no turn to build; 2*segs + 1 points must fit a 16-bit count (with
-// the counter's step past the last point).
+// The steps round a turn, 2*segs, of a number of fold lines in range; 2*segs + 1 points must
+// fit a 16-bit count (with the counter's step past the last point).
 std::int32_t TurnSteps(std::int32_t segs) {
-    if (segs < 1) throw TessaroError(ErrorKind::InvalidArgument, "The number of segments must be at least 1");
+    CheckFoldLines(segs);
     const long long steps = 2LL * segs;
     CheckInt16(steps);
     CheckInt16Loop(steps + 1);

@@ -17,8 +17,8 @@
 //
 // The flight has no laps and no half pattern: a half pattern asked for shows message 19
 // at every ConstructModel and is switched off. The lists are replaced only when the
-// operation succeeds; a turn count or a point count beyond a 16-bit count, or segs below
-// 1, raises TessaroError and keeps the previous lists.
+// operation succeeds; a turn count or a point count beyond a 16-bit count, or fold lines
+// below 1, raise TessaroError and keep the previous lists.
 
 #include <cstdint>
 #include <vector>

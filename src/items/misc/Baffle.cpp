@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "items/common/FoldLines.h"
 #include "items/common/PolarFrom.h"
 
 #include "kernel/Checked.h"
@@ -11,7 +12,7 @@
 namespace tessaro {
 
 std::int16_t CBaffle::CurveSteps() const {
-    if (segs < 1) throw TessaroError(ErrorKind::InvalidArgument, "The number of segments must be at least 1");
+    CheckFoldLines(segs);
     // A plate square to the pipe's axis has no hole to cut (an entered 90 degrees).
     if (std::fabs(std::cos(CPAngle1)) < 1e-9)
         throw TessaroError(ErrorKind::InvalidArgument, "The plate cannot lie along the pipe");

@@ -12,8 +12,8 @@
 // slope. Both curves step their angle by repeated addition from 0 round to 2*pi; hole
 // points are flagged 1, 0, 1, ... and the pattern's corners 1.
 //
-// A tilt whose cosine is within 1e-9 of 0, or segs below 1, raises TessaroError and keeps
-// the previous surface.
+// A tilt whose cosine is within 1e-9 of 0, or fold lines below 1, raises TessaroError and
+// keeps the previous surface.
 
 #include <cstdint>
 #include <vector>

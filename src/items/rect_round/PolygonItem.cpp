@@ -9,7 +9,10 @@
 
 namespace tessaro {
 
-double CPolygonItem::SideStep() const { return Div(TWO_PI, static_cast<double>(NoOfSides)); }
+double CPolygonItem::SideStep() const {
+    CheckCount(NoOfSides, kLeastSides, kMostSides, [] { return MessageText(164); });
+    return Div(TWO_PI, static_cast<double>(NoOfSides));
+}
 
 std::int32_t CPolygonItem::CornerCount() const {
     const long long last = static_cast<long long>(NoOfSides) + 1;

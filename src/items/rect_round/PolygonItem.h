@@ -15,14 +15,16 @@ namespace tessaro {
 
 class CPolygonItem : public CItem {
 public:
-    // Number of sides N of the base polygon; the item expects N >= 3.
+    // Number of sides N of the base polygon, kLeastSides to kMostSides.
     std::int16_t NoOfSides = 0;
     // Circumradius of the base polygon.
     double BaseRad = 0;
     // Dimensioning variant of the window (the prism reads it, the pyramid only keeps it).
     std::int16_t Dtype = 0;
 
-    // The most sides the item builds: its N + 1 corners are counted in 16 bits.
+    // The fewest sides of a polygon, and the most the item builds: its N + 1 corners are
+    // counted in 16 bits.
+    static constexpr std::int16_t kLeastSides = 3;
     static constexpr std::int16_t kMostSides = 32766;
     // Flag of every model and pattern point.
     static constexpr std::int16_t kCornerFlag = 5;
@@ -30,7 +32,9 @@ public:
 protected:
     CPolygonItem() = default;
 
-    // The angle between neighbouring corners, 2*pi / N; raises on N = 0.
+    // The angle between neighbouring corners, 2*pi / N. Where the model starts: raises
+    // TessaroError (InvalidArgument) with message 164, which names the range, for a number
+    // of sides outside kLeastSides..kMostSides.
     double SideStep() const;
     // The number of corners of an edge list, N + 1, counted as a 16-bit counter would
     // (raises when N + 1 leaves that range).

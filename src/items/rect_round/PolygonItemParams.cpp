@@ -12,7 +12,7 @@ void ReadSideCount(const ParameterInput& in, int box, std::int16_t& sides) {
 }
 
 bool SidesRefused(const ParameterInput& in, int box) {
-    return CheckInteger(in.Box(box)) || CheckNotLessThan(in.Box(box), 3) ||
+    return CheckInteger(in.Box(box)) || CheckNotLessThan(in.Box(box), CPolygonItem::kLeastSides) ||
            CountAboveRange(in, box, CPolygonItem::kMostSides, 164);
 }
 

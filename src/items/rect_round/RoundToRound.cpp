@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "items/common/FoldLines.h"
 #include "items/common/LevelTurn.h"
 #include "items/common/PolarFrom.h"
 #include "kernel/Checked.h"
@@ -21,9 +22,9 @@ namespace {
 
 // 2*segs, the number of steps round a full circle, as a 32-bit count.
 std::int32_t FullCircleSteps(std::int32_t segs) {
+    CheckFoldLines(segs);
     const long long steps = 2LL * segs;
-    if (steps > std::numeric_limits<std::int32_t>::max() || steps < std::numeric_limits<std::int32_t>::min())
-        throw TessaroError(ErrorKind::Overflow, "Overflow");
+    if (steps > std::numeric_limits<std::int32_t>::max()) throw TessaroError(ErrorKind::Overflow, "Overflow");
     return static_cast<std::int32_t>(steps);
 }
 

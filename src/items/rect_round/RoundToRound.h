@@ -21,9 +21,9 @@
 // kept either way.
 //
 // Failures raise TessaroError and leave the surface that was being built as it was: a
-// segs of 0, a 2*segs out of the 32-bit range, more than 32767 points a list, and a
-// development triangle whose arc side is longer than its other two sides together (a
-// ruling lying almost along the chord of an edge step).
+// number of fold lines below 1, a 2*segs out of the 32-bit range, more than 32767 points a
+// list, and a development triangle whose arc side is longer than its other two sides
+// together (a ruling lying almost along the chord of an edge step).
 
 #include <cstdint>
 

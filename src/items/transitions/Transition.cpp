@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "items/common/FoldLines.h"
 #include "items/common/LevelTurn.h"
 #include "items/common/PolarFrom.h"
 #include "kernel/Checked.h"
@@ -81,6 +82,7 @@ PointsPtr CTransition::BuildSection(const C3DPoint& C, double lengthX, double le
 }
 
 void CTransition::ConstructModel() {
+    CheckFoldLines(segs);
     const C3DPoint B(0, 0, 0);
     const C3DPoint T(B.x + TopOffsetX, B.y + TopOffsetY, Height);
 

@@ -365,7 +365,7 @@ TEST(RightCone, FailuresRaiseAndKeepThePreviousResults) {
         ErrorKind kind;
     };
     const std::vector<Case> cases = {
-        {"no divisions", [](CRightCone& c) { c.segs = 0; }, ErrorKind::DivisionByZero},
+        {"no fold lines", [](CRightCone& c) { c.segs = 0; }, ErrorKind::InvalidArgument},
         {"more points than a 16-bit count", [](CRightCone& c) { c.segs = 16383; }, ErrorKind::Overflow},
         {"zero apex height", [](CRightCone& c) { c.ConeAngle = HALF_PI; }, ErrorKind::DivisionByZero},
         {"ridge beyond the cone",
@@ -381,12 +381,12 @@ TEST(RightCone, FailuresRaiseAndKeepThePreviousResults) {
              c.Offset = 10;
          },
          ErrorKind::DivisionByZero},
-        {"ridge variant with a seam that never ends", [](CRightCone& c) {
+        {"ridge variant with fewer than no fold lines", [](CRightCone& c) {
              c.Dtype = 4;
              c.CPHeight2 = 100;
              c.segs = -3;
          },
-         ErrorKind::Overflow},
+         ErrorKind::InvalidArgument},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);

@@ -161,7 +161,7 @@ TEST(RightCylinderOval, Laps) {
 
 TEST(RightCylinderOval, FailuresRaiseAndKeepThePreviousResults) {
     const std::vector<std::pair<std::int32_t, ErrorKind>> cases = {
-        {0, ErrorKind::DivisionByZero},
+        {0, ErrorKind::InvalidArgument},
         {16383, ErrorKind::Overflow},
     };
     for (const auto& [segs, kind] : cases) {

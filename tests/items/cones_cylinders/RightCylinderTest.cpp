@@ -250,7 +250,7 @@ TEST(RightCylinder, FailedModelIsNeverDevelopedAsANewOne) {
         ErrorKind kind;
     };
     const std::vector<Case> cases = {
-        {"no divisions", [](CRightCylinder& c) { c.segs = 0; }, ErrorKind::DivisionByZero},
+        {"no fold lines", [](CRightCylinder& c) { c.segs = 0; }, ErrorKind::InvalidArgument},
         {"more points than a 16-bit count", [](CRightCylinder& c) { c.segs = 16383; }, ErrorKind::Overflow},
         // far past the 16-bit count: refused before any room is made for the points
         {"a count far out of range", [](CRightCylinder& c) { c.segs = 2000000000; }, ErrorKind::Overflow},

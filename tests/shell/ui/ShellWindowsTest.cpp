@@ -340,12 +340,6 @@ TEST_F(ShellTest, EveryHelpContextOfTheProgramHasItsPage) {
         std::unique_ptr<QWidget> window(factory());
         ItemWindowInterface* w = ItemWindowOf(window.get());
         ASSERT_NE(w, nullptr) << e.name;
-        // Three windows have no topic of their own: F1 there opens the contents.
-        if (std::string(e.name) == "Mitre Elbow" || std::string(e.name) == "Rectangular Tee" ||
-            std::string(e.name) == "Tavlin Mitre") {
-            EXPECT_EQ(w->HelpContextId(), 0) << e.name;
-            continue;
-        }
         EXPECT_GT(w->HelpContextId(), 0) << e.name;
         contexts.push_back(w->HelpContextId());
     }

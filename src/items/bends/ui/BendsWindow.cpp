@@ -70,7 +70,7 @@ std::shared_ptr<CItem> frmBends::NewItem() { return std::make_shared<CBends>(); 
 
 void frmBends::InitDisplay() {
     Dtype() = 0;
-    HelpContextID = 2100;
+    HelpContextID = 2510;
     DiagonalsAvailable = true;
     PatternSettings()->JoinAngleDisable = false;
     PatternSettings()->LapEnable = 7;

@@ -95,6 +95,7 @@ std::shared_ptr<CItem> frmTavlinMitre::NewItem() { return std::make_shared<CTavl
 
 void frmTavlinMitre::InitDisplay() {
     Dtype() = 0;
+    HelpContextID = 2520;
     DiagonalsAvailable = true;
     PatternSettings()->JoinAngleDisable = false;
     PatternSettings()->LapEnable = 0;

@@ -38,6 +38,7 @@ std::shared_ptr<CItem> frmMitreElbow::NewItem() { return std::make_shared<CMitre
 
 void frmMitreElbow::InitDisplay() {
     StartMultiPieceDisplay(7);
+    HelpContextID = 2490;
 }
 
 bool frmMitreElbow::ReadParameters() {

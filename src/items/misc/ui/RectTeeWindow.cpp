@@ -37,6 +37,7 @@ std::shared_ptr<CItem> frmRectTee::NewItem() { return std::make_shared<CRectTee>
 
 void frmRectTee::InitDisplay() {
     Dtype() = 0;
+    HelpContextID = 2500;
     DiagonalsAvailable = true;
     PatternSettings()->JoinAngleDisable = true;
     PatternSettings()->LapEnable = 7;

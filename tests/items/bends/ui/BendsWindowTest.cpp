@@ -64,7 +64,7 @@ TEST_F(BendsWindow, ATableOfBoxesWithoutADiagram) {
     auto w = Make();
     EXPECT_EQ(w->Dtype(), 0);
     EXPECT_EQ(w->lblDtype->text().toStdString(), "Type 1");
-    EXPECT_EQ(w->HelpContextId(), 2100);
+    EXPECT_EQ(w->HelpContextId(), 2510);
     EXPECT_TRUE(w->DiagonalsAvailable);
     EXPECT_FALSE(w->Multiple);
     EXPECT_FALSE(w->PatternSettings()->JoinAngleDisable);

@@ -6,16 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <algorithm>
 #include <QLineEdit>
 #include <QToolButton>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "display/DrawingDevice.h"
+#include "display/ObjectDisplay.h"
 #include "display/ui/GraphicsBox.h"
+#include "kernel/Points.h"
 #include "settings/ItemCatalogue.h"
 #include "settings/Messages.h"
 #include "shell/ui/ItemWindowRegistry.h"
@@ -65,6 +69,20 @@ TEST_P(DrawOrSayWhy, TheEntryIsDrawnOrTheMessageSaysWhyNot) {
         EXPECT_GE(shown.colours, 2);
         // the drawing was zoomed to: the view's button added one view
         EXPECT_EQ(w->ViewList()->Count(), views + 1);
+        // and every outline drawn lies in the view (up to the sliver the text size's
+        // offset of the view may cut off a large drawing)
+        const CObjectDisplay& display = w->ObjectDisplay();
+        const DrawingDevice& box = *display.DisplayDevice;
+        const double slackX = std::fabs(box.ScaleWidth()) / 100, slackY = std::fabs(box.ScaleHeight()) / 100;
+        const double left = box.ScaleLeft() - slackX, right = box.ScaleLeft() + box.ScaleWidth() + slackX;
+        const double top = box.ScaleTop() + slackY, bottom = box.ScaleTop() + box.ScaleHeight() - slackY;
+        ASSERT_TRUE(display.DisplaySurfaces);
+        int outside = 0;
+        for (const CRuleSurf& s : *display.DisplaySurfaces)
+            for (const PointsPtr& list : {s.List1, s.List2, s.List3})
+                if (list)
+                    for (const C3DPoint& p : *list) outside += p.x < left || p.x > right || p.y < bottom || p.y > top;
+        EXPECT_EQ(outside, 0);
     } else {
         // One message, and the view left clear: not the old drawing, not a fill.
         ASSERT_EQ(messages_->Prompts(), std::vector<std::string>{MessageText(c.message)});
@@ -89,6 +107,7 @@ const std::vector<std::pair<int, const char*>> kCylinder = {{0, "100"}, {1, "250
 const std::vector<std::pair<int, const char*>> kAuger = {{0, "400"}, {1, "250"}, {2, "625"}, {3, "100"}};
 const std::vector<std::pair<int, const char*>> kHole = {{0, "100"}, {1, "60"}, {2, "300"},
                                                         {3, "200"}, {4, "150"}, {5, "100"}};
+const std::vector<std::pair<int, const char*>> kMitre = {{0, "50"}, {1, "100"}, {2, "120"}, {3, "90"}, {4, "30"}};
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, DrawOrSayWhy,
@@ -104,7 +123,24 @@ INSTANTIATE_TEST_SUITE_P(
         // The plate far off: too small for its distance from the origin to be placed.
         Case{"HoleFarFromItsPlateAcross", "Elliptical Hole", 0, kHole, {{4, "1e10"}}, 9, 159},
         Case{"HoleFarFromItsPlateAlong", "Elliptical Hole", 0, kHole, {{5, "-1e10"}}, 9, 159},
-        Case{"HoleNegativePlateLength", "Elliptical Hole", 0, kHole, {{3, "-1e10"}}, 9, 0}),
+        Case{"HoleNegativePlateLength", "Elliptical Hole", 0, kHole, {{3, "-1e10"}}, 9, 0},
+        // A plate of no width or no length: the hole is drawn whole, with the plate's line.
+        Case{"HoleInAPlateOfNoLength", "Elliptical Hole", 0, kHole,
+             {{0, "600"}, {1, "0"}, {2, "-1"}, {3, "0"}, {4, "0"}, {5, "0"}}, 9, 0},
+        Case{"HoleInAPlateOfNoWidth", "Elliptical Hole", 0, kHole,
+             {{0, "600"}, {1, "0"}, {2, "0"}, {3, "-1"}, {4, "0"}, {5, "0"}}, 9, 0},
+        Case{"HoleInAPlateOfNoSize", "Elliptical Hole", 0, kHole,
+             {{0, "600"}, {1, "0"}, {2, "0"}, {3, "0"}, {4, "0"}, {5, "0"}}, 9, 0},
+        // Negative plate sizes put the plate beside the hole: both are in the view.
+        Case{"HoleBesideANegativePlate", "Elliptical Hole", 0, kHole, {{2, "-300"}, {3, "-200"}}, 9, 0},
+        // Drawings no larger than the text size: the view is centred on them.
+        Case{"MitreElbowLegOfMinusOne", "Mitre Elbow", 0, kMitre,
+             {{0, "0"}, {1, "-1"}, {2, "0"}, {3, "0"}, {4, "0"}}, 9, 0},
+        Case{"MitreElbowOtherLegOfMinusOne", "Mitre Elbow", 0, kMitre,
+             {{0, "0"}, {1, "0"}, {2, "-1"}, {3, "0"}, {4, "0"}}, 9, 0},
+        Case{"MitreElbowDepthOfMinusOne", "Mitre Elbow", 0, kMitre,
+             {{0, "0"}, {1, "0"}, {2, "0"}, {3, "0"}, {4, "-1"}}, 9, 0},
+        Case{"CylinderOfOneUnit", "Right Cylinder", 0, kCylinder, {{0, "0.5"}, {1, "1"}}, 9, 0}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.label); });
 
 }  // namespace

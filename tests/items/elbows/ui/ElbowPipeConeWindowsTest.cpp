@@ -22,7 +22,7 @@
 #include "shell/ui/ItemWindowRegistry.h"
 #include "support/ui/ItemWindows.h"
 
-namespace tessaro {
+namespace tessaro::elbow_pipe_cone_windows_test {
 namespace {
 
 using testing::Enter;
@@ -167,4 +167,4 @@ TEST_F(ElbowPipeConeWindows, PipeToConeChecksAndAnItemThatCannotBeBuilt) {
 }
 
 }  // namespace
-}  // namespace tessaro
+}  // namespace tessaro::elbow_pipe_cone_windows_test

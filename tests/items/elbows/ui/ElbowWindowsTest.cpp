@@ -104,7 +104,7 @@ TEST_F(ElbowWindows, Type2WithAZeroDiameterDrawsAnItemOfNoWidth) {
 
 TEST_F(ElbowWindows, TavlinMitreHasOneTypeAndStopsAtTheRadiusUntilFilled) {
     auto w = Make<frmTavlinMitre>("Tavlin Mitre");
-    EXPECT_EQ(w->HelpContextId(), 0);
+    EXPECT_EQ(w->HelpContextId(), 2520);
     EXPECT_TRUE(w->Multiple);
     const CPatternSettings& s = *w->PatternSettings();
     EXPECT_EQ(s.LapEnable, 0);

@@ -58,7 +58,7 @@ protected:
 TEST_F(MitreElbowWindow, FiveBoxesOnThePlan) {
     Open& w = *w_;
     EXPECT_EQ(w.Dtype(), 0);
-    EXPECT_EQ(w.HelpContextId(), 0);  // no topic of its own: F1 opens the contents
+    EXPECT_EQ(w.HelpContextId(), 2490);
     EXPECT_TRUE(w.DiagonalsAvailable);
     EXPECT_TRUE(w.Multiple);
     EXPECT_TRUE(w.PatternSettings()->JoinAngleDisable);

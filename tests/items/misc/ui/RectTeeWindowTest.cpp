@@ -56,7 +56,7 @@ protected:
 TEST_F(RectTeeWindow, TwoTypesOnTheirPlans) {
     Open& w = *w_;
     EXPECT_EQ(w.Dtype(), 0);
-    EXPECT_EQ(w.HelpContextId(), 0);
+    EXPECT_EQ(w.HelpContextId(), 2500);
     EXPECT_FALSE(w.Multiple);
     EXPECT_TRUE(w.DiagonalsAvailable);
     EXPECT_TRUE(w.PatternSettings()->JoinAngleDisable);
