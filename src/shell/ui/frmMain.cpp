@@ -610,11 +610,6 @@ int TileLines(int length, int smallest, int n) {
     return (n + perLine - 1) / perLine;
 }
 
-// A main window maximised, minimised or full-screen keeps its size.
-bool KeepsItsSize(const QWidget& window) {
-    return window.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen);
-}
-
 // Share i of n parts of length: the parts differ by a pixel at most and fill the length.
 std::pair<int, int> Share(int length, int i, int n) { return {i * length / n, (i + 1) * length / n - i * length / n}; }
 
@@ -636,21 +631,24 @@ QSize frmMain::WorkArea() const { return mdi_->contentsRect().size(); }
 QSize frmMain::LargestWorkArea() const {
     const QSize work = WorkArea();
     const QScreen* on = screen();
-    if (!on || KeepsItsSize(*this)) return work;
+    if (!on || SizedByState(*this)) return work;
     return work.expandedTo(work + on->availableGeometry().size() - OuterSize(*this));
 }
 
 void frmMain::MakeRoom(const QSize& needed) {
     const QSize missing = (needed - WorkArea()).expandedTo(QSize(0, 0));
     const QScreen* on = screen();
-    if (missing == QSize(0, 0) || !on || KeepsItsSize(*this)) return;
+    if (missing == QSize(0, 0) || !on || SizedByState(*this)) return;
     const QRect room = on->availableGeometry();
     const QSize outer = OuterSize(*this);
     const QSize grown = outer.expandedTo((outer + missing).boundedTo(room.size()));
     // The grown frame lies on the screen; one larger than the screen starts at its top left.
-    auto onto = [](int at, int length, int start, int size) { return std::max(start, std::min(at, start + size - length)); };
+    auto onto = [](int at, int length, int start, int size) {
+        return std::max(start, std::min(at, start + size - length));
+    };
     const QPoint corner = frameGeometry().topLeft();
-    move(onto(corner.x(), grown.width(), room.x(), room.width()), onto(corner.y(), grown.height(), room.y(), room.height()));
+    move(onto(corner.x(), grown.width(), room.x(), room.width()),
+         onto(corner.y(), grown.height(), room.y(), room.height()));
     ResizeOuter(*this, grown);
 }
 

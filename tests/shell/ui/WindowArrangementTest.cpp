@@ -314,10 +314,10 @@ TEST_F(WindowArrangementTest, TheMainWindowGrowsWithinItsScreenOnlyAsFarAsTheWin
         QSettings store("Tessaro", "Tessaro");
         store.clear();
         if (!c.placement.isEmpty()) {
-            store.setValue("Settings/MainLeft", QString::number(c.placement.x() * 15));
-            store.setValue("Settings/MainTop", QString::number(c.placement.y() * 15));
-            store.setValue("Settings/MainWidth", QString::number(c.placement.width() * 15));
-            store.setValue("Settings/MainHeight", QString::number(c.placement.height() * 15));
+            store.setValue("Settings/MainLeft", PixelsToTwips(c.placement.x()));
+            store.setValue("Settings/MainTop", PixelsToTwips(c.placement.y()));
+            store.setValue("Settings/MainWidth", PixelsToTwips(c.placement.width()));
+            store.setValue("Settings/MainHeight", PixelsToTwips(c.placement.height()));
         }
         store.sync();
         Start();
@@ -361,17 +361,22 @@ TEST_F(WindowArrangementTest, TheMainWindowGrowsWithinItsScreenOnlyAsFarAsTheWin
                 const QRect g = SubOf(w)->geometry();
                 EXPECT_GE(w->size().width(), c.smallest.width());
                 EXPECT_GE(w->size().height(), c.smallest.height());
-                EXPECT_TRUE(Area().viewport()->rect().contains(g)) << g.x() << "," << g.y() << " " << g.width() << "x" << g.height();
+                EXPECT_TRUE(Area().viewport()->rect().contains(g))
+                    << g.x() << "," << g.y() << " " << g.width() << "x" << g.height();
                 if (command != MainCommand::Cascade) {
                     EXPECT_FALSE(tiled.intersects(g));
                 }
                 tiled += g;
             }
         }
-        // Grown past the screen's right and bottom edges, the main window moved back.
+        // Grown past the screen's right and bottom edges, the main window moved back; grown
+        // as far as the windows need, not to the whole screen.
         if (c.expect == Case::Grown) {
-            EXPECT_LT(gMainForm->frameGeometry().x(), before.x());
-            EXPECT_LT(gMainForm->frameGeometry().y(), before.y());
+            const QRect frame = gMainForm->frameGeometry();
+            EXPECT_LT(frame.x(), before.x());
+            EXPECT_LT(frame.y(), before.y());
+            EXPECT_LT(frame.width(), screen.width());
+            EXPECT_LT(frame.height(), screen.height());
         }
     }
 }
