@@ -27,11 +27,15 @@ void ResizeOuter(QWidget& window, const QSize& outer) {
     window.resize(Inside(outer, FrameMargins(window)));
 }
 
+bool SizedByState(const QWidget& window) {
+    return window.windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen);
+}
+
 void KeepOuterSizeWhenShown(QWidget& window, const QSize& outer) {
     QPointer<QWidget> target(&window);
     QTimer::singleShot(0, &window, [target, outer] {
         if (!target || !target->isVisible()) return;
-        if (target->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)) return;
+        if (SizedByState(*target)) return;
         if (OuterSize(*target) != outer) target->resize(Inside(outer, FrameMargins(*target)));
     });
 }

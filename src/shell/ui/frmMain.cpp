@@ -594,6 +594,22 @@ QSize LargestMinimum(const QList<QMdiSubWindow*>& subs) {
     return smallest;
 }
 
+// How far a cascade steps each window past the one behind it: a title bar's height.
+int TitleStep(QMdiSubWindow& sub) {
+    QStyleOptionTitleBar option;
+    option.initFrom(&sub);
+    return std::max(8, sub.style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, &sub));
+}
+
+// The number of lines a tile of n windows, each at least smallest long along the lines,
+// takes in an area length long: as many windows follow one another in a line as fit whole
+// along it; where not even two fit, all stand in one line.
+int TileLines(int length, int smallest, int n) {
+    const int fit = length / std::max(1, smallest);
+    const int perLine = fit >= 2 ? std::min(fit, n) : n;
+    return (n + perLine - 1) / perLine;
+}
+
 // Share i of n parts of length: the parts differ by a pixel at most and fill the length.
 std::pair<int, int> Share(int length, int i, int n) { return {i * length / n, (i + 1) * length / n - i * length / n}; }
 
@@ -610,23 +626,51 @@ int TileStart(int length, int i, int n, int own) {
 
 } // namespace
 
+QSize frmMain::WorkArea() const { return mdi_->contentsRect().size(); }
+
+QSize frmMain::LargestWorkArea() const {
+    const QSize work = WorkArea();
+    const QScreen* on = screen();
+    if (!on || SizedByState(*this)) return work;
+    return work.expandedTo(work + on->availableGeometry().size() - OuterSize(*this));
+}
+
+void frmMain::MakeRoom(const QSize& needed) {
+    const QSize missing = (needed - WorkArea()).expandedTo(QSize(0, 0));
+    const QScreen* on = screen();
+    if (missing == QSize(0, 0) || !on || SizedByState(*this)) return;
+    const QRect room = on->availableGeometry();
+    const QSize outer = OuterSize(*this);
+    const QSize grown = outer.expandedTo((outer + missing).boundedTo(room.size()));
+    // The grown frame lies on the screen; one larger than the screen starts at its top left.
+    auto onto = [](int at, int length, int start, int size) {
+        return std::max(start, std::min(at, start + size - length));
+    };
+    const QPoint corner = frameGeometry().topLeft();
+    move(onto(corner.x(), grown.width(), room.x(), room.width()),
+         onto(corner.y(), grown.height(), room.y(), room.height()));
+    ResizeOuter(*this, grown);
+}
+
 void frmMain::Cascade() {
     QMdiSubWindow* active = mdi_->activeSubWindow();
     // Bottom of the stack first: the front window stays in front, last down the cascade.
     const QList<QMdiSubWindow*> subs = WindowsToArrange(*mdi_, QMdiArea::StackingOrder);
     if (!subs.isEmpty()) {
-        const QRect area = mdi_->viewport()->rect();
-        QStyleOptionTitleBar option;
-        option.initFrom(subs.front());
-        const int step = std::max(8, subs.front()->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option,
-                                                                          subs.front()));
+        const int step = TitleStep(*subs.front());
         const int n = static_cast<int>(subs.size());
+        const QSize smallest = LargestMinimum(subs);
+        // Room for a window at the smallest size every one of them may be, with the title
+        // bars of those behind it in sight.
+        MakeRoom(smallest + QSize((n - 1) * step, (n - 1) * step));
+        // The whole work area: scroll bars shown while the windows ran out of it go once
+        // they lie inside it.
+        const QRect area(QPoint(0, 0), WorkArea());
         // Each window as large as leaves the title bars of those behind it in sight, but no
         // smaller than any of them may be. Where that leaves less than a title bar's height
         // for each step, the steps share the room there is: the front window still ends
         // inside the area, the title bars still apart.
-        const QSize size = QSize(area.width() - (n - 1) * step, area.height() - (n - 1) * step)
-                               .expandedTo(LargestMinimum(subs));
+        const QSize size = QSize(area.width() - (n - 1) * step, area.height() - (n - 1) * step).expandedTo(smallest);
         const int room = std::min(area.width() - size.width(), area.height() - size.height());
         const int offset = n < 2 ? 0 : std::clamp(room / (n - 1), 0, step);
         for (int i = 0; i < n; ++i) subs[i]->setGeometry(QRect(QPoint(i * offset, i * offset), size));
@@ -638,17 +682,21 @@ void frmMain::Tile(bool horizontal) {
     QMdiSubWindow* active = mdi_->activeSubWindow();
     const QList<QMdiSubWindow*> subs = WindowsToArrange(*mdi_, QMdiArea::CreationOrder);
     if (!subs.isEmpty()) {
-        const QRect area = mdi_->viewport()->rect();
         const int n = static_cast<int>(subs.size());
         // Tile Horizontal puts the windows one above the other, Tile Vertical side by side:
-        // "along" is that way, "across" the other. As many windows follow one another in a
-        // line as fit whole along the area, and the lines stand side by side across it
-        // (columns, or rows); where not even two fit, all stand in one line.
+        // "along" is that way, "across" the other. The lines of windows (columns, or rows)
+        // stand side by side across the area.
         auto along = [horizontal](const QSize& s) { return horizontal ? s.height() : s.width(); };
         auto across = [horizontal](const QSize& s) { return horizontal ? s.width() : s.height(); };
-        const int fit = along(area.size()) / std::max(1, along(LargestMinimum(subs)));
-        const int perLine = fit >= 2 ? std::min(fit, n) : n;
-        const int lines = (n + perLine - 1) / perLine;
+        const QSize smallest = LargestMinimum(subs);
+        // Room for every window whole beside the others, in as few lines as the screen
+        // allows; where it allows less, the windows overlap.
+        const int fewest = TileLines(along(LargestWorkArea()), along(smallest), n);
+        const int longest = (n + fewest - 1) / fewest;
+        MakeRoom(horizontal ? QSize(fewest * smallest.width(), longest * smallest.height())
+                            : QSize(longest * smallest.width(), fewest * smallest.height()));
+        const QRect area(QPoint(0, 0), WorkArea());
+        const int lines = TileLines(along(area.size()), along(smallest), n);
         int i = 0;
         for (int line = 0; line < lines; ++line) {
             // The lines as even as the windows allow, the last ones a window longer.
@@ -763,6 +811,8 @@ void frmMain::ShowItemForm(QWidget* window, const std::string& itemName, int num
     w->SetCategory(itemName);
     sub->show();
     KeepSmallestSize(*sub);
+    // The work area holds the new window whole, as it is shown.
+    MakeRoom(sub->minimumSize().expandedTo(sub->minimumSizeHint()));
     // The new window comes to the front with the focus, whatever the others are (an
     // item window without a box the focus would go to must not leave the focus, and
     // with it the front, to the window that had it).

@@ -104,6 +104,15 @@ private:
     void Tile(bool horizontal);
     void ArrangeIcons();
     void Arranged(QMdiSubWindow* active);
+    // The work area (the MDI area with no scroll bar showing), and the largest one the main
+    // window can give within the available geometry of its screen (no larger than it is
+    // while maximised, minimised or full-screen, or larger than that geometry already).
+    QSize WorkArea() const;
+    QSize LargestWorkArea() const;
+    // Grows the main window, within the available geometry of its screen and moved onto it
+    // as far as needed, until its work area is at least the size needed; a main window
+    // maximised, minimised or full-screen stays as it is.
+    void MakeRoom(const QSize& needed);
     void ShowItemForm(QWidget* window, const std::string& itemName, int number);
     void SaveCommand(bool saveAs);
     void OpenCommand();

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRegion>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -22,6 +23,7 @@
 #include <cmath>
 #include <iterator>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -118,24 +120,41 @@ protected:
     }
 };
 
-// Each window of the set drawn, then every arrangement (twice over, in an order that turns
-// wide boxes into tall ones and back). After each one every window lies whole inside the
-// area (no scroll bar), is at least its smallest size with its title bar in sight past
-// the windows in front of it, shows its whole control column and a graphics box as wide
-// as the column, and shows its whole drawing fitted to the box: no pixel of it on the
-// box's edge, centred, filling the box one way. A tile gives every window the same size.
-// The active window stays so and the view history does not grow.
-class ArrangedWindows : public WindowArrangementTest,
-                        public ::testing::WithParamInterface<std::vector<std::string>> {};
+// Each window of the set drawn, in a large main window or in the one a first start
+// places (its work area smaller than one item window), then every arrangement (twice
+// over, in an order that turns wide boxes into tall ones and back). Every window opens
+// whole into the area (no scroll bar). After each arrangement every window lies whole
+// inside the area (no scroll bar), is at least its smallest size with its title bar in
+// sight past the windows in front of it, shows its whole control column and a graphics
+// box as wide as the column, and shows its whole drawing fitted to the box: no pixel of
+// it on the box's edge, centred, filling the box one way. A main window grown for that
+// stays on its screen. A tile gives every window the same size. The active window stays
+// so and the view history does not grow.
+struct WindowSet {
+    std::vector<std::string> items;
+    bool firstStart;  // the main window as a first start places it, else a large one
+};
+
+void PrintTo(const WindowSet& set, std::ostream* os) {
+    *os << set.items.size() << " windows" << (set.firstStart ? " from a first start" : "");
+}
+
+class ArrangedWindows : public WindowArrangementTest, public ::testing::WithParamInterface<WindowSet> {};
 
 TEST_P(ArrangedWindows, EveryArrangementKeepsEveryWindowWholeWithItsDrawingFitted) {
-    StartLarge();
+    const bool firstStart = GetParam().firstStart;
+    if (firstStart) Start();
+    else StartLarge();
     UseProgramWindows();
+    const QRect screen = gMainForm->screen()->availableGeometry();
     std::vector<frmItem*> windows;
-    for (const std::string& item : GetParam()) {
+    for (const std::string& item : GetParam().items) {
         frmItem* w = Drawn(item);
         ASSERT_TRUE(w && w->ModelValid()) << item << ": " << messages_->Last();
         windows.push_back(w);
+        EXPECT_FALSE(Area().horizontalScrollBar()->isVisible()) << item;
+        EXPECT_FALSE(Area().verticalScrollBar()->isVisible()) << item;
+        EXPECT_TRUE(Area().viewport()->rect().contains(SubOf(w)->geometry())) << item;
     }
     QMdiSubWindow* active = SubOf(windows.back());
     ASSERT_TRUE(active->isMaximized());  // the first window opens maximised, the next ones so too
@@ -158,6 +177,9 @@ TEST_P(ArrangedWindows, EveryArrangementKeepsEveryWindowWholeWithItsDrawingFitte
         const QRect area = Area().viewport()->rect();
         EXPECT_FALSE(Area().horizontalScrollBar()->isVisible());
         EXPECT_FALSE(Area().verticalScrollBar()->isVisible());
+        if (firstStart) {
+            EXPECT_TRUE(screen.contains(gMainForm->frameGeometry()));
+        }
         const QList<QMdiSubWindow*> stack = Area().subWindowList(QMdiArea::StackingOrder);
         for (frmItem* w : windows) {
             SCOPED_TRACE(w->Category());
@@ -167,12 +189,14 @@ TEST_P(ArrangedWindows, EveryArrangementKeepsEveryWindowWholeWithItsDrawingFitte
             EXPECT_GE(w->height(), smallestHeight);
             const QRect g = sub->geometry();
             EXPECT_TRUE(area.contains(g)) << g.x() << "," << g.y() << " " << g.width() << "x" << g.height();
-            // Of the title bar, a piece a title bar's height long at least shows past the
-            // windows in front.
+            // Along the middle of the title bar, where its icon and caption are, a piece a
+            // title bar's height long at least shows past the windows in front.
             const int titleHeight = w->mapTo(sub, QPoint(0, 0)).y();
-            QRegion title(g.x(), g.y(), g.width(), titleHeight);
+            QRegion title(g.x(), g.y() + titleHeight / 2, g.width(), 1);
             for (qsizetype i = stack.indexOf(sub) + 1; i < stack.size(); ++i) title -= stack[i]->geometry();
-            EXPECT_GE(title.boundingRect().width(), titleHeight);
+            int shown = 0;
+            for (const QRect& piece : title) shown = std::max(shown, piece.width());
+            EXPECT_GE(shown, titleHeight);
             // The whole control column, its lowest controls included, and a graphics box
             // at least as wide as the column, inside the window.
             for (QWidget* control : {static_cast<QWidget*>(w->btnPoint[0]), static_cast<QWidget*>(w->fraControls2)})
@@ -191,9 +215,9 @@ TEST_P(ArrangedWindows, EveryArrangementKeepsEveryWindowWholeWithItsDrawingFitte
             ExpectWholeAndFitted(*w);
             EXPECT_EQ(w->ViewList()->Count(), views[w]);
         }
-        // Six windows at their smallest fit the area three by two: the tiles fill it
-        // without overlapping.
-        if (command == MainCommand::TileVertical || command == MainCommand::TileHorizontal) {
+        // Six windows at their smallest fit the large area three by two: the tiles fill it
+        // without overlapping. (Two do not fit side by side on the test's screen.)
+        if (!firstStart && (command == MainCommand::TileVertical || command == MainCommand::TileHorizontal)) {
             QRegion tiled;
             for (frmItem* w : windows) {
                 const QRect g = SubOf(w)->geometry();
@@ -212,12 +236,15 @@ TEST_P(ArrangedWindows, EveryArrangementKeepsEveryWindowWholeWithItsDrawingFitte
 
 INSTANTIATE_TEST_SUITE_P(
     WindowArrangementTest, ArrangedWindows,
-    ::testing::Values(std::vector<std::string>{"Offset Cone", "Oval Right Cylinder"},
-                      std::vector<std::string>{"Right Cone", "Right Cylinder", "Auger", "Pyramid"},
-                      std::vector<std::string>{"Right Cone", "Right Cylinder", "Auger", "Pyramid", "Offset Cone",
-                                               "Oval Right Cylinder"}),
-    [](const ::testing::TestParamInfo<std::vector<std::string>>& info) {
-        return std::to_string(info.param.size()) + "Windows";
+    ::testing::Values(WindowSet{{"Offset Cone", "Oval Right Cylinder"}, false},
+                      WindowSet{{"Right Cone", "Right Cylinder", "Auger", "Pyramid"}, false},
+                      WindowSet{{"Right Cone", "Right Cylinder", "Auger", "Pyramid", "Offset Cone",
+                                 "Oval Right Cylinder"},
+                                false},
+                      WindowSet{{"Right Cone", "Right Cylinder"}, true},
+                      WindowSet{{"Right Cone", "Right Cylinder", "Auger", "Pyramid"}, true}),
+    [](const ::testing::TestParamInfo<WindowSet>& info) {
+        return std::to_string(info.param.items.size()) + "Windows" + (info.param.firstStart ? "FromAFirstStart" : "");
     });
 
 // In an area too small for two windows side by side or one above the other, every
@@ -257,6 +284,99 @@ TEST_F(WindowArrangementTest, ArrangementsInASmallAreaOverlapWithTheirTitleBarsA
         if (command != MainCommand::Cascade) {
             const QRect end = SubOf(windows.back())->geometry();
             EXPECT_EQ(across ? end.right() : end.bottom(), across ? area.right() : area.bottom());
+        }
+    }
+}
+
+// The main window grows for the windows only where its work area lacks room, and only
+// within its screen. Windows of a given smallest size open and are cascaded and tiled
+// both ways: a main window large enough keeps its size and place, a maximised one stays
+// maximised; one that has to grow stays on its screen, moved back onto it where it would
+// run past its edge, and holds every window whole, the tiles side by side without
+// overlapping; where the screen is too small for one window it grows to the screen's
+// available size and no further.
+TEST_F(WindowArrangementTest, TheMainWindowGrowsWithinItsScreenOnlyAsFarAsTheWindowsNeed) {
+    struct Case {
+        const char* name;
+        QRect placement;  // the main window's outer placement stored by an earlier run; empty: maximised
+        QSize smallest;   // the smallest size of each item window
+        int windows;
+        enum { Kept, Grown, Screen } expect;
+    };
+    const Case cases[] = {
+        {"large enough", QRect(20, 20, 760, 740), QSize(300, 150), 3, Case::Kept},
+        {"maximised", QRect(), QSize(700, 700), 3, Case::Kept},
+        {"near the screen's corner", QRect(300, 300, 433, 433), QSize(300, 200), 2, Case::Grown},
+        {"screen too small", QRect(300, 300, 433, 433), QSize(780, 760), 2, Case::Screen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QSettings store("Tessaro", "Tessaro");
+        store.clear();
+        if (!c.placement.isEmpty()) {
+            store.setValue("Settings/MainLeft", PixelsToTwips(c.placement.x()));
+            store.setValue("Settings/MainTop", PixelsToTwips(c.placement.y()));
+            store.setValue("Settings/MainWidth", PixelsToTwips(c.placement.width()));
+            store.setValue("Settings/MainHeight", PixelsToTwips(c.placement.height()));
+        }
+        store.sync();
+        Start();
+        if (c.placement.isEmpty()) {
+            gMainForm->showMaximized();
+            QCoreApplication::processEvents();
+        }
+        const QRect screen = gMainForm->screen()->availableGeometry();
+        const QRect before = gMainForm->frameGeometry();
+        ASSERT_TRUE(c.placement.isEmpty() || before == c.placement) << before.x() << "," << before.y();
+        RegisterItemWindow("frmRightCone1", [this, &c] {
+            auto* w = Track(new FakeItemWindow());
+            w->setMinimumSize(c.smallest);
+            return w;
+        });
+        std::vector<FakeItemWindow*> windows;
+        for (int i = 0; i < c.windows; ++i) windows.push_back(OpenItem("Right Cone"));
+        for (MainCommand command : {MainCommand::Cascade, MainCommand::TileVertical, MainCommand::TileHorizontal}) {
+            SCOPED_TRACE(command == MainCommand::Cascade        ? "cascade"
+                         : command == MainCommand::TileVertical ? "tile vertical"
+                                                                : "tile horizontal");
+            gMainForm->RunCommand(command);
+            QCoreApplication::processEvents();
+            const QRect frame = gMainForm->frameGeometry();
+            EXPECT_EQ(gMainForm->isMaximized(), c.placement.isEmpty());
+            if (c.expect == Case::Kept) {
+                EXPECT_EQ(frame, before);
+            } else {
+                EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                                    << frame.height();
+            }
+            if (c.expect == Case::Screen) {
+                EXPECT_EQ(frame, screen);
+                continue;  // the windows overlap and the area scrolls
+            }
+            if (c.placement.isEmpty()) continue;  // too small a maximised area
+            EXPECT_FALSE(Area().horizontalScrollBar()->isVisible());
+            EXPECT_FALSE(Area().verticalScrollBar()->isVisible());
+            QRegion tiled;
+            for (FakeItemWindow* w : windows) {
+                const QRect g = SubOf(w)->geometry();
+                EXPECT_GE(w->size().width(), c.smallest.width());
+                EXPECT_GE(w->size().height(), c.smallest.height());
+                EXPECT_TRUE(Area().viewport()->rect().contains(g))
+                    << g.x() << "," << g.y() << " " << g.width() << "x" << g.height();
+                if (command != MainCommand::Cascade) {
+                    EXPECT_FALSE(tiled.intersects(g));
+                }
+                tiled += g;
+            }
+        }
+        // Grown past the screen's right and bottom edges, the main window moved back; grown
+        // as far as the windows need, not to the whole screen.
+        if (c.expect == Case::Grown) {
+            const QRect frame = gMainForm->frameGeometry();
+            EXPECT_LT(frame.x(), before.x());
+            EXPECT_LT(frame.y(), before.y());
+            EXPECT_LT(frame.width(), screen.width());
+            EXPECT_LT(frame.height(), screen.height());
         }
     }
 }
