@@ -14,6 +14,10 @@
 #include <type_traits>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -227,6 +231,37 @@ QRect Within(int x, int y, int width, int height, const QRect& clip) {
     return QRect(QPoint(std::max(x, clip.left()), std::max(y, clip.top())),
                  QPoint(std::min(x + width, clip.right() + 1) - 1, std::min(y + height, clip.bottom() + 1) - 1));
 }
+
+#if defined(__SSE2__)
+// BlendPixel for the four pixels from d on, of which the first n (1 or more) take the
+// coverages from a on; the bytes after those are read but not drawn. A coverage of 0 gives
+// the pixel back and one of 255 the colour, so the four are blended alike, with ByteMul
+// for each channel in 16 bits.
+void BlendFour(quint32* d, const uchar* a, int n, const std::array<quint32, 256>& table) {
+    std::uint32_t four;
+    std::memcpy(&four, a, sizeof four);
+    if (n < 4) four &= (1u << (8 * n)) - 1;
+    if (four == 0) return;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i a16 = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(four)), zero);
+    const __m128i a32 = _mm_unpacklo_epi16(a16, a16);
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i half = _mm_set1_epi16(0x80);
+    // 255 - a for each channel of two pixels.
+    const __m128i leftLow = _mm_sub_epi16(full, _mm_unpacklo_epi32(a32, a32));
+    const __m128i leftHigh = _mm_sub_epi16(full, _mm_unpackhi_epi32(a32, a32));
+    auto byteMul = [&](__m128i x, __m128i by) {
+        const __m128i t = _mm_mullo_epi16(x, by);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), half), 8);
+    };
+    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+    const __m128i kept = _mm_packus_epi16(byteMul(_mm_unpacklo_epi8(pixels, zero), leftLow),
+                                          byteMul(_mm_unpackhi_epi8(pixels, zero), leftHigh));
+    const __m128i ink = _mm_setr_epi32(static_cast<int>(table[four & 255]), static_cast<int>(table[(four >> 8) & 255]),
+                                       static_cast<int>(table[(four >> 16) & 255]), static_cast<int>(table[four >> 24]));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_add_epi32(ink, kept));
+}
+#endif
 
 // The probes: texts with letters, digits and signs, upright, at the quarter turns and at
 // turns that put their glyphs on all sorts of quarter-pixel places.
@@ -452,8 +487,10 @@ const CTextGlyphs::Turned& CTextGlyphs::TurnedGlyph(std::uint32_t glyph, int sub
             FT_Outline_Translate(&outline, -x0, -y0);
             t.at = pixels_.size();
             const std::size_t bytes = static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height);
-            if (pixels_.capacity() < t.at + bytes) pixels_.reserve(std::max<std::size_t>(2 * (t.at + bytes), 256 << 10));
-            pixels_.resize(t.at + bytes, 0);
+            if (pixels_.capacity() < t.at + bytes + 3)
+                pixels_.reserve(std::max<std::size_t>(2 * (t.at + bytes + 3), 256 << 10));
+            // Three bytes more: Draw reads a glyph's coverage four bytes at a time.
+            pixels_.resize(t.at + bytes + 3, 0);
             FT_Bitmap bitmap{};
             bitmap.rows = static_cast<unsigned>(t.height);
             bitmap.width = static_cast<unsigned>(t.width);
@@ -471,7 +508,7 @@ const CTextGlyphs::Turned& CTextGlyphs::TurnedGlyph(std::uint32_t glyph, int sub
                 while (to > from && row[to - 1] == 0) --to;
                 spans_.push_back({static_cast<std::uint16_t>(from), static_cast<std::uint16_t>(to)});
             }
-            bytes_ += bytes + static_cast<std::size_t>(t.height) * sizeof(Span);
+            bytes_ += bytes + 3 + static_cast<std::size_t>(t.height) * sizeof(Span);
         }
     }
     bytes_ += sizeof(Turned) + 32;
@@ -486,18 +523,17 @@ std::size_t CTextGlyphs::SlotOf(std::uint64_t key) const {
     return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - std::countr_zero(slots_.size())));
 }
 
-bool CTextGlyphs::Place(const QTransform& world, const std::string& text) {
-    placed_.clear();
-    if (!face_ || world.type() > QTransform::TxRotate) return false;
+const std::vector<CTextGlyphs::Placed>* CTextGlyphs::Place(const QTransform& world, const std::string& text) {
+    if (!face_ || world.type() > QTransform::TxRotate) return nullptr;
     Laid& laid = Layout(text);
-    if (!laid.drawable) return false;
-    if (laid.glyphs.empty()) return true;
+    if (!laid.drawable) return nullptr;
+    if (laid.glyphs.empty()) return &noGlyphs_;
     // The painter's transform with the text's start moved down by the ascent, and the
     // matrix Qt's FreeType engine turns the glyphs with.
     QTransform m = world;
     m.translate(0, ascent_);
     const bool transformed = m.m11() != 1. || m.m12() != 0. || m.m21() != 0. || m.m22() != 1.;
-    if (!(std::abs(m.dx()) < 1e6 && std::abs(m.dy()) < 1e6)) return false;
+    if (!(std::abs(m.dx()) < 1e6 && std::abs(m.dy()) < 1e6)) return nullptr;
     const MatrixKey key{face_.get(), static_cast<long>(static_cast<FT_Fixed>(m.m11() * 65536)),
                         static_cast<long>(static_cast<FT_Fixed>(-m.m21() * 65536)),
                         static_cast<long>(static_cast<FT_Fixed>(-m.m12() * 65536)),
@@ -515,10 +551,16 @@ bool CTextGlyphs::Place(const QTransform& world, const std::string& text) {
             met.number = currentMatrix_;
             met.generation = generation_;
             met.turned.assign(kPlaces * laid.glyphs.size(), nullptr);
+            met.placedKept = false;
         }
     }
-    std::vector<const Turned*>& met = laid.met[0].turned;
-    currentMatrix_ = laid.met[0].number;
+    Laid::Met& met = laid.met[0];
+    // Drawn where it was drawn last with this matrix, the text's glyphs fall where they fell.
+    const std::array<double, 6> at{m.m11(), m.m12(), m.m21(), m.m22(), m.dx(), m.dy()};
+    if (met.placedKept && met.at == at) return &met.placed;
+    met.placedKept = false;
+    met.placed.clear();
+    currentMatrix_ = met.number;
     currentKey_ = key;
     currentValid_ = true;
     // Each glyph's place as the raster engine works it out: the start of the glyph on the
@@ -532,39 +574,54 @@ bool CTextGlyphs::Place(const QTransform& world, const std::string& text) {
     for (std::size_t i = 0; i < laid.glyphs.size(); ++i) {
         std::int32_t px, py;
         if (transformed) {
-            const QPointF g = m.map(QPointF(laid.x[i] / 64.0, 0.0));
-            px = static_cast<std::int32_t>(g.x() * 64);
-            py = static_cast<std::int32_t>(g.y() * 64);
+            // m.map(QPointF(x, 0)) but for the sign of a zero, which the cut drops.
+            const double x = laid.x[i] / 64.0;
+            px = static_cast<std::int32_t>((m.m11() * x + m.dx()) * 64);
+            py = static_cast<std::int32_t>((m.m12() * x + m.dy()) * 64);
         } else {
             px = startX + laid.x[i];
             py = startY;
         }
         int subPixel = 0;
         if (subPixels && px != 0) subPixel = ((((px & 63) + 1) * 4) >> 6) * 16;
-        const Turned*& kept = met[kPlaces * i + static_cast<std::size_t>(subPixel >> 4)];
+        const Turned*& kept = met.turned[kPlaces * i + static_cast<std::size_t>(subPixel >> 4)];
         if (!kept) kept = &TurnedGlyph(laid.glyphs[i], subPixel);
         const Turned& t = *kept;
-        if (!t.drawable) return false;
-        placed_.push_back({(px >> 6) + t.left, ((py + 32) >> 6) - t.top, &t});
+        if (!t.drawable) return nullptr;
+        met.placed.push_back({(px >> 6) + t.left, ((py + 32) >> 6) - t.top, &t});
     }
-    return true;
+    met.at = at;
+    met.placedKept = true;
+    return &met.placed;
 }
 
 bool CTextGlyphs::Draw(uchar* bits, qsizetype bytesPerLine, const QRect& clip, const QTransform& world,
                        const std::string& text, const std::array<quint32, 256>& table) {
-    if (!Place(world, text)) return false;
+    const std::vector<Placed>* placed = Place(world, text);
+    if (!placed) return false;
     const quint32 colour = table[255];
+    // Fours of pixels that start left of this lie within the clip.
+    const int foursTo = clip.right() - 2;
     // The glyphs are set one after the other.
-    for (const Placed& g : placed_) {
+    for (const Placed& g : *placed) {
         const Turned& t = *g.glyph;
         const QRect box = Within(g.x, g.y, t.width, t.height, clip);
-        for (int y = box.top(); y <= box.bottom(); ++y) {
-            const uchar* coverage =
-                pixels_.data() + t.at + static_cast<std::size_t>(y - g.y) * static_cast<std::size_t>(t.width);
-            const Span& span = spans_[t.spansAt + static_cast<std::size_t>(y - g.y)];
-            auto* line = reinterpret_cast<quint32*>(bits + static_cast<qsizetype>(y) * bytesPerLine);
-            const int to = std::min(box.right() + 1, g.x + span.to);
-            for (int x = std::max(box.left(), g.x + span.from); x < to; ++x) {
+        if (box.isEmpty()) continue;
+        // The rows' coverage, spans and pixels, from the box's top row on.
+        const uchar* coverage =
+            pixels_.data() + t.at + static_cast<std::size_t>(box.top() - g.y) * static_cast<std::size_t>(t.width);
+        const Span* span = spans_.data() + t.spansAt + static_cast<std::size_t>(box.top() - g.y);
+        uchar* row = bits + static_cast<qsizetype>(box.top()) * bytesPerLine;
+        const int left = box.left(), right = box.right() + 1;
+        for (int y = box.top(); y <= box.bottom(); ++y, coverage += t.width, ++span, row += bytesPerLine) {
+            auto* line = reinterpret_cast<quint32*>(row);
+            const int to = std::min(right, g.x + span->to);
+            int x = std::max(left, g.x + span->from);
+#if defined(__SSE2__)
+            for (const int fours = std::min(to, foursTo); x < fours; x += 4)
+                BlendFour(line + x, coverage + (x - g.x), to - x, table);
+#endif
+            for (; x < to; ++x) {
                 const quint32 a = coverage[x - g.x];
                 if (a != 0) line[x] = BlendPixel(line[x], a, colour, table);
             }

@@ -116,6 +116,11 @@ private:
     // A glyph's places across: its quarter-pixel places, 0 to 4 (the last, a whole pixel
     // on, comes of the place's fraction plus a 64th).
     static constexpr std::size_t kPlaces = 5;
+    // A glyph of a text placed: its box's top left pixel.
+    struct Placed {
+        int x, y;
+        const Turned* glyph;
+    };
     // A text laid out: each glyph's index and its place on the base line (26.6 fixed).
     struct Laid {
         bool drawable = false;
@@ -129,15 +134,20 @@ private:
             std::uint64_t number = 0;
             std::uint64_t generation = 0;
             std::vector<const Turned*> turned;
+            // The transform of the last draw with this matrix (its m11, m12, m21, m22, dx and
+            // dy, the ascent taken in) and the glyphs it placed, when placed is kept.
+            std::array<double, 6> at{};
+            bool placedKept = false;
+            std::vector<Placed> placed;
         };
         // The last two (a text often comes twice in a drawing, at two turns), the latest
         // first.
         std::array<Met, 2> met;
     };
     Laid& Layout(const std::string& text);
-    // Places the text's glyphs (placed_), rendering those not at hand; false where the
-    // text is not drawn here.
-    bool Place(const QTransform& world, const std::string& text);
+    // Places the text's glyphs, rendering those not at hand; none where the text is not
+    // drawn here. The glyphs are good until the next text is laid out.
+    const std::vector<Placed>* Place(const QTransform& world, const std::string& text);
     const Turned& TurnedGlyph(std::uint32_t glyph, int subPixel);
 
     std::shared_ptr<GlyphFace> face_;
@@ -166,12 +176,7 @@ private:
     std::vector<uchar> pixels_;
     std::vector<Span> spans_;
     std::vector<::FT_Vector_> points_;  // the outline being turned
-    // The glyphs of the text being drawn, placed.
-    struct Placed {
-        int x, y;
-        const Turned* glyph;
-    };
-    std::vector<Placed> placed_;
+    const std::vector<Placed> noGlyphs_;  // those of a text without any
     std::size_t bytes_ = 0;
     std::size_t renders_ = 0;
     // Texts laid out, for each face, and those of the current face.
