@@ -236,8 +236,9 @@ QRect Within(int x, int y, int width, int height, const QRect& clip) {
 // BlendPixel for the four pixels from d on, of which the first n (1 or more) take the
 // coverages from a on; the bytes after those are read but not drawn. A coverage of 0 gives
 // the pixel back and one of 255 the colour, so the four are blended alike, with ByteMul
-// for each channel in 16 bits.
-void BlendFour(quint32* d, const uchar* a, int n, const std::array<quint32, 256>& table) {
+// for each channel in 16 bits; the colour's channels twice over (those of the blend
+// table's entries, see FillBlendTable) in colour.
+void BlendFour(quint32* d, const uchar* a, int n, __m128i colour) {
     std::uint32_t four;
     std::memcpy(&four, a, sizeof four);
     if (n < 4) four &= (1u << (8 * n)) - 1;
@@ -247,9 +248,9 @@ void BlendFour(quint32* d, const uchar* a, int n, const std::array<quint32, 256>
     const __m128i a32 = _mm_unpacklo_epi16(a16, a16);
     const __m128i full = _mm_set1_epi16(255);
     const __m128i half = _mm_set1_epi16(0x80);
-    // 255 - a for each channel of two pixels.
-    const __m128i leftLow = _mm_sub_epi16(full, _mm_unpacklo_epi32(a32, a32));
-    const __m128i leftHigh = _mm_sub_epi16(full, _mm_unpackhi_epi32(a32, a32));
+    // a for each channel of two pixels, and 255 - a.
+    const __m128i low = _mm_unpacklo_epi32(a32, a32), high = _mm_unpackhi_epi32(a32, a32);
+    const __m128i leftLow = _mm_sub_epi16(full, low), leftHigh = _mm_sub_epi16(full, high);
     auto byteMul = [&](__m128i x, __m128i by) {
         const __m128i t = _mm_mullo_epi16(x, by);
         return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), half), 8);
@@ -257,8 +258,7 @@ void BlendFour(quint32* d, const uchar* a, int n, const std::array<quint32, 256>
     const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
     const __m128i kept = _mm_packus_epi16(byteMul(_mm_unpacklo_epi8(pixels, zero), leftLow),
                                           byteMul(_mm_unpackhi_epi8(pixels, zero), leftHigh));
-    const __m128i ink = _mm_setr_epi32(static_cast<int>(table[four & 255]), static_cast<int>(table[(four >> 8) & 255]),
-                                       static_cast<int>(table[(four >> 16) & 255]), static_cast<int>(table[four >> 24]));
+    const __m128i ink = _mm_packus_epi16(byteMul(colour, low), byteMul(colour, high));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_add_epi32(ink, kept));
 }
 #endif
@@ -600,8 +600,11 @@ bool CTextGlyphs::Draw(uchar* bits, qsizetype bytesPerLine, const QRect& clip, c
     const std::vector<Placed>* placed = Place(world, text);
     if (!placed) return false;
     const quint32 colour = table[255];
+#if defined(__SSE2__)
     // Fours of pixels that start left of this lie within the clip.
     const int foursTo = clip.right() - 2;
+    const __m128i colours = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(colour)), _mm_setzero_si128());
+#endif
     // The glyphs are set one after the other.
     for (const Placed& g : *placed) {
         const Turned& t = *g.glyph;
@@ -619,7 +622,7 @@ bool CTextGlyphs::Draw(uchar* bits, qsizetype bytesPerLine, const QRect& clip, c
             int x = std::max(left, g.x + span->from);
 #if defined(__SSE2__)
             for (const int fours = std::min(to, foursTo); x < fours; x += 4)
-                BlendFour(line + x, coverage + (x - g.x), to - x, table);
+                BlendFour(line + x, coverage + (x - g.x), to - x, colours);
 #endif
             for (; x < to; ++x) {
                 const quint32 a = coverage[x - g.x];
