@@ -560,6 +560,7 @@ const std::vector<CTextGlyphs::Placed>* CTextGlyphs::Place(const QTransform& wor
     if (met.placedKept && met.at == at) return &met.placed;
     met.placedKept = false;
     met.placed.clear();
+    met.placed.reserve(laid.glyphs.size());
     currentMatrix_ = met.number;
     currentKey_ = key;
     currentValid_ = true;
